@@ -1,0 +1,8 @@
+#!/bin/sh
+# Builds the program with its ready program folder and starts it.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/deps.sh
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENTAR_BENCH=OFF
+cmake --build build/release
+exec build/release/program/quentar "$@"

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Builds and runs every test twice: plainly, then under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -e
+cd "$(dirname "$0")/.."
+sh scripts/deps.sh
+jobs=$(nproc 2>/dev/null || echo 4)
+export QT_QPA_PLATFORM=offscreen TZ=UTC LC_ALL=C
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+for variant in plain sanitize; do
+  flag=OFF
+  [ "$variant" = sanitize ] && flag=ON
+  echo "== build and test: $variant"
+  cmake -S . -B "build/test-$variant" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENTAR_SANITIZE=$flag
+  cmake --build "build/test-$variant" -j "$jobs"
+  ctest --test-dir "build/test-$variant" --output-on-failure -j "$jobs"
+done

@@ -1,0 +1,56 @@
+#pragma once
+// A text field of fixed width, as the working-file records hold them.
+// Assignment cuts or pads with blanks; a never-written field holds NULs.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+template <std::size_t N>
+class FixedText {
+public:
+    static constexpr std::size_t width = N;
+
+    FixedText() { chars_.fill('\0'); }
+    FixedText(std::string_view text) { assign(text); }  // NOLINT: assignment semantics are the point
+
+    // Cuts the text after N characters or pads it on the right with blanks.
+    void assign(std::string_view text) {
+        std::size_t n = text.size() < N ? text.size() : N;
+        for (std::size_t i = 0; i < n; ++i) chars_[i] = text[i];
+        for (std::size_t i = n; i < N; ++i) chars_[i] = ' ';
+    }
+    FixedText& operator=(std::string_view text) {
+        assign(text);
+        return *this;
+    }
+
+    // Puts back the exact characters, NULs included (a field read from disk).
+    void set_raw(std::string_view bytes) {
+        for (std::size_t i = 0; i < N; ++i) chars_[i] = i < bytes.size() ? bytes[i] : '\0';
+    }
+    // Fills the field with NULs, as a never-written field.
+    void clear() { chars_.fill('\0'); }
+
+    // All N characters, NULs and padding included.
+    [[nodiscard]] std::string str() const { return std::string(chars_.data(), N); }
+    [[nodiscard]] std::string_view view() const { return std::string_view(chars_.data(), N); }
+    [[nodiscard]] char operator[](std::size_t i) const { return chars_[i]; }
+
+    // True when only blanks remain after trimming; a NUL field is not empty.
+    [[nodiscard]] bool empty() const {
+        for (char c : chars_)
+            if (c != ' ') return false;
+        return true;
+    }
+
+    friend bool operator==(const FixedText&, const FixedText&) = default;
+
+private:
+    std::array<char, N> chars_;
+};
+
+}  // namespace platform

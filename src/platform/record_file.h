@@ -1,0 +1,69 @@
+#pragma once
+// Random-access files of fixed-length records: record r (from 1) sits at byte
+// offset (r - 1) x length. Loading reads as far as the file goes; saving
+// writes the whole file atomically.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/io_error.h"
+
+namespace platform {
+
+// The bytes of one whole file, read at once. A missing file reads as empty.
+class RecordFile {
+public:
+    RecordFile(std::vector<std::uint8_t> bytes, std::size_t record_length, bool exists = true)
+        : bytes_(std::move(bytes)), length_(record_length), exists_(exists) {}
+
+    // Reads the file; `exists()` tells whether it was there at all.
+    static RecordFile load(const std::filesystem::path& path, std::size_t record_length);
+
+    [[nodiscard]] bool exists() const { return exists_; }
+    [[nodiscard]] std::size_t record_length() const { return length_; }
+    [[nodiscard]] std::size_t size_bytes() const { return bytes_.size(); }
+    // Number of records the file holds, a partial last record counted.
+    [[nodiscard]] std::size_t record_count() const {
+        return length_ == 0 ? 0 : (bytes_.size() + length_ - 1) / length_;
+    }
+    // True when the file ends inside a record.
+    [[nodiscard]] bool ends_mid_record() const { return length_ != 0 && bytes_.size() % length_ != 0; }
+    // The bytes of record r (from 1), shorter than the length for a partial
+    // last record and empty past the end.
+    [[nodiscard]] std::span<const std::uint8_t> record(std::size_t r) const;
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t length_;
+    bool exists_ = false;
+};
+
+// Collects records for a save: record r (from 1) is written at (r - 1) x length.
+class RecordBuilder {
+public:
+    explicit RecordBuilder(std::size_t record_length) : length_(record_length) {}
+    // The zero-filled bytes of record r, growing the file as needed.
+    std::span<std::uint8_t> record(std::size_t r);
+    [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::size_t length_;
+};
+
+// Reads a whole file; no value when it cannot be opened.
+[[nodiscard]] std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path);
+
+// Writes `bytes` to a temporary file beside `path`, flushes it and renames it
+// over `path`. On failure the old file is left as it was, the temporary file
+// is removed, and the error names the file.
+[[nodiscard]] IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+[[nodiscard]] IoStatus atomic_save(const std::filesystem::path& path, std::string_view text);
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/record_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/field_codec.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using platform::FieldReader;
+using platform::FieldWriter;
+
+TEST(FieldCodec, RoundTripIsByteIdentical) {
+    std::vector<std::uint8_t> rec(27, 0xAA);
+    FieldWriter w(rec);
+    w.byte(0, 255);
+    w.integer(1, -2);
+    w.long_integer(3, -70000);
+    w.single(7, 0.1f);
+    w.double_value(11, 0.1);
+    w.text(19, 8, "ab");
+    EXPECT_EQ(rec[1], 0xFE);
+    EXPECT_EQ(rec[2], 0xFF);
+    EXPECT_EQ(std::string(rec.begin() + 19, rec.end()), "ab      ");
+
+    FieldReader r(rec);
+    EXPECT_EQ(r.byte(0), 255);
+    EXPECT_EQ(r.integer(1), -2);
+    EXPECT_EQ(r.long_integer(3), -70000);
+    EXPECT_EQ(r.single(7), 0.1f);
+    EXPECT_EQ(r.double_value(11), 0.1);
+    EXPECT_EQ(r.text(19, 8), "ab      ");
+
+    std::vector<std::uint8_t> again(27, 0);
+    FieldWriter w2(again);
+    w2.byte(0, r.byte(0));
+    w2.integer(1, r.integer(1));
+    w2.long_integer(3, r.long_integer(3));
+    w2.single(7, r.single(7));
+    w2.double_value(11, r.double_value(11));
+    w2.text(19, 8, r.text(19, 8));
+    EXPECT_EQ(again, rec);
+}
+
+TEST(FieldCodec, NulTextSurvivesAndShortRecordReadsZero) {
+    platform::FixedText<4> never;
+    std::vector<std::uint8_t> rec(6, 0x55);
+    FieldWriter(rec).text(2, never);
+    EXPECT_EQ(rec, (std::vector<std::uint8_t>{0x55, 0x55, 0, 0, 0, 0}));
+    std::vector<std::uint8_t> shortrec{1};
+    FieldReader r(shortrec);
+    EXPECT_EQ(r.integer(0), 1);
+    EXPECT_EQ(r.single(4), 0.0f);
+    EXPECT_EQ(r.text(0, 3), std::string("\x01\0\0", 3));
+}
+
+TEST(RecordFile, RecordsAtTheirOffsetsAndPartialLast) {
+    testsupport::TempDir dir;
+    dir.write("r.dat", "aaabbbc");
+    auto f = platform::RecordFile::load(dir.path() / "r.dat", 3);
+    ASSERT_TRUE(f.exists());
+    EXPECT_EQ(f.record_count(), 3u);
+    EXPECT_TRUE(f.ends_mid_record());
+    EXPECT_EQ(f.record(2)[0], 'b');
+    EXPECT_EQ(f.record(3).size(), 1u);
+    EXPECT_TRUE(f.record(4).empty());
+    EXPECT_FALSE(platform::RecordFile::load(dir.path() / "missing.dat", 3).exists());
+}
+
+TEST(AtomicSave, ReplacesTheFileWhole) {
+    testsupport::TempDir dir;
+    dir.write("a.dat", "old contents");
+    EXPECT_FALSE(platform::atomic_save(dir.path() / "a.dat", std::string_view("new")).has_value());
+    EXPECT_EQ(dir.read("a.dat"), "new");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "a.dat.tmp"));
+}
+
+TEST(AtomicSave, ReadOnlyFolderFailsCleanlyAndKeepsTheOldFile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    testsupport::TempDir dir;
+    dir.write("sub/a.dat", "old contents");
+    ::chmod((dir.path() / "sub").c_str(), 0555);
+    auto err = platform::atomic_save(dir.path() / "sub" / "a.dat", std::string_view("new"));
+    ::chmod((dir.path() / "sub").c_str(), 0755);
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->file, "a.dat");
+    EXPECT_EQ(dir.read("sub/a.dat"), "old contents");
+}
+
+TEST(AtomicSave, TargetThatIsAFolderFailsAndLeavesNoTemporary) {
+    // Works for root too: a rename of a file over a folder always fails.
+    testsupport::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "a.dat");
+    auto err = platform::atomic_save(dir.path() / "a.dat", std::string_view("new"));
+    ASSERT_TRUE(err.has_value());
+    EXPECT_EQ(err->file, "a.dat");
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "a.dat"));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "a.dat.tmp"));
+}
+
+}  // namespace
