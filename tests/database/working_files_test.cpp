@@ -289,7 +289,7 @@ TEST(WorkingFiles, CensusTextAndItsReader) {
     t->bincount(4, 1, 1, 1, 4) = 9;       // other planes are not kept
     EXPECT_EQ(file_bytes(WorkingFile::binnumber, *t),
               "3,0,0,0,102,0\r\n"
-              "3,25,17,12,2,0.5\r\n"
+              "3,25,17,12,2,.5\r\n"
               "4,1,1,1,0,1.234568E+07\r\n");
 
     TempDir dir;
