@@ -156,10 +156,14 @@ void load_names(WorkingFile file, std::string_view programdir, NameList<Upper>& 
 // decimal point, an optional exponent. No value for anything else.
 std::optional<double> census_number(std::string_view field) {
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    std::string s(field);
     // from_chars wants a digit before the point.
-    std::size_t lead = (!s.empty() && s[0] == '-') ? 1 : 0;
-    if (lead < s.size() && s[lead] == '.') s.insert(lead, "0");
+    std::string s;
+    if (!field.empty() && field.front() == '-') {
+        s += '-';
+        field.remove_prefix(1);
+    }
+    if (!field.empty() && field.front() == '.') s += '0';
+    s += field;
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
