@@ -238,6 +238,14 @@ TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
     EXPECT_TRUE(load_file(WorkingFile::fueluse, dir.folder(), *small).clean());
     EXPECT_EQ(small->lastunit(), 0);
 
+    // A folder where a file belongs is reported and loads nothing.
+    std::filesystem::remove(dir.path() / "meas.dat");
+    std::filesystem::create_directory(dir.path() / "meas.dat");
+    LoadReport meas = load_file(WorkingFile::meas, dir.folder(), *loaded);
+    ASSERT_EQ(meas.lost().size(), 1u);
+    EXPECT_EQ(meas.issues[0].message(), "meas.dat: cannot be read; nothing loaded");
+    EXPECT_EQ(loaded->meas_count(), 0);
+
     // A missing idfuel.dat leaves blank, empty names, element 0 included.
     std::filesystem::remove(dir.path() / "idfuel.dat");
     auto nofuel = fresh();
