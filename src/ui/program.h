@@ -1,0 +1,68 @@
+#pragma once
+// The state of one run of the program: the unit database, the option
+// globals, the folders, the report buffer, the printer settings, the choice
+// of plant and unit, and the window models. Main (startup.h) fills it; every
+// handler reaches what it needs from here. A test creates a fresh one per
+// case on a scripted host.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "database/options.h"
+#include "database/report_buffer.h"
+#include "database/tables.h"
+#include "platform/host.h"
+#include "platform/printer.h"
+#include "ui/about_box.h"
+#include "ui/main_window.h"
+
+namespace ui {
+
+// The plant and unit picked in the main window. From start-up until the
+// first pick the plant is 1 and the unit 0.
+struct Selection {
+    int selplant = 1;
+    int selunitno = 0;  // the unit's place in its plant, 1 to 35
+    int selunit = 0;    // the unitc index of the unit
+};
+
+// Where start-up looks for its files: the folder of the executable, which
+// becomes the program folder, and the five folders that the search for
+// states.prn tries in turn when the program folder lacks it.
+struct StartupFolders {
+    std::string application;
+    std::array<std::string, 5> fallbacks;
+};
+
+// The fallback folders of this system, each ending with a separator: the
+// current folder, ~/.local/share/quentar/, /usr/local/share/quentar/,
+// /usr/share/quentar/ and the parent of the application folder (the root
+// folder is its own parent). Without a home folder the second is the current
+// folder as well.
+[[nodiscard]] std::array<std::string, 5> fallback_folders(std::string_view application, std::string_view current,
+                                                         std::string_view home);
+
+struct Program {
+    // Attaches the windows' handlers; the windows stay unloaded until Main.
+    Program(platform::Host& host, StartupFolders startup);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    platform::Host& host;
+    const StartupFolders startup;
+    database::Tables tables;
+    database::Options options;
+    database::Folders folders;
+    // The folder in which start-up found states.prn; every later reader of
+    // states.prn opens it there.
+    std::string statesdir;
+    database::ReportBuffer report;
+    platform::Printer printer;
+    Selection selection;
+
+    frmplants_form frmplants;
+    frmabout_form frmabout;
+};
+
+}  // namespace ui

@@ -1,0 +1,269 @@
+#include "ui/startup.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/number_formats.h"
+#include "database/working_files.h"
+#include "platform/colour.h"
+#include "platform/input.h"
+#include "platform/message_box.h"
+#include "platform/paths.h"
+#include "platform/strings.h"
+#include "platform/text_input.h"
+
+namespace ui {
+namespace {
+
+using database::WorkingFile;
+
+constexpr std::string_view states_file = "states.prn";
+
+void splash(Program& p, std::string_view text) {
+    p.frmabout.Label6.caption = std::string(text);
+    p.host.do_events();
+}
+
+// The bytes of states.prn in the folder (its name matched without regard to
+// case), or no value when it cannot be opened there.
+std::optional<std::string> read_states(std::string_view folder) {
+    std::optional<std::string> path = platform::find_file_case_insensitive(folder, states_file);
+    if (!path) return std::nullopt;
+    return platform::read_text_file(*path);
+}
+
+// The plant list's click handling as the Load event runs it, before any
+// plant is loaded: no plant is picked, so the plant and unit lists are
+// hidden and the unit list stays empty. Picking a plant comes with the plant
+// and unit selection.
+void no_plant_picked(Program& p) {
+    frmplants_form& w = p.frmplants;
+    p.selection.selplant = 1;
+    w.List3.visible = false;
+    w.List14.visible = false;
+    w.List14.clear();
+    w.List14.height = 0;  // 280 twips for each unit of the plant
+    clearscr(w);
+}
+
+// One message box for each working file that could not be loaded whole.
+void report_lost_data(Program& p, const database::LoadReport& report) {
+    std::vector<database::LoadIssue> lost = report.lost();
+    std::size_t i = 0;
+    while (i < lost.size()) {
+        WorkingFile file = lost[i].file;
+        std::string prompt = "The working file " + std::string(database::file_name(file)) +
+                             " could not be loaded whole; the program goes on without the rest of it.";
+        int shown = 0, left_out = 0;
+        for (; i < lost.size() && lost[i].file == file; ++i) {
+            if (shown < 10) {
+                prompt += "\n" + lost[i].message();
+                ++shown;
+            } else {
+                ++left_out;
+            }
+        }
+        if (left_out > 0) prompt += "\n(and " + std::to_string(left_out) + " more)";
+        p.host.msgbox(prompt, platform::vbExclamation);
+    }
+}
+
+}  // namespace
+
+void Main(Program& p) {
+    database::Options& o = p.options;
+    frmplants_form& w = p.frmplants;
+    database::LoadReport report;
+    auto load = [&](WorkingFile file) { report.append(database::load_file(file, p.folders.programdir, p.tables)); };
+
+    // The main window's Load replaces these before anything reads them.
+    o.database = 1999;
+    o.emisset = 3;
+    o.calcmode = 4;
+    o.eflogmean = 0;
+    o.concmedian = 2;
+
+    p.frmabout.show();
+    splash(p, splash_working_files);
+
+    p.folders.programdir = platform::ensure_trailing_separator(p.startup.application);
+    p.folders.datadir = p.folders.programdir;
+
+    load(WorkingFile::idfuel);  // presets the fuel names first
+
+    // The first use of the main window loads it; loadinitial may end the run.
+    w.load();
+    if (p.host.ended()) return;
+    w.List4.clear();
+    for (int n = 1; n <= 13; ++n) w.List4.add_item(p.tables.idfuel(n).name.str());
+    for (const char* blend : {"Subbit/Bit", "Bit/subBit", "Subbit/PetCoke", "Bit/PetCoke", "Bit/WasteBit"})
+        w.List4.add_item(blend);
+
+    load(WorkingFile::binnumber);
+    load(WorkingFile::partfactors1);
+    load(WorkingFile::coalsupply);
+    load(WorkingFile::partfactors2);
+    load(WorkingFile::idplant);
+    splash(p, splash_unit_data);
+    load(WorkingFile::idunit);
+    load(WorkingFile::unit);
+    splash(p, splash_plant_data);
+    load(WorkingFile::plant);
+    w.List3.clear();
+    for (int n = 1; n <= p.tables.plant_count(); ++n) w.List3.add_item(p.tables.plant(n).name.str());
+    splash(p, splash_hg_data);
+    load(WorkingFile::meas);
+    splash(p, std::string(splash_hg_done) + platform::str(static_cast<std::int32_t>(p.tables.meas_count())));
+    load(WorkingFile::owner);
+    load(WorkingFile::operator_);
+    load(WorkingFile::bins);
+    load(WorkingFile::fueluse);
+    p.host.do_events();
+    load(WorkingFile::boiler);
+    load(WorkingFile::pm);
+    load(WorkingFile::scrub);
+    load(WorkingFile::nox);
+    load(WorkingFile::test);
+    load(WorkingFile::emfactor);
+    load(WorkingFile::emfactorf);
+    load(WorkingFile::emfactorfs);
+
+    // Item k of each category list is category k; item 0 stands for none.
+    auto fill = [&](platform::ListBox& list, int group, int last) {
+        list.clear();
+        list.add_item("no spec.");
+        for (int i = 1; i <= last; ++i) list.add_item(p.tables.emfactor(i, group).efname.str());
+    };
+    fill(w.List5, 0, 25);
+    fill(w.List6, 2, 20);
+    fill(w.List7, 1, 11);
+
+    p.frmabout.Label6.caption.clear();
+    w.show();
+    p.frmabout.hide();
+    report_lost_data(p, report);
+}
+
+void frmplants_Load(Program& p) {
+    database::Options& o = p.options;
+    frmplants_form& w = p.frmplants;
+
+    author(w);
+    o.eflogmean = 1;
+    o.database = 90;
+    o.calcmode = 1;
+    o.emisset = 1;
+    o.concmedian = 1;
+    o.calcmethod = 100;
+    loadinitial(p);
+    if (p.host.ended()) return;
+
+    // A title on the drawing surface, then the font that all later text on
+    // it keeps.
+    platform::PictureBox& pic = w.Picture1;
+    pic.current_x = pic.width / 2.0;
+    pic.current_y = pic.height - 500;
+    pic.font = platform::Font{"Times New Roman", 18, true};
+    pic.fore_colour = 0xFFFFC0;
+    pic.print("Mercury emissions of coal-fired utility boilers");
+    pic.font.size = 8;
+    pic.font.bold = false;
+    pic.fore_colour = platform::vbBlack;
+
+    no_plant_picked(p);
+
+    w.List8.clear();
+    clearscr(w);
+    for (const char* item : {"1990 data base", "1994 data base", "example data base", "2010 data base"})
+        w.List8.add_item(item);
+    w.List9.clear();
+    for (const char* item : {"1990 calculation method", "calculation method II", "2010 calculation method"})
+        w.List9.add_item(item);
+    w.List10.clear();
+    for (const char* item : {"emission factor set I", "emission factor set II"}) w.List10.add_item(item);
+    w.List11.clear();
+    for (const char* item : {"concentration set I", "concentration set II"}) w.List11.add_item(item);
+    w.List11.set_list_index(0);
+}
+
+void author(frmplants_form& w) {
+    for (platform::MenuItem* m : {
+             // File
+             &w.cmdupdateall, &w.cmdupdateplant, &w.cmdreadhganalysis, &w.cmdfuelusageexport, &w.cmdotherfuel,
+             &w.cmdmakeEF, &w.cmdsaveallupdate, &w.cmdloadsupplier, &w.cmdload, &w.cmdloadbin, &w.cmdbin1,
+             &w.cmdbin2, &w.cmdemisf, &w.cmderase,
+             // View
+             &w.cmdlistplant, &w.cmdunitspecreport, &w.cmdnatunitrept, &w.cmdnatsummary, &w.cmdus,
+             &w.cmdcontrols, &w.cmdmercuryloading, &w.cmdunitspecsplus, &w.cmddatascan, &w.cmdsupport,
+             &w.cmdnames, &w.cmdemissfactorrept, &w.cmdefsummary, &w.cmdtotalremovalreport, &w.cmdunittype,
+             &w.cmdlistofunits, &w.cmdflowsheet, &w.statesgraph,
+             // top menus
+             &w.cmdunitcontrolm, &w.cmdpow2, &w.cmdunits,
+             // Update, item by item as well
+             &w.cmdupdateconc, &w.cmdbincalcs, &w.cmdupdateef, &w.cmdmercury_conc, &w.cmdworkunit,
+             &w.cmdburncorrelation, &w.cmdemissionfactorset,
+             // Controls
+             &w.cmdeditwaste})
+        m->visible = false;
+    w.Command2.visible = false;
+    w.Label5.visible = false;
+    w.Label11.visible = false;
+}
+
+void loadinitial(Program& p) {
+    database::Options& o = p.options;
+    frmplants_form& w = p.frmplants;
+
+    o.gasestimate = 0;
+    o.gasestimateprev = o.gasestimate;
+    o.emisset = 1;
+    o.emissetprev = o.emisset;
+    o.concset = 1;
+    o.concsetprev = o.concset;
+    o.eflogmean = 1;
+    o.eflogmeanprev = o.eflogmean;
+    o.database = 90;
+    o.gasestimate = 0;
+
+    w.Check1[1].visible = false;
+    w.Label6[0].caption = p.folders.datadir;
+
+    // The folder search: each failure to open states.prn moves datadir to
+    // the next fallback folder; the sixth ends the program.
+    std::vector<std::string> searched{p.folders.datadir};
+    std::optional<std::string> bytes = read_states(p.folders.datadir);
+    for (int failures = 1; !bytes; ++failures) {
+        if (failures == 6) {
+            std::string folders;
+            for (const std::string& f : searched) folders += (folders.empty() ? "" : ", ") + f;
+            p.host.msgbox("STARTUP DIRECTORY PROBLEM " + std::string(states_file) + " was not found in " + folders);
+            p.host.end();
+            return;
+        }
+        p.folders.datadir = platform::ensure_trailing_separator(p.startup.fallbacks[failures - 1]);
+        searched.push_back(p.folders.datadir);
+        bytes = read_states(p.folders.datadir);
+    }
+    p.statesdir = p.folders.datadir;
+
+    platform::CommaReader fields(std::move(*bytes));
+    while (!fields.at_end()) {
+        std::optional<std::string> record = fields.text();
+        if (!record) break;
+        w.List12.add_item(state_item(*record));
+    }
+    for (int i = 0; i < w.List12.list_count(); ++i) w.List12.set_selected(i, false);
+
+    w.List13.clear();
+    for (int k = 1; k <= 10; ++k) w.List13.add_item("Region" + database::fmtfixed(k, 3, 0));
+    p.host.set_mouse_pointer(w, platform::vbArrow);
+}
+
+std::string state_item(std::string_view record) {
+    return platform::mid(record, 1, 2) + "   (" + database::fmtfixed(platform::val(platform::mid(record, 4, 3)), 2, 0) +
+           ")";
+}
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+#pragma once
+// Start-up: the start procedure Main, which shows the About box as a splash,
+// loads the working files with progress texts, fills the main window's lists
+// and shows it; the main window's Load event with author, which hides the
+// maintainer menus, and loadinitial, which reads states.prn with its folder
+// search. Nothing here writes a working file.
+
+#include <string>
+#include <string_view>
+
+#include "ui/main_window.h"
+#include "ui/program.h"
+
+namespace ui {
+
+// The splash texts of the start-up, in the order Main shows them; the last
+// is followed by the analysis row count as " 123".
+inline constexpr std::string_view splash_working_files = "Please wait... updating working files....";
+inline constexpr std::string_view splash_unit_data = "Please wait... updating unit data....";
+inline constexpr std::string_view splash_plant_data = "Please wait... updating plant data....";
+inline constexpr std::string_view splash_hg_data = "Please wait... updating Hg measurement data....";
+inline constexpr std::string_view splash_hg_done = "Please wait... updated Hg measurement data....";
+
+// The start procedure. Sets programdir to the application folder (with a
+// separator appended when missing) and datadir to the same, loads the 22
+// working files into the tables, fills the fuel, plant and category lists,
+// shows the main window and hides the splash, which stays loaded. Pending
+// events are processed after each splash text and after fueluse.dat, six
+// times in all. A working file that is cut short or garbled leaves out what
+// it cannot hold; start-up goes on and then names the file in a message box
+// (a missing file loads as empty without a message). When loadinitial ends
+// the program, Main returns at once: no further file is read and no window
+// is shown.
+void Main(Program& program);
+
+// The main window's Load event: author, the option defaults that stay in
+// force, loadinitial, the drawing surface and the option lists.
+void frmplants_Load(Program& program);
+
+// Hides the 43 maintainer menu items, the button Command2 and the labels
+// Label5 and Label11; nothing shows them again (but the unit display shows
+// Label11).
+void author(frmplants_form& frmplants);
+
+// Sets the project options and their copies, hides Check1(1), shows datadir
+// in Label6(0), reads states.prn from datadir into the state list List12
+// (none selected) and fills the region list List13 with regions 1 to 10.
+// When states.prn cannot be opened it sets datadir in turn to the five
+// fallback folders and tries again; the sixth failure shows
+// "STARTUP DIRECTORY PROBLEM " followed by the folders searched and ends the
+// program. programdir does not change; statesdir becomes the folder where
+// the file was read.
+void loadinitial(Program& program);
+
+// A state-list item from one field of states.prn: characters 1 to 2 (the
+// code), "   (", the region number of characters 4 to 6 in fmtfixed with two
+// places, ")". So "AK  10" gives "AK   ( 10)" and a field without a region
+// number "XX   (   *)".
+[[nodiscard]] std::string state_item(std::string_view record);
+
+}  // namespace ui
