@@ -94,15 +94,16 @@ std::unique_ptr<Tables> full_size() {
     set_name_count(t->pms, 250);
     set_name_count(t->scrubs, 250);
     set_name_count(t->noxs, 250);
-    for (int a = 1; a <= 20; ++a) {
-        t->bincount(a, 0, 0, 0, 0) = static_cast<Integer>(100 + a);
-        for (int b = 1; b <= 25; ++b)
-            for (int c = 1; c <= 17; c += 4)
-                for (int d = 1; d <= 12; d += 3) {
-                    t->bincount(a, b, c, d, 0) = 2;
-                    t->binmercury(a, b, c, d) = 12.5f * static_cast<float>(b);
-                }
-    }
+    // The census has one cell per distinct (fuel slot, boiler, particulate,
+    // SO2) of the units, so a full-size one holds at most a cell for each
+    // unit and fuel; fill one for each.
+    for (int a = 1; a <= 20; ++a) t->bincount(a, 0, 0, 0, 0) = static_cast<Integer>(100 + a);
+    for (int u = 1; u <= units; ++u)
+        for (int s = 0; s < 2; ++s) {
+            int a = (u + s) % 20 + 1, b = u % 25 + 1, c = (u / 25) % 17 + 1, d = (u / 425) % 12 + 1;
+            t->bincount(a, b, c, d, 0) += 1;
+            t->binmercury(a, b, c, d) += 12.5f * static_cast<float>(b);
+        }
     return t;
 }
 
@@ -151,6 +152,18 @@ void BM_ReadWorkingFileBytesBulk(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ReadWorkingFileBytesBulk)->Unit(benchmark::kMillisecond);
+
+// Each working file alone, to show where the load spends its time.
+void BM_LoadOne(benchmark::State& state) {
+    auto t = std::make_unique<Tables>();
+    auto f = load_order[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(file_name(f)));
+    for (auto _ : state) {
+        LoadReport report = load_file(f, folder(), *t);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_LoadOne)->DenseRange(0, 21)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -331,7 +331,8 @@ struct Decoder {
     }
     template <class T, std::size_t N>
     void operator()(std::string_view, std::size_t offset, std::array<T, N>& a) {
-        for (std::size_t k = 0; k < N; ++k) read_scalar(in, offset + Scalar<T>::size * k, a[k]);
+        static_assert(Scalar<T>::size == sizeof(T));
+        in.scalars(offset, a.data(), N);
     }
     // a[i][j] lies at offset + size x (i + N x j): the first index varies fastest.
     template <class T, std::size_t C, std::size_t N>

@@ -1,5 +1,6 @@
 #include "database/working_files.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -156,17 +157,16 @@ void load_names(WorkingFile file, std::string_view programdir, NameList<Upper>& 
 // decimal point, an optional exponent. No value for anything else.
 std::optional<double> census_number(std::string_view field) {
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    // from_chars wants a digit before the point.
-    std::string s;
-    if (!field.empty() && field.front() == '-') {
-        s += '-';
-        field.remove_prefix(1);
+    // Most census fields are small whole numbers: read those directly.
+    if (!field.empty() && field.size() <= 9 &&
+        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        long v = 0;
+        for (char c : field) v = v * 10 + (c - '0');
+        return static_cast<double>(v);
     }
-    if (!field.empty() && field.front() == '.') s += '0';
-    s += field;
     double v = 0;
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
+    if (ec != std::errc() || end != field.data() + field.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
@@ -182,17 +182,27 @@ void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
     if (!bytes) return;
     // Fields are taken as text and checked here, so a garbled number is
     // reported instead of reading as 0.
-    std::vector<std::string> fields;
     platform::CommaReader reader(std::string(bytes->begin(), bytes->end()));
-    while (auto field = reader.text()) fields.push_back(std::move(*field));
-    std::size_t groups = fields.size() / 6;
-    for (std::size_t g = 0; g < groups; ++g) {
+    std::size_t g = 0;
+    std::size_t leftover = 0;
+    for (;; ++g) {
+        std::array<std::string_view, 6> fields;
+        std::size_t got = 0;
+        while (got < 6) {
+            auto field = reader.text_view();
+            if (!field) break;
+            fields[got++] = *field;
+        }
+        if (got < 6) {
+            leftover = got;
+            break;
+        }
         std::array<std::optional<Integer>, 5> whole;
         for (std::size_t k = 0; k < 5; ++k) {
-            auto v = census_number(fields[6 * g + k]);
+            auto v = census_number(fields[k]);
             if (v) whole[k] = census_integer(*v);
         }
-        auto kg = census_number(fields[6 * g + 5]);
+        auto kg = census_number(fields[5]);
         bool ok = kg && std::abs(*kg) <= 3.4e38;
         for (const auto& w : whole) ok = ok && w.has_value();
         if (ok && t.binmercury.in_bounds(*whole[0], *whole[1], *whole[2], *whole[3])) {
@@ -204,9 +214,9 @@ void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
                                          " has a garbled number or a cell outside the census; skipped"});
         }
     }
-    if (fields.size() % 6 != 0)
+    if (leftover != 0)
         report.issues.push_back({WorkingFile::binnumber, LoadIssueKind::bad_line,
-                                 "ends inside census entry " + std::to_string(groups + 1) + "; that entry was skipped"});
+                                 "ends inside census entry " + std::to_string(g + 1) + "; that entry was skipped"});
 }
 
 // ---- writing -------------------------------------------------------------

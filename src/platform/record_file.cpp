@@ -5,18 +5,27 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
 
 #include "platform/write_all.h"
 
 namespace platform {
 
 std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // One sized read: the working files are read whole at start-up, and
+    // copying them about would cost more than decoding them.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    auto expected = std::filesystem::file_size(path, ec);
+    std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(expected));
+    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    bytes.resize(got);
+    // The file may have grown since its size was taken, or have no size.
+    std::uint8_t chunk[4096];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get())) bytes.insert(bytes.end(), chunk, chunk + n);
+    if (std::ferror(file.get())) return std::nullopt;
     return bytes;
 }
 
@@ -24,14 +33,6 @@ RecordFile RecordFile::load(const std::filesystem::path& path, std::size_t recor
     auto bytes = read_file_bytes(path);
     if (!bytes) return RecordFile({}, record_length, false);
     return RecordFile(std::move(*bytes), record_length, true);
-}
-
-std::span<const std::uint8_t> RecordFile::record(std::size_t r) const {
-    if (r == 0 || length_ == 0) return {};
-    std::size_t start = (r - 1) * length_;
-    if (start >= bytes_.size()) return {};
-    std::size_t n = std::min(length_, bytes_.size() - start);
-    return std::span<const std::uint8_t>(bytes_.data() + start, n);
 }
 
 std::span<std::uint8_t> RecordBuilder::record(std::size_t r) {

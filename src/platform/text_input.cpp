@@ -91,11 +91,11 @@ void CommaReader::skip_to_field() {
 
 // Reads from the opening quote to the closing one, then drops the rest of the
 // field up to its comma or line end.
-std::string CommaReader::quoted() {
+std::string_view CommaReader::quoted() {
     ++pos_;
     std::size_t close = bytes_.find('"', pos_);
     if (close == std::string::npos) close = bytes_.size();
-    std::string field = bytes_.substr(pos_, close - pos_);
+    std::string_view field = std::string_view(bytes_).substr(pos_, close - pos_);
     pos_ = close < bytes_.size() ? close + 1 : close;
     while (pos_ < bytes_.size() && !ends_field(bytes_[pos_])) ++pos_;
     return field;
@@ -114,13 +114,13 @@ void CommaReader::end_field() {
     }
 }
 
-std::optional<std::string> CommaReader::text() {
+std::optional<std::string_view> CommaReader::text_view() {
     if (at_end()) {
         pos_ = bytes_.size();
         return std::nullopt;
     }
     skip_to_field();
-    std::string field;
+    std::string_view field;
     if (bytes_[pos_] == '"') {
         field = quoted();
     } else {
@@ -128,10 +128,16 @@ std::optional<std::string> CommaReader::text() {
         while (pos_ < bytes_.size() && !ends_field(bytes_[pos_])) ++pos_;
         std::size_t end = pos_;
         while (end > start && is_blank(bytes_[end - 1])) --end;
-        field = bytes_.substr(start, end - start);
+        field = std::string_view(bytes_).substr(start, end - start);
     }
     end_field();
     return field;
+}
+
+std::optional<std::string> CommaReader::text() {
+    auto field = text_view();
+    if (!field) return std::nullopt;
+    return std::string(*field);
 }
 
 std::optional<double> CommaReader::number() {
@@ -141,7 +147,7 @@ std::optional<double> CommaReader::number() {
     }
     skip_to_field();
     if (bytes_[pos_] == '"') {
-        std::string field = quoted();
+        std::string field(quoted());
         end_field();
         return field_value(field);
     }

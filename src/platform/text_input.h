@@ -47,13 +47,16 @@ public:
     // The next field as text; no value at the end (`input_past_end`), and the
     // reader then stays at the end.
     [[nodiscard]] std::optional<std::string> text();
+    // The same field as a view into the reader's bytes, valid while the
+    // reader lives; for loaders that read many fields.
+    [[nodiscard]] std::optional<std::string_view> text_view();
     // The next field as a number; no value at the end.
     [[nodiscard]] std::optional<double> number();
 
 private:
     void skip_blanks();
     void skip_to_field();
-    std::string quoted();
+    std::string_view quoted();
     void end_field();
 
     std::string bytes_;
