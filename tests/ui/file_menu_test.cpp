@@ -1,0 +1,118 @@
+#include "ui/file_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "database/working_files.h"
+#include "program_folder.h"
+#include "ui/startup.h"
+
+namespace {
+
+using testsupport::TempDir;
+using uitest::StartedProgram;
+
+struct Started {
+    TempDir dir;
+    StartedProgram run{dir.folder()};
+    ui::Program& p = *run.program;
+
+    Started() {
+        dir.write("states.prn", uitest::small_states);
+        uitest::write_working_files(dir, *uitest::small_tables());
+        ui::Main(p);
+    }
+};
+
+TEST(Cmdsaveallupdate, WritesTheTablesBackAndShowsNothing) {
+    Started s;
+    s.p.tables.plant(2).name = "LAKESIDE EAST";
+    s.p.frmplants.cmdsaveallupdate.click();
+    EXPECT_TRUE(s.run.host.message_boxes.empty());
+    EXPECT_EQ(s.dir.read("plant.dat"), database::file_bytes(database::WorkingFile::plant, s.p.tables));
+    EXPECT_TRUE(std::filesystem::exists(s.dir.path() / "binnumber.dat"));
+}
+
+TEST(Cmdsaveallupdate, NamesTheFileThatCannotBeWrittenAndKeepsTheRestWhole) {
+    Started s;
+    // A folder in place of meas.dat, the fourth file written, cannot be replaced.
+    std::filesystem::remove(s.dir.path() / "meas.dat");
+    s.dir.write("meas.dat/keep", "x");
+    std::string old_plants = s.dir.read("plant.dat");
+    s.p.tables.set_plant_count(1);
+    s.p.frmplants.cmdsaveallupdate.click();
+
+    ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+    const std::string& prompt = s.run.host.message_boxes[0].prompt;
+    EXPECT_EQ(prompt.rfind("The working file meas.dat could not be saved: ", 0), 0u) << prompt;
+    EXPECT_NE(prompt.find("\nIt and the working files after it keep their old contents."), std::string::npos);
+    EXPECT_EQ(s.run.host.message_boxes[0].icon(), platform::vbCritical);
+    // Written before it: idplant.dat with one plant record; after it: plant.dat unchanged.
+    EXPECT_EQ(s.dir.read("idplant.dat"), database::file_bytes(database::WorkingFile::idplant, s.p.tables));
+    EXPECT_EQ(s.dir.read("plant.dat"), old_plants);
+    EXPECT_EQ(s.dir.read("meas.dat/keep"), "x");
+    for (const auto& entry : std::filesystem::directory_iterator(s.dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+TEST(Cmderase, EmptiesTheTablesButNotTheListsOrTheFiles) {
+    Started s;
+    std::string before = uitest::folder_listing(s.dir);
+    s.p.frmplants.cmderase.click();
+    EXPECT_EQ(s.p.tables.plant_count(), 0);
+    EXPECT_EQ(s.p.tables.meas_count(), 0);
+    EXPECT_EQ(s.p.frmplants.List3.list_count(), 3);
+    EXPECT_EQ(uitest::folder_listing(s.dir), before);
+    EXPECT_TRUE(s.run.host.message_boxes.empty());
+}
+
+TEST(Cmdexit, AsksAndEndsOnlyOnOk) {
+    Started s;
+    s.run.host.message_box_answers = {platform::vbCancel, platform::vbOK};
+    s.p.frmplants.cmdexit.click();
+    EXPECT_FALSE(s.run.host.ended());
+    ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+    const platform::MessageBoxRequest& asked = s.run.host.message_boxes[0];
+    EXPECT_EQ(asked.prompt, "This will end your work session!\n Have you saved your work?");
+    EXPECT_EQ(asked.title, "Quentar Exit");
+    EXPECT_EQ(asked.icon(), platform::vbQuestion);
+    EXPECT_EQ(asked.buttons(), (std::vector<platform::MsgBoxResult>{platform::vbOK, platform::vbCancel}));
+    EXPECT_EQ(asked.default_answer(), platform::vbCancel);
+
+    std::string before = uitest::folder_listing(s.dir);
+    s.p.frmplants.cmdexit.click();
+    EXPECT_TRUE(s.run.host.ended());
+    EXPECT_EQ(uitest::folder_listing(s.dir), before);  // nothing is saved
+}
+
+TEST(MainWindow, ClosingItEndsTheProgramWithoutAQuestion) {
+    Started s;
+    EXPECT_TRUE(s.p.frmplants.unload(platform::vbFormControlMenu));
+    EXPECT_TRUE(s.run.host.ended());
+    EXPECT_TRUE(s.run.host.message_boxes.empty());
+}
+
+TEST(About, ShowsTheBoxWithAnEmptyStatusLineAndPutsThePrinterFontBackOnLoad) {
+    Started s;
+    ui::frmabout_form& about = s.p.frmabout;
+    EXPECT_EQ(s.p.printer.font, (platform::Font{"Courier New", 8}));
+
+    s.p.frmplants.cmdabout.click();
+    EXPECT_TRUE(about.visible());
+    EXPECT_EQ(about.Label6.caption, "");
+    s.p.frmplants.cmdabout.click();  // a second About brings the one box to the front
+    EXPECT_EQ(about.front_requests(), 1);
+
+    // A font from Print setup lasts until the box loads again.
+    s.p.printer.font = platform::Font{"Arial", 12};
+    s.p.frmplants.cmdabout.click();
+    EXPECT_EQ(s.p.printer.font.name, "Arial");
+    EXPECT_TRUE(about.unload(platform::vbFormControlMenu));
+    s.p.frmplants.cmdabout.click();
+    EXPECT_TRUE(about.visible());
+    EXPECT_EQ(s.p.printer.font, (platform::Font{"Courier New", 8}));
+    EXPECT_EQ(about.caption, "About Quentar");
+}
+
+}  // namespace
