@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/options.h"
 #include "database/report_buffer.h"
@@ -48,6 +49,9 @@ struct Program {
     Program(platform::Host& host, StartupFolders startup);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    // Every window of the program, for a front end to draw.
+    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout}; }
 
     platform::Host& host;
     const StartupFolders startup;

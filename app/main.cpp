@@ -1,0 +1,21 @@
+// Quentar: the start of the program. The program folder is the folder of
+// the executable; the working files and states.prn are read from there.
+
+#include <QApplication>
+#include <QFile>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "quentar_app.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    std::error_code ec;
+    std::string current = std::filesystem::current_path(ec).string();
+    const char* home = std::getenv("HOME");
+    app::QuentarApp quentar(ui::StartupFolders{folder, ui::fallback_folders(folder, current, home ? home : "")});
+    return quentar.run();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The program on a real desktop: the Qt front end with a window for each
+// form model, the Qt host, and the program state that Main fills. main.cpp
+// runs it; the Qt smoke tests start it on a fixture program folder.
+
+#include "qt/frontend.h"
+#include "qt/qt_host.h"
+#include "ui/program.h"
+
+namespace app {
+
+class QuentarApp {
+public:
+    // A QApplication must exist.
+    explicit QuentarApp(ui::StartupFolders folders);
+
+    // Runs Main as the first event, then the event loop until the program
+    // ends (File > "Exit", closing the main window, or the start-up folder
+    // search giving up); returns the exit code.
+    int run();
+
+    [[nodiscard]] ui::Program& program() { return program_; }
+    [[nodiscard]] qtfront::Frontend& frontend() { return frontend_; }
+    [[nodiscard]] qtfront::QtHost& host() { return host_; }
+
+private:
+    qtfront::Frontend frontend_;
+    qtfront::QtHost host_;
+    ui::Program program_;
+};
+
+}  // namespace app
