@@ -1,6 +1,7 @@
 #pragma once
-// The one QApplication of the Qt tests, made on first use; the tests run
-// with QT_QPA_PLATFORM=offscreen.
+// The one QApplication of the Qt tests, made on first use and never
+// destroyed: tearing it down among the other statics at exit would crash.
+// The tests run with QT_QPA_PLATFORM=offscreen.
 
 #include <QApplication>
 
@@ -10,8 +11,8 @@ inline QApplication& app() {
     static int argc = 1;
     static char name[] = "quentar_qt_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
-    return application;
+    static QApplication* application = new QApplication(argc, argv);
+    return *application;
 }
 
 }  // namespace qttest
