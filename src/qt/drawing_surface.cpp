@@ -1,0 +1,125 @@
+#include "qt/drawing_surface.h"
+
+#include <QImage>
+#include <QPainterPath>
+#include <cmath>
+#include <numbers>
+#include <type_traits>
+
+#include "qt/appearance.h"
+#include "qt/encoding.h"
+
+namespace qtfront {
+namespace {
+
+QPen to_pen(const platform::Pen& pen, const QPalette& palette) {
+    QPen p(to_qcolor(pen.colour, palette));
+    p.setCosmetic(true);
+    p.setWidth(pen.width < 1 ? 1 : pen.width);
+    switch (pen.style) {
+        case 1: p.setStyle(Qt::DashLine); break;
+        case 2: p.setStyle(Qt::DotLine); break;
+        case 3: p.setStyle(Qt::DashDotLine); break;
+        case 4: p.setStyle(Qt::DashDotDotLine); break;
+        case 5: p.setStyle(Qt::NoPen); break;
+        default: p.setStyle(Qt::SolidLine); break;
+    }
+    return p;
+}
+
+QBrush to_brush(const std::optional<platform::Colour>& fill, const QPalette& palette) {
+    if (!fill) return Qt::NoBrush;
+    return QBrush(to_qcolor(*fill, palette));
+}
+
+// A font sized in twips (20 to the point), for a painter that draws in twips.
+QFont twips_font(const platform::Font& font) {
+    QFont f = to_qfont(font);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 20))));
+    return f;
+}
+
+void paint_circle(QPainter& painter, const platform::CircleItem& c) {
+    double rx = c.radius;
+    double ry = c.radius;
+    if (c.aspect > 0 && c.aspect < 1) ry = c.radius * c.aspect;
+    if (c.aspect > 1) rx = c.radius / c.aspect;
+    QRectF box(c.x - rx, c.y - ry, 2 * rx, 2 * ry);
+    double start = std::fabs(c.start);
+    double end = std::fabs(c.end);
+    if (start == end) {
+        painter.drawEllipse(box);
+        return;
+    }
+    double span = end - start;
+    if (span < 0) span += 2 * std::numbers::pi;
+    auto degrees16 = [](double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); };
+    if (painter.brush().style() != Qt::NoBrush)
+        painter.drawPie(box, degrees16(start), degrees16(span));
+    else
+        painter.drawArc(box, degrees16(start), degrees16(span));
+    auto point_at = [&](double angle) { return QPointF(c.x + rx * std::cos(angle), c.y - ry * std::sin(angle)); };
+    if (c.start < 0) painter.drawLine(QPointF(c.x, c.y), point_at(start));
+    if (c.end < 0) painter.drawLine(QPointF(c.x, c.y), point_at(end));
+}
+
+}  // namespace
+
+void paint_display_list(QPainter& painter, const platform::DisplayList& drawing, const QPalette& palette) {
+    double pen_x = 0;  // where the last text run ended
+    for (const platform::DisplayItem& item : drawing.items) {
+        std::visit(
+            [&](const auto& it) {
+                using T = std::decay_t<decltype(it)>;
+                if constexpr (std::is_same_v<T, platform::TextItem>) {
+                    QFont font = twips_font(it.font);
+                    painter.setFont(font);
+                    painter.setPen(to_qcolor(it.colour, palette));
+                    QFontMetricsF metrics(font, painter.device());
+                    QString text = to_unicode(it.text);
+                    double x = it.continues ? pen_x : it.x;
+                    painter.drawText(QPointF(x, it.y + metrics.ascent()), text);
+                    pen_x = x + metrics.horizontalAdvance(text);
+                } else {
+                    painter.setPen(to_pen(it.pen, palette));
+                    if constexpr (std::is_same_v<T, platform::LineItem>) {
+                        painter.drawLine(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2));
+                    } else if constexpr (std::is_same_v<T, platform::BoxItem>) {
+                        painter.setBrush(to_brush(it.fill, palette));
+                        painter.drawRect(QRectF(QPointF(it.x1, it.y1), QPointF(it.x2, it.y2)).normalized());
+                        painter.setBrush(Qt::NoBrush);
+                    } else {
+                        painter.setBrush(to_brush(it.fill, palette));
+                        paint_circle(painter, it);
+                        painter.setBrush(Qt::NoBrush);
+                    }
+                }
+            },
+            item);
+    }
+}
+
+DrawingSurface::DrawingSurface(const platform::Canvas& canvas, const Twips& twips, QWidget* parent)
+    : QWidget(parent), canvas_(canvas), twips_(twips) {}
+
+void DrawingSurface::refresh() {
+    if (painted_revision_ != canvas_.drawing().revision) update();
+}
+
+void DrawingSurface::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), to_qcolor(canvas_.back_colour, palette()));
+    if (!picture.isEmpty()) painter.drawImage(QPointF(0, 0), QImage(picture));
+    if (border) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.setPen(palette().color(QPalette::Shadow));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(1 / twips_.per_pixel(), 1 / twips_.per_pixel());
+    paint_display_list(painter, canvas_.drawing(), palette());
+    painted_revision_ = canvas_.drawing().revision;
+}
+
+}  // namespace qtfront

@@ -1,0 +1,19 @@
+#pragma once
+// The one place where text changes encoding: the models hold Windows-1252
+// bytes, Qt holds Unicode.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace qtfront {
+
+// Every byte maps to one character; the five bytes that Windows-1252 leaves
+// undefined (81, 8D, 8F, 90, 9D hex) map to the control characters of the
+// same number, so that all 256 bytes come back unchanged.
+[[nodiscard]] QString to_unicode(std::string_view cp1252);
+
+// A character outside Windows-1252 becomes "?".
+[[nodiscard]] std::string to_cp1252(const QString& text);
+
+}  // namespace qtfront

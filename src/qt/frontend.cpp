@@ -1,0 +1,85 @@
+#include "qt/frontend.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <exception>
+
+#include "qt/encoding.h"
+#include "qt/form_window.h"
+
+namespace qtfront {
+namespace {
+
+double screen_dpi() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->logicalDotsPerInch() : 96;
+}
+
+}  // namespace
+
+Frontend::Frontend() : twips_(screen_dpi()) {}
+
+Frontend::~Frontend() = default;
+
+void Frontend::add(platform::Form& form) { windows_.push_back(std::make_unique<FormWindow>(form, *this)); }
+
+FormWindow* Frontend::window(const platform::Form& form) const {
+    for (const auto& w : windows_)
+        if (&w->form() == &form) return w.get();
+    return nullptr;
+}
+
+FormWindow* Frontend::active_window() const {
+    FormWindow* first_visible = nullptr;
+    for (const auto& w : windows_) {
+        if (w->isActiveWindow()) return w.get();
+        if (first_visible == nullptr && w->isVisible()) first_visible = w.get();
+    }
+    return first_visible;
+}
+
+void Frontend::dispatch(const std::function<void()>& event) {
+    try {
+        event();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(active_window(), "Quentar", to_unicode(e.what()));
+    }
+    refresh_all();
+}
+
+void Frontend::refresh_all() {
+    if (refreshing_) {
+        stale_ = true;
+        return;
+    }
+    refreshing_ = true;
+    do {
+        stale_ = false;
+        for (const auto& w : windows_) {
+            if (ended_)
+                w->hide();
+            else
+                w->refresh();
+        }
+    } while (stale_);
+    refreshing_ = false;
+}
+
+void Frontend::refresh(const platform::Form& form) {
+    if (FormWindow* w = window(form); w != nullptr && !refreshing_) w->refresh();
+}
+
+int Frontend::run(const std::function<void()>& start_procedure) {
+    dispatch(start_procedure);
+    if (ended_) return 0;
+    return QApplication::exec();
+}
+
+void Frontend::quit() {
+    ended_ = true;
+    for (const auto& w : windows_) w->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace qtfront

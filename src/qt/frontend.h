@@ -1,0 +1,66 @@
+#pragma once
+// The Qt front end: a window for every form model added, and the one way
+// events run. dispatch() runs a model's event (the user's input already
+// written into the model, or the start procedure), then brings every window
+// up to date from the models; handlers that process pending events nest
+// dispatches inside it.
+//
+// Starting the program:
+//
+//   QApplication app(argc, argv);
+//   qtfront::Frontend frontend;
+//   qtfront::QtHost host(frontend);
+//   for (platform::Form* form : program.forms()) frontend.add(*form);
+//   return frontend.run([&] { program.Main(); });
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/form.h"
+#include "qt/twips.h"
+
+namespace qtfront {
+
+class FormWindow;
+
+class Frontend {
+public:
+    // A QApplication must exist; the twips scale follows the primary
+    // screen's logical resolution.
+    Frontend();
+    ~Frontend();
+    Frontend(const Frontend&) = delete;
+    Frontend& operator=(const Frontend&) = delete;
+
+    // Makes the form's window, hidden until the form is loaded and shown.
+    void add(platform::Form& form);
+    [[nodiscard]] FormWindow* window(const platform::Form& form) const;
+    // The window of the active form, or the first visible one, for dialogs.
+    [[nodiscard]] FormWindow* active_window() const;
+
+    // Runs the event, then refreshes every window. An exception that leaves
+    // the event is shown in a message box; the program goes on.
+    void dispatch(const std::function<void()>& event);
+    void refresh_all();
+    void refresh(const platform::Form& form);
+
+    // Runs the start procedure as the first event, then the event loop until
+    // the program ends; returns the exit code.
+    int run(const std::function<void()>& start_procedure);
+    // End: hides every window and leaves the event loop, also when it has not
+    // started yet.
+    void quit();
+    [[nodiscard]] bool ended() const { return ended_; }
+
+    [[nodiscard]] const Twips& twips() const { return twips_; }
+
+private:
+    Twips twips_;
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+    bool refreshing_ = false;
+    bool stale_ = false;  // an event ran while the windows were refreshed
+    bool ended_ = false;
+};
+
+}  // namespace qtfront

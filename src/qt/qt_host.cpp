@@ -1,0 +1,227 @@
+#include "qt/qt_host.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QProcess>
+
+#include "platform/form.h"
+#include "qt/appearance.h"
+#include "qt/drawing_surface.h"
+#include "qt/encoding.h"
+#include "qt/file_filter.h"
+#include "qt/form_window.h"
+#include "qt/frontend.h"
+
+namespace qtfront {
+namespace {
+
+QMessageBox::StandardButton standard_button(platform::MsgBoxResult answer) {
+    switch (answer) {
+        case platform::vbCancel: return QMessageBox::Cancel;
+        case platform::vbAbort: return QMessageBox::Abort;
+        case platform::vbRetry: return QMessageBox::Retry;
+        case platform::vbIgnore: return QMessageBox::Ignore;
+        case platform::vbYes: return QMessageBox::Yes;
+        case platform::vbNo: return QMessageBox::No;
+        default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon icon_of(int icon) {
+    switch (icon) {
+        case platform::vbCritical: return QMessageBox::Critical;
+        case platform::vbQuestion: return QMessageBox::Question;
+        case platform::vbExclamation: return QMessageBox::Warning;
+        case platform::vbInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+QPageLayout::Orientation orientation_of(int orientation) {
+    return orientation == platform::vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+}
+
+platform::PrintError printer_error() { return platform::PrintError{"printer error"}; }
+
+}  // namespace
+
+QtHost::QtHost(Frontend& frontend) : frontend_(frontend) {}
+
+QtHost::~QtHost() = default;
+
+platform::MsgBoxResult QtHost::show_message_box(const platform::MessageBoxRequest& request) {
+    frontend_.refresh_all();
+    QMessageBox box(frontend_.active_window());
+    box.setWindowTitle(to_unicode(request.title));
+    box.setText(to_unicode(request.prompt).replace("\r\n", "\n"));
+    box.setIcon(icon_of(request.icon()));
+    std::vector<platform::MsgBoxResult> answers = request.buttons();
+    for (platform::MsgBoxResult answer : answers) box.addButton(standard_button(answer));
+    box.setDefaultButton(standard_button(request.default_answer()));
+    box.exec();
+    QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
+    for (platform::MsgBoxResult answer : answers)
+        if (standard_button(answer) == pressed) return answer;
+    // Closed without a button: the Cancel of the set, else its last button.
+    for (platform::MsgBoxResult answer : answers)
+        if (answer == platform::vbCancel) return answer;
+    return answers.back();
+}
+
+std::optional<std::string> QtHost::file_dialog(const platform::FileDialogRequest& request, bool save) {
+    frontend_.refresh_all();
+    QString folder = to_unicode(request.init_dir);
+    QFileDialog dialog(frontend_.active_window(), to_unicode(request.title), folder);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // No overwrite question unless the caller asks for one (OFN_OVERWRITEPROMPT).
+    if ((request.flags & 0x2) == 0) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QStringList filters = name_filters(request.filter);
+    dialog.setNameFilters(filters);
+    int index = request.filter_index;
+    dialog.selectNameFilter(filters[index >= 1 && index <= filters.size() ? index - 1 : 0]);
+    if (!request.default_ext.empty()) {
+        QString suffix = to_unicode(request.default_ext);
+        dialog.setDefaultSuffix(suffix.startsWith('.') ? suffix.mid(1) : suffix);
+    }
+    QString name = to_unicode(request.file_name);
+    if (!name.isEmpty() && !name.contains('*')) dialog.selectFile(name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return to_cp1252(dialog.selectedFiles().first());
+}
+
+std::optional<std::string> QtHost::open_file(const platform::FileDialogRequest& request) {
+    return file_dialog(request, false);
+}
+
+std::optional<std::string> QtHost::save_file(const platform::FileDialogRequest& request) {
+    return file_dialog(request, true);
+}
+
+std::optional<platform::Font> QtHost::choose_font(const platform::Font& current, int /*flags*/) {
+    frontend_.refresh_all();
+    bool ok = false;
+    QFont chosen = QFontDialog::getFont(&ok, to_qfont(current), frontend_.active_window());
+    if (!ok) return std::nullopt;
+    return from_qfont(chosen);
+}
+
+QPrinter& QtHost::printer() {
+    if (pdf_file_) {
+        if (!pdf_printer_) {
+            pdf_printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            pdf_printer_->setOutputFormat(QPrinter::PdfFormat);
+            pdf_printer_->setPageSize(QPageSize(QPageSize::Letter));
+        }
+        pdf_printer_->setOutputFileName(to_unicode(*pdf_file_));
+        return *pdf_printer_;
+    }
+    if (!system_printer_) system_printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *system_printer_;
+}
+
+std::optional<platform::PrinterSettings> QtHost::printer_setup(const platform::PrinterSettings& current) {
+    frontend_.refresh_all();
+    QPrinter& p = printer();
+    p.setPageOrientation(orientation_of(current.orientation));
+    p.setCopyCount(current.copies);
+    QPrintDialog dialog(&p, frontend_.active_window());
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    platform::PrinterSettings chosen;
+    chosen.orientation =
+        p.pageLayout().orientation() == QPageLayout::Landscape ? platform::vbPRORLandscape : platform::vbPRORPortrait;
+    chosen.copies = p.copyCount();
+    return chosen;
+}
+
+platform::PrintStatus QtHost::print(const platform::PrintDocument& document) {
+    if (document.pages.empty()) return std::nullopt;
+    QPrinter& p = printer();
+    p.setCopyCount(document.copies);
+    p.setPageOrientation(orientation_of(document.pages.front().orientation));
+    QPainter painter;
+    if (!painter.begin(&p)) return printer_error();
+    QPalette palette = QApplication::palette();
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        const platform::PrintedPage& page = document.pages[i];
+        if (i > 0) {
+            p.setPageOrientation(orientation_of(page.orientation));
+            if (!p.newPage()) {
+                painter.end();
+                return printer_error();
+            }
+        }
+        painter.save();
+        double scale = p.resolution() / 1440.0;
+        painter.scale(scale, scale);
+        paint_display_list(painter, page.drawing, palette);
+        painter.restore();
+    }
+    if (!painter.end() || p.printerState() == QPrinter::Error) return printer_error();
+    return std::nullopt;
+}
+
+platform::PrintStatus QtHost::print_form(const platform::Form& form, const platform::Printer& printer_model) {
+    FormWindow* window = frontend_.window(form);
+    if (window == nullptr) return printer_error();
+    frontend_.refresh(form);
+    QPixmap image = window->client()->grab();
+    const Twips& t = frontend_.twips();
+    QPrinter& p = printer();
+    p.setCopyCount(printer_model.copies);
+    p.setPageOrientation(orientation_of(printer_model.orientation));
+    QPainter painter;
+    if (!painter.begin(&p)) return printer_error();
+    double scale = p.resolution() / 1440.0;
+    painter.scale(scale, scale);
+    QRectF target(printer_model.scale_left, 0, t.to_twips(image.width() / image.devicePixelRatio()),
+                  t.to_twips(image.height() / image.devicePixelRatio()));
+    painter.drawPixmap(target, image, QRectF(image.rect()));
+    if (!painter.end() || p.printerState() == QPrinter::Error) return printer_error();
+    return std::nullopt;
+}
+
+platform::DateTime QtHost::now() {
+    QDateTime t = QDateTime::currentDateTime();
+    return platform::DateTime{t.date().year(), t.date().month(), t.date().day(),
+                              t.time().hour(), t.time().minute(), t.time().second()};
+}
+
+void QtHost::randomize() {
+    // The legacy Timer: seconds since midnight, as a single-precision value.
+    float seconds = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+    random_.randomize(seconds);
+}
+
+void QtHost::do_events() {
+    frontend_.refresh_all();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool QtHost::start_program(const std::string& program, const std::vector<std::string>& arguments) {
+    QStringList args;
+    for (const std::string& a : arguments) args << to_unicode(a);
+    return QProcess::startDetached(to_unicode(program), args);
+}
+
+void QtHost::keep_on_top(platform::Form& form) {
+    form.topmost = true;
+    frontend_.refresh(form);
+}
+
+void QtHost::set_mouse_pointer(platform::Form& form, int pointer) {
+    form.mouse_pointer = pointer;
+    frontend_.refresh(form);
+}
+
+void QtHost::end() { frontend_.quit(); }
+
+bool QtHost::ended() const { return frontend_.ended(); }
+
+}  // namespace qtfront
