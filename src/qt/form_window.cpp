@@ -81,7 +81,9 @@ FormWindow::FormWindow(platform::Form& form, Frontend& frontend)
     if (form_.MouseMove) surface_->setMouseTracking(true);
 }
 
-FormWindow::~FormWindow() = default;
+// The input hook goes first: the widgets that the base class destroys later
+// would otherwise send it events for a window that is already gone.
+FormWindow::~FormWindow() { delete input_; }
 
 void FormWindow::watch(QObject* object, ControlView* view) {
     watched_[object] = view;

@@ -1,6 +1,7 @@
 #pragma once
 // The one QApplication of the Qt tests, made on first use and never
-// destroyed: tearing it down among the other statics at exit would crash.
+// destroyed: tearing it down among the other statics at exit crashes in
+// the input device that the test clicks and keys make.
 // The tests run with QT_QPA_PLATFORM=offscreen.
 
 #include <QApplication>
