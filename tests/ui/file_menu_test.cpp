@@ -10,19 +10,10 @@
 
 namespace {
 
-using testsupport::TempDir;
-using uitest::StartedProgram;
 
-struct Started {
-    TempDir dir;
-    StartedProgram run{dir.folder()};
-    ui::Program& p = *run.program;
-
-    Started() {
-        dir.write("states.prn", uitest::small_states);
-        uitest::write_working_files(dir, *uitest::small_tables());
-        ui::Main(p);
-    }
+// The small fixture after start-up.
+struct Started : uitest::SmallStart {
+    Started() { ui::Main(p); }
 };
 
 TEST(Cmdsaveallupdate, WritesTheTablesBackAndShowsNothing) {

@@ -40,6 +40,11 @@ StartedProgram::StartedProgram(const std::string& application, std::array<std::s
     program = std::make_unique<ui::Program>(host, ui::StartupFolders{application, fallbacks});
 }
 
+SmallStart::SmallStart() {
+    dir.write("states.prn", small_states);
+    write_working_files(dir, *small_tables());
+}
+
 std::string folder_listing(const testsupport::TempDir& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {

@@ -36,6 +36,16 @@ struct StartedProgram {
     explicit StartedProgram(const std::string& application, std::array<std::string, 5> fallbacks = {});
 };
 
+// The small fixture in a fresh folder: states.prn and the working files of
+// small_tables(), with a program ready to start on it.
+struct SmallStart {
+    testsupport::TempDir dir;
+    StartedProgram run{dir.folder()};
+    ui::Program& p = *run.program;
+
+    SmallStart();
+};
+
 // The paths of the folder's files with their bytes, one a line, for
 // comparing a folder before and after.
 [[nodiscard]] std::string folder_listing(const testsupport::TempDir& folder);

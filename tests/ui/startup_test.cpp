@@ -16,6 +16,7 @@
 namespace {
 
 using testsupport::TempDir;
+using uitest::SmallStart;
 using uitest::StartedProgram;
 
 std::vector<std::string> items(const platform::ListBox& list) {
@@ -28,18 +29,6 @@ std::string padded(std::string text, std::size_t width) {
     text.resize(width, ' ');
     return text;
 }
-
-// A program folder with the small fixture, started.
-struct SmallStart {
-    TempDir dir;
-    StartedProgram run{dir.folder()};
-    ui::Program& p = *run.program;
-
-    SmallStart() {
-        dir.write("states.prn", uitest::small_states);
-        uitest::write_working_files(dir, *uitest::small_tables());
-    }
-};
 
 TEST(Main, ShowsTheSplashTextsInOrderAtTheSixPointsWherePendingEventsRun) {
     SmallStart s;
