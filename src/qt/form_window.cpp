@@ -270,7 +270,10 @@ bool FormWindow::filter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            if (watched == this && focusWidget() != nullptr) return false;  // the focus widget has it
+            // A key belongs to the focus widget (or to the window when none
+            // has the focus); a key that widget passes on to its parents is
+            // not raised again.
+            if (watched != (focusWidget() != nullptr ? static_cast<QObject*>(focusWidget()) : this)) return false;
             return key_event(view, static_cast<QKeyEvent*>(event));
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -38,6 +38,8 @@ public:
     int exits = 0;
     int ticks = 0;
     std::vector<std::string> changes;
+    std::vector<std::string> keys;
+    std::vector<std::string> mouse;
 
     DemoForm() : Form("frmdemo") {
         Label19.container = &Picture1;
@@ -45,6 +47,20 @@ public:
         List3.Click = [this] { Text5.set_text(List3.list(List3.list_index())); };
         Text5.Change = [this] { changes.push_back(Text5.text()); };
         cmdexit.Click = [this] { ++exits; };
+        KeyDown = [this](int& code, int shift) {
+            keys.push_back("form " + std::to_string(code) + " " + std::to_string(shift));
+            if (code == platform::vbKeyPageDown) code = 0;  // the form takes the key
+        };
+        Text5.KeyDown = [this](int& code, int) { keys.push_back("Text5 " + std::to_string(code)); };
+        Text5.KeyPress = [](int& ascii) {
+            if (ascii == 'x') ascii = 0;  // swallowed
+            if (ascii == 'a') ascii = 'A';
+        };
+        Label2.MouseDown = [this](int button, int, double x, double) {
+            mouse.push_back("down " + std::to_string(button) + " at " + std::to_string(static_cast<int>(x)));
+        };
+        Label2.Click = [this] { mouse.push_back("click"); };
+        Picture1.Click = [this] { mouse.push_back("picture click"); };
         Timer1.Timer = [this] {
             ++ticks;
             Timer1.set_enabled(false);
@@ -54,6 +70,7 @@ public:
 protected:
     void design() override {
         caption = "Demo";
+        key_preview = true;
         width = 6000 + frame_width;
         height = 4500 + frame_height + menu_height;
         Label2.caption = "mouse click here";
@@ -168,9 +185,29 @@ TEST_F(FormWindowTest, TypingSetsTheTextAndRaisesChange) {
     edit->setFocus();
     edit->clear();  // a programmatic clear is no user edit
     EXPECT_EQ(form.Text5.text(), "Search text here");
-    QTest::keyClicks(edit, "ab");
-    EXPECT_EQ(form.Text5.text(), "Search text hereab");
-    EXPECT_EQ(form.changes, (std::vector<std::string>{"Search text herea", "Search text hereab"}));
+    QTest::keyClicks(edit, "bxa");  // x is swallowed, a typed as A
+    EXPECT_EQ(form.Text5.text(), "Search text herebA");
+    EXPECT_EQ(form.changes, (std::vector<std::string>{"Search text hereb", "Search text herebA"}));
+}
+
+TEST_F(FormWindowTest, TheFormSeesKeysBeforeItsControls) {
+    auto* edit = widget<QLineEdit>(form.Text5);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F1, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_PageDown);
+    EXPECT_EQ(form.keys, (std::vector<std::string>{"form 16 1", "Text5 16", "form 112 1", "Text5 112", "form 34 0"}));
+}
+
+TEST_F(FormWindowTest, ALabelRaisesItsMouseEventsAndClickForEitherButton) {
+    QWidget* label = window->widget_of(form.Label2);
+    QTest::mouseClick(label, Qt::RightButton, {}, QPoint(10, 5));
+    EXPECT_EQ(form.mouse, (std::vector<std::string>{"down 2 at 150", "click"}));
+    // A label inside the picture keeps its click from the picture.
+    form.mouse.clear();
+    QTest::mouseClick(window->widget_of(form.Label19), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(form.mouse.empty());
+    QTest::mouseClick(window->widget_of(form.Picture1), Qt::LeftButton, {}, QPoint(300, 100));
+    EXPECT_EQ(form.mouse, std::vector<std::string>{"picture click"});
 }
 
 TEST_F(FormWindowTest, MenusFollowTheirModels) {
