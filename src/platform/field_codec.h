@@ -2,6 +2,8 @@
 // Little-endian field codec for fixed-length records: every field is read and
 // written at its own byte offset, so no in-memory layout ever reaches a file.
 
+#include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -20,24 +22,18 @@ public:
     explicit FieldReader(std::span<const std::uint8_t> record) : record_(record) {}
 
     [[nodiscard]] std::uint8_t byte(std::size_t offset) const { return at(offset); }
-    [[nodiscard]] std::int16_t integer(std::size_t offset) const {
-        return static_cast<std::int16_t>(at(offset) | (at(offset + 1) << 8));
-    }
-    [[nodiscard]] std::int32_t long_integer(std::size_t offset) const {
-        return static_cast<std::int32_t>(u32(offset));
-    }
-    [[nodiscard]] float single(std::size_t offset) const {
-        std::uint32_t bits = u32(offset);
-        float f;
-        std::memcpy(&f, &bits, sizeof f);
-        return f;
-    }
-    [[nodiscard]] double double_value(std::size_t offset) const {
-        std::uint64_t bits = static_cast<std::uint64_t>(u32(offset)) |
-                             (static_cast<std::uint64_t>(u32(offset + 4)) << 32);
-        double d;
-        std::memcpy(&d, &bits, sizeof d);
-        return d;
+    [[nodiscard]] std::int16_t integer(std::size_t offset) const { return scalar<std::int16_t>(offset); }
+    [[nodiscard]] std::int32_t long_integer(std::size_t offset) const { return scalar<std::int32_t>(offset); }
+    [[nodiscard]] float single(std::size_t offset) const { return scalar<float>(offset); }
+    [[nodiscard]] double double_value(std::size_t offset) const { return scalar<double>(offset); }
+    // Reads n consecutive little-endian values of T from `offset` into `out`.
+    template <class T>
+    void scalars(std::size_t offset, T* out, std::size_t n) const {
+        if (std::endian::native == std::endian::little && offset + n * sizeof(T) <= record_.size()) {
+            std::memcpy(out, record_.data() + offset, n * sizeof(T));
+            return;
+        }
+        for (std::size_t k = 0; k < n; ++k) out[k] = scalar<T>(offset + k * sizeof(T));
     }
     [[nodiscard]] std::string text(std::size_t offset, std::size_t width) const {
         std::string s(width, '\0');
@@ -46,14 +42,27 @@ public:
     }
     template <std::size_t N>
     void text(std::size_t offset, FixedText<N>& field) const {
-        field.set_raw(text(offset, N));
+        if (offset + N <= record_.size())
+            field.set_raw(std::string_view(reinterpret_cast<const char*>(record_.data() + offset), N));
+        else
+            field.set_raw(text(offset, N));
     }
 
 private:
     [[nodiscard]] std::uint8_t at(std::size_t i) const { return i < record_.size() ? record_[i] : 0; }
-    [[nodiscard]] std::uint32_t u32(std::size_t o) const {
-        return static_cast<std::uint32_t>(at(o)) | (static_cast<std::uint32_t>(at(o + 1)) << 8) |
-               (static_cast<std::uint32_t>(at(o + 2)) << 16) | (static_cast<std::uint32_t>(at(o + 3)) << 24);
+    // The little-endian bytes of T at `offset`; bytes past the record read as 0.
+    template <class T>
+    [[nodiscard]] T scalar(std::size_t offset) const {
+        std::uint8_t raw[sizeof(T)];
+        if (offset + sizeof(T) <= record_.size()) {
+            std::memcpy(raw, record_.data() + offset, sizeof(T));
+        } else {
+            for (std::size_t i = 0; i < sizeof(T); ++i) raw[i] = at(offset + i);
+        }
+        if constexpr (std::endian::native == std::endian::big) std::reverse(raw, raw + sizeof(T));
+        T value;
+        std::memcpy(&value, raw, sizeof(T));
+        return value;
     }
     std::span<const std::uint8_t> record_;
 };

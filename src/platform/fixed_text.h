@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,9 @@ public:
 
     // Puts back the exact characters, NULs included (a field read from disk).
     void set_raw(std::string_view bytes) {
-        for (std::size_t i = 0; i < N; ++i) chars_[i] = i < bytes.size() ? bytes[i] : '\0';
+        std::size_t n = bytes.size() < N ? bytes.size() : N;
+        std::memcpy(chars_.data(), bytes.data(), n);
+        std::memset(chars_.data() + n, 0, N - n);
     }
     // Fills the field with NULs, as a never-written field.
     void clear() { chars_.fill('\0'); }

@@ -5,16 +5,27 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdio>
+#include <memory>
+
+#include "platform/write_all.h"
 
 namespace platform {
 
 std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+    // One sized read: the working files are read whole at start-up, and
+    // copying them about would cost more than decoding them.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    auto expected = std::filesystem::file_size(path, ec);
+    std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(expected));
+    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
+    bytes.resize(got);
+    // The file may have grown since its size was taken, or have no size.
+    std::uint8_t chunk[4096];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get())) bytes.insert(bytes.end(), chunk, chunk + n);
+    if (std::ferror(file.get())) return std::nullopt;
     return bytes;
 }
 
@@ -22,14 +33,6 @@ RecordFile RecordFile::load(const std::filesystem::path& path, std::size_t recor
     auto bytes = read_file_bytes(path);
     if (!bytes) return RecordFile({}, record_length, false);
     return RecordFile(std::move(*bytes), record_length, true);
-}
-
-std::span<const std::uint8_t> RecordFile::record(std::size_t r) const {
-    if (r == 0 || length_ == 0) return {};
-    std::size_t start = (r - 1) * length_;
-    if (start >= bytes_.size()) return {};
-    std::size_t n = std::min(length_, bytes_.size() - start);
-    return std::span<const std::uint8_t>(bytes_.data() + start, n);
 }
 
 std::span<std::uint8_t> RecordBuilder::record(std::size_t r) {
@@ -51,25 +54,20 @@ IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uin
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return error_for(path, "cannot be written", errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return error_for(path, "cannot be written", err);
-        }
-        done += static_cast<std::size_t>(n);
+    if (int err = write_all(fd, bytes.data(), bytes.size()); err != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return error_for(path, "cannot be written", err);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int err = errno;
+    // Close even when the flush fails, so that no descriptor is left open.
+    int err = ::fsync(fd) != 0 ? errno : 0;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
         ::unlink(temp.c_str());
         return error_for(path, "cannot be written", err);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
+        err = errno;
         ::unlink(temp.c_str());
         return error_for(path, "cannot be replaced", err);
     }

@@ -3,6 +3,7 @@
 // offset (r - 1) x length. Loading reads as far as the file goes; saving
 // writes the whole file atomically.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -36,7 +37,13 @@ public:
     [[nodiscard]] bool ends_mid_record() const { return length_ != 0 && bytes_.size() % length_ != 0; }
     // The bytes of record r (from 1), shorter than the length for a partial
     // last record and empty past the end.
-    [[nodiscard]] std::span<const std::uint8_t> record(std::size_t r) const;
+    [[nodiscard]] std::span<const std::uint8_t> record(std::size_t r) const {
+        if (r == 0 || length_ == 0) return {};
+        std::size_t start = (r - 1) * length_;
+        if (start >= bytes_.size()) return {};
+        std::size_t n = std::min(length_, bytes_.size() - start);
+        return std::span<const std::uint8_t>(bytes_.data() + start, n);
+    }
 
 private:
     std::vector<std::uint8_t> bytes_;

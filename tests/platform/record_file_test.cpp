@@ -6,6 +6,7 @@
 
 #include "platform/field_codec.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -78,14 +79,16 @@ TEST(AtomicSave, ReplacesTheFileWhole) {
 }
 
 TEST(AtomicSave, ReadOnlyFolderFailsCleanlyAndKeepsTheOldFile) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     testsupport::TempDir dir;
     dir.write("sub/a.dat", "old contents");
     ::chmod((dir.path() / "sub").c_str(), 0555);
-    auto err = platform::atomic_save(dir.path() / "sub" / "a.dat", std::string_view("new"));
+    // In a child without the right to override file modes, so that it holds for root too.
+    bool ok = testsupport::run_unprivileged([&] {
+        auto err = platform::atomic_save(dir.path() / "sub" / "a.dat", std::string_view("new"));
+        return err.has_value() && err->file == "a.dat" && !std::filesystem::exists(dir.path() / "sub" / "a.dat.tmp");
+    });
     ::chmod((dir.path() / "sub").c_str(), 0755);
-    ASSERT_TRUE(err.has_value());
-    EXPECT_EQ(err->file, "a.dat");
+    EXPECT_TRUE(ok);
     EXPECT_EQ(dir.read("sub/a.dat"), "old contents");
 }
 
