@@ -8,7 +8,10 @@
 //   public:
 //       platform::Label Label1{*this, "Label1"};
 //       platform::CommandButton Command1{*this, "Command1"};
-//       frmwiz_form() : Form("frmwiz") { Command1.Click = [this] { Command1_Click(); }; }
+//       frmwiz_form() : Form("frmwiz") {
+//           Label1.container = &Frame1;  // containers are set here, once
+//           Command1.Click = [this] { Command1_Click(); };
+//       }
 //   protected:
 //       void design() override { caption = "Help notes"; Command1.caption = "Next >>"; ... }
 //   };
@@ -114,6 +117,8 @@ public:
     [[nodiscard]] Component* find(std::string_view name, int index = -1) const;
 
 protected:
+    // Drawing on an unloaded form loads it.
+    void before_drawing() override { load(); }
     // Sets the design properties of the form and its controls. It runs at
     // every load, after every property went back to its default, and its
     // settings raise no event.

@@ -128,6 +128,9 @@ void FormWindow::build() {
         views_.push_back(std::move(view));
     }
     menu_bar_ = std::make_unique<MenuBarView>(form_.menus(), *this, menuBar());
+    bool sizable = form_.border_style == 2;
+    setWindowFlag(Qt::WindowMaximizeButtonHint, sizable && form_.max_button);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, form_.border_style != 3 && form_.min_button);
 }
 
 void FormWindow::apply_tab_order() {

@@ -18,7 +18,9 @@ double screen_dpi() {
 
 }  // namespace
 
-Frontend::Frontend() : twips_(screen_dpi()) {}
+// The program ends through End only, as the legacy program does: hiding or
+// closing its last window does not end it.
+Frontend::Frontend() : twips_(screen_dpi()) { QApplication::setQuitOnLastWindowClosed(false); }
 
 Frontend::~Frontend() = default;
 

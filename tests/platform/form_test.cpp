@@ -23,6 +23,13 @@ TEST(Form, FirstUseOfAControlLoadsTheFormOnceWithoutDesignEvents) {
     EXPECT_EQ(f.events, std::vector<std::string>{"Load"});
 }
 
+TEST(Form, DrawingOnAnUnloadedFormLoadsIt) {
+    SampleForm f;
+    f.print("Data Display");
+    EXPECT_TRUE(f.loaded());
+    EXPECT_EQ(f.drawing().items.size(), 1u);
+}
+
 TEST(Form, ShowRaisesResizeOnceAfterEachLoadAndActivateOnEachAppearance) {
     SampleForm f;
     std::vector<std::string> seen;
