@@ -12,6 +12,7 @@
 #include "database/registry.h"
 #include "database/tables.h"
 #include "database/working_files.h"
+#include "platform/strings.h"
 #include "support/temp_dir.h"
 
 namespace importtest {
