@@ -42,10 +42,7 @@ struct AnalysisImport : ::testing::Test {
             (void)database::getcode(*t, registry, database::CodeKind::fuel, std::string_view(name));
     }
     std::string write(std::string_view name, const std::vector<std::string>& data) {
-        std::vector<std::string> lines = {"header"};
-        lines.insert(lines.end(), data.begin(), data.end());
-        dir.write(name, importtest::join_lines(lines));
-        return dir.folder() + std::string(name);
+        return importtest::write_export(dir, name, 1, data);
     }
 };
 

@@ -15,11 +15,7 @@ struct BinTableImport : ::testing::Test {
     database::ErrorLog log{dir.folder()};
 
     std::string write(std::string_view name, int headers, const std::vector<std::string>& data) {
-        std::vector<std::string> lines;
-        for (int h = 1; h <= headers; ++h) lines.push_back("header " + std::to_string(h));
-        lines.insert(lines.end(), data.begin(), data.end());
-        dir.write(name, importtest::join_lines(lines));
-        return dir.folder() + std::string(name);
+        return importtest::write_export(dir, name, headers, data);
     }
     // A line of translation table 2: code letters, bin, fuel code, categories.
     static std::string config(std::string code, std::string bin, std::string fuel, std::string boiler, std::string pm,
@@ -126,11 +122,7 @@ TEST_F(BinTableImport, CoalSuppliersAreCountedAndTypedByRank) {
                                             {4, n == 1 ? "Subbituminous" : n == 2 ? "subbituminous" : n == 3 ? "" : "Lignite"},
                                             {5, "0.5"}, {6, "8800"}, {7, "6.2"}, {8, "0.07"}, {9, "120"}}));
     lines[10] = "MINE\tCO\tSEAM\tBitum\tlow";
-    dir.write("database2/coal suppliers.txt", importtest::join_lines([&] {
-                  std::vector<std::string> all = {"header"};
-                  all.insert(all.end(), lines.begin(), lines.end());
-                  return all;
-              }()));
+    (void)importtest::write_export(dir, "database2/coal suppliers.txt", 1, lines);
     t->set_coalsupply_count(200);
     t->coalsupply(180).mercury = 1;
     auto r = database::cmdloadsupplier(*t, dir.folder(), log);

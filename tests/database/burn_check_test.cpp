@@ -10,10 +10,7 @@
 
 namespace {
 
-std::string pad(std::string s, std::size_t width) {
-    s.resize(width, ' ');
-    return s;
-}
+using importtest::pad;
 
 struct BurnCheck : ::testing::Test {
     std::unique_ptr<database::Tables> t = importtest::fresh_tables();
@@ -68,9 +65,7 @@ TEST_F(BurnCheck, MonthsWithoutOrWithLittleBurn) {
         plant + pad("U4", 15) + "  no fuel reported in year",
         "",
     };
-    std::string expected;
-    for (const auto& l : lines) expected += l + "\n";
-    EXPECT_EQ(report.to_text(), expected);
+    EXPECT_EQ(report.to_text(), importtest::report_text(lines));
 }
 
 }  // namespace

@@ -9,10 +9,7 @@
 
 namespace {
 
-std::string pad(std::string s, std::size_t width) {
-    s.resize(width, ' ');
-    return s;
-}
+using importtest::pad;
 
 struct ConcentrationFill : ::testing::Test {
     testsupport::TempDir dir;
@@ -105,9 +102,7 @@ TEST_F(ConcentrationFill, MeansFillsAndTheFourPartErrorForm) {
         plant_a + "  " + pad("P1", 20) + "    " + pad("1", 15) + "  2  PETROLEUM COKE",
         "",
     };
-    std::string expected;
-    for (const auto& l : lines) expected += l + "\n";
-    EXPECT_EQ(report.to_text(), expected);
+    EXPECT_EQ(report.to_text(), importtest::report_text(lines));
 }
 
 TEST_F(ConcentrationFill, WithoutAnalysesEarlierMeansAreNotKept) {

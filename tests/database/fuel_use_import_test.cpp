@@ -40,10 +40,7 @@ struct FuelUseImport : ::testing::Test {
             (void)database::getcode(*t, registry, database::CodeKind::fuel, std::string_view(name));
     }
     std::string write(const std::vector<std::string>& data) {
-        std::vector<std::string> lines = {"header"};
-        lines.insert(lines.end(), data.begin(), data.end());
-        dir.write("fuelusageexport.txt", importtest::join_lines(lines));
-        return dir.folder() + "fuelusageexport.txt";
+        return importtest::write_export(dir, "fuelusageexport.txt", 1, data);
     }
 };
 

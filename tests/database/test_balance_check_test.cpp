@@ -27,11 +27,6 @@ struct TestBalanceCheck : ::testing::Test {
         r.gasrate = gasrate;
         t->set_test_count(i);
     }
-    static std::string text(const std::vector<std::string>& lines) {
-        std::string out;
-        for (const auto& l : lines) out += l + "\n";
-        return out;
-    }
 };
 
 TEST_F(TestBalanceCheck, BoilerRunsByUnitTypeWithTheAverageRatio) {
@@ -42,7 +37,7 @@ TEST_F(TestBalanceCheck, BoilerRunsByUnitTypeWithTheAverageRatio) {
     run(1, 0, "UNKNOWN TYPE", "R5", 0.1f, 10000, 1, 38530);
     cmdmercury_conc(*t, report);
     EXPECT_EQ(report.to_text(),
-              text({"0:",
+              importtest::report_text({"0:",
                     "",
                     "Error form for coal mercury-gas concentration mismatch",
                     "",

@@ -46,10 +46,7 @@ struct TestImport : ::testing::Test {
         (void)database::getcode(*t, registry, database::CodeKind::so2, std::string_view("WET FGD"));
     }
     std::string write(std::string_view name, const std::vector<std::string>& data) {
-        std::vector<std::string> lines = {"header 1", "header 2"};
-        lines.insert(lines.end(), data.begin(), data.end());
-        dir.write(name, importtest::join_lines(lines));
-        return dir.folder() + std::string(name);
+        return importtest::write_export(dir, name, 2, data);
     }
 };
 
