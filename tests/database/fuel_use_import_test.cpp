@@ -107,14 +107,16 @@ TEST_F(FuelUseImport, UnknownPlantOrUnitIsLoggedAndStoredNowhere) {
 
 TEST_F(FuelUseImport, MalformedLinesAreLogged) {
     const std::string path = write({use("P1", "1", "1/32/1999", "F1", "", "10"), use("P1", "1", "1/31/1999", "F1", "", "ten"),
-                                    "x\tP1\t1", "", use("P1", "1", "0", "F1", "", "10")});
+                                    "x\tP1\t1", "", use("P1", "1", "0", "F1", "", "10"),
+                                    use("P1", "1", "1/31/1999", "F1", "", "3e38", "-1e10")});
     auto r = database::processcoal(*t, registry, path, log);
     EXPECT_EQ(r.stored, 1);  // the date 0 is month 0, as an empty one
     EXPECT_EQ(t->unitcoal(1, 0).fuel[1], 1);
-    ASSERT_EQ(log.lines().size(), 3u);
+    ASSERT_EQ(log.lines().size(), 4u);
     EXPECT_EQ(log.lines()[0], "skipped line 2 of " + path + ": column 4 is not a date: \"1/32/1999\"");
     EXPECT_EQ(log.lines()[1], "skipped line 3 of " + path + ": column 7 is not a number: \"ten\"");
     EXPECT_EQ(log.lines()[2], "skipped line 4 of " + path + ": only 3 of 8 columns");
+    EXPECT_EQ(log.lines()[3], "skipped line 7 of " + path + ": the dry tons are out of range");
 }
 
 TEST_F(FuelUseImport, AReimportKeepsNothingOfTheEarlierOne) {
