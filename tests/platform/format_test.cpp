@@ -1,0 +1,242 @@
+#include "platform/format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+using platform::format;
+
+struct Row {
+    int line;
+    double value;
+    std::string_view pattern;
+    std::string_view expected;
+};
+
+void check_rows(const Row* begin, const Row* end) {
+    for (const Row* row = begin; row != end; ++row) {
+        SCOPED_TRACE(row->line);
+        EXPECT_EQ(format(row->value, row->pattern), row->expected) << "pattern \"" << row->pattern << '"';
+    }
+}
+
+// Every pattern the program's reports, windows and listings use, with the
+// texts the report rules give for them.
+TEST(Format, EveryPatternInUse) {
+    const Row rows[] = {
+        // whole numbers
+        {__LINE__, 0, "##", ""},
+        {__LINE__, 7, "##", "7"},
+        {__LINE__, 123, "##", "123"},          // more digits than places: all shown
+        {__LINE__, 0, "###", ""},
+        {__LINE__, 1234, "###", "1234"},
+        {__LINE__, 12.5, "####", "13"},
+        {__LINE__, 12345.4, "#####", "12345"},
+        {__LINE__, 0.6, "######", "1"},
+        {__LINE__, 1234.5, "########", "1235"},
+        {__LINE__, 0, "#########", ""},
+        {__LINE__, 98765432.1, "###########", "98765432"},
+        {__LINE__, 7, "000", "007"},
+        {__LINE__, 1234, "000", "1234"},
+        {__LINE__, 0.4, "##0", "0"},
+        {__LINE__, 12, "##0", "12"},
+        {__LINE__, 0, "#####0", "0"},
+        {__LINE__, 2.5, "#####0", "3"},
+        // "#" decimals: trailing zeros dropped, the point kept, no leading 0
+        {__LINE__, 0, "##.##", "."},
+        {__LINE__, -2.5, "##.##", "-2.5"},
+        {__LINE__, 0, "###.##", "."},
+        {__LINE__, 3.14159, "###.##", "3.14"},
+        {__LINE__, 0, "######.##", "."},
+        {__LINE__, 1234.567, "######.##", "1234.57"},
+        {__LINE__, 123.45, "#####.##", "123.45"},
+        {__LINE__, 0.25, "###.#", ".3"},
+        {__LINE__, 1234.56, "#######.#", "1234.6"},
+        {__LINE__, 12345678.9, "########.#", "12345678.9"},
+        {__LINE__, 0.5, "#.###", ".5"},
+        {__LINE__, 1.23456, "##.###", "1.235"},
+        {__LINE__, 0.5, "##.###", ".5"},
+        {__LINE__, 1234.5678, "####.###", "1234.568"},
+        {__LINE__, 1.5, "#####.###", "1.5"},
+        {__LINE__, 7.25, "######.###", "7.25"},
+        {__LINE__, 1234.5678, "########.###", "1234.568"},
+        {__LINE__, 0, "########.###", "."},
+        {__LINE__, 0.6594, "#.####", ".6594"},
+        {__LINE__, 0.15, "#.####", ".15"},
+        {__LINE__, 1, "#.####", "1."},
+        {__LINE__, 0.12345678, "##.####", ".1235"},
+        {__LINE__, 0.5, "###.####", ".5"},
+        {__LINE__, 12.34567, "####.####", "12.3457"},
+        {__LINE__, 12.345678, "######.####", "12.3457"},
+        {__LINE__, 0, "######.####", "."},
+        {__LINE__, 0.125, "#.#####", ".125"},
+        {__LINE__, 1.5, "#.#####", "1.5"},
+        {__LINE__, 2, "#.#####", "2."},
+        {__LINE__, 0, "#.#####", "."},
+        {__LINE__, 0.25, "##.#####", ".25"},
+        {__LINE__, 1, "##.#####", "1."},
+        {__LINE__, 0.0123456, "###.#####", ".01235"},
+        {__LINE__, 0, "#####.#####", "."},
+        {__LINE__, 1.000004, "#####.#####", "1."},
+        {__LINE__, 0.1, "#.######", ".1"},
+        {__LINE__, 0.1234567, "##.######", ".123457"},
+        // fmtfixed's patterns: at least one integer digit
+        {__LINE__, 5, "#####0.#", "5."},
+        {__LINE__, 0.25, "#####0.##", "0.25"},
+        {__LINE__, 1.0005, "#####0.###", "1.001"},
+        {__LINE__, 12.34567, "#####0.####", "12.3457"},
+        {__LINE__, 1000, "#####0.####", "1000."},
+        {__LINE__, 0.05, "#####0.#####", "0.05"},
+        {__LINE__, 0.0012345, "#####0.######", "0.001235"},
+        // "0" before or after the point
+        {__LINE__, 5, "##0.###", "5."},
+        {__LINE__, 100, "##0.###", "100."},
+        {__LINE__, 12.34567, "##0.###", "12.346"},
+        {__LINE__, 0.25, "##0.####", "0.25"},
+        {__LINE__, 0.25, "0.####", "0.25"},
+        {__LINE__, 0.123456, "0.####", "0.1235"},
+        {__LINE__, 1, "0.####", "1."},
+        {__LINE__, 1.5, "0.000", "1.500"},
+        {__LINE__, 0.5, "0.0000", "0.5000"},
+        {__LINE__, 0, "##.#000", ".0000"},
+        {__LINE__, 1.23456, "##.#000", "1.2346"},
+        {__LINE__, 0.1, "##.#000", ".1000"},
+        // exponent forms
+        {__LINE__, 2000, "#.###e+0", "2.e+3"},
+        {__LINE__, 54321, "#.###e+0", "5.432e+4"},
+        {__LINE__, 0.0005, "#.###e+##", "5.e-4"},
+        {__LINE__, 0.000123456, "#.###e+##", "1.235e-4"},
+        {__LINE__, 0.005, "0.000e+0", "5.000e-3"},
+        {__LINE__, -3, "0.000e+0", "-3.000e+0"},
+        {__LINE__, 1234, "0.00e+00", "1.23e+03"},
+        {__LINE__, 0, "0.00e+00", "0.00e+00"},
+        {__LINE__, 0.00512, "#.##e+00", "5.12e-03"},
+        {__LINE__, 0.005, "#.##e+00", "5.e-03"},
+        {__LINE__, 1234.5, "#.###e+00", "1.235e+03"},
+        {__LINE__, 0.000123456, "#.####e+00", "1.2346e-04"},
+        // literal characters stand as they are
+        {__LINE__, 0.256, "###%", "26%"},
+        {__LINE__, 0, "###%", "%"},
+        {__LINE__, 0.256, "###%)", "26%)"},
+        {__LINE__, 0.25, "### %", "25 %"},
+        {__LINE__, 0.75, "( ##0.0% remov.)", "( 75.0% remov.)"},
+        {__LINE__, 1, "( ##0.0% remov.)", "( 100.0% remov.)"},
+        {__LINE__, 1, "0.###  (", "1.  ("},
+        {__LINE__, 0, "#0.0%)", "0.0%)"},
+        {__LINE__, 0.123, "#0.0%)", "12.3%)"},
+        {__LINE__, 12, "####   ", "12   "},
+        {__LINE__, 5, " #0 ", " 5 "},
+        {__LINE__, 45, " #0 ", " 45 "},
+        {__LINE__, 0, "## ", " "},
+        {__LINE__, 12, "## ", "12 "},
+        {__LINE__, 0.123456, " 0.#####", " 0.12346"},
+        {__LINE__, 0.5, "  #.###", "  .5"},
+        {__LINE__, 1.25, "  #.###", "  1.25"},
+    };
+    check_rows(std::begin(rows), std::end(rows));
+}
+
+TEST(Format, RoundsAHalfAwayFromZero) {
+    const Row rows[] = {
+        {__LINE__, 2.5, "#", "3"},
+        {__LINE__, -2.5, "#", "-3"},
+        {__LINE__, 0.5, "#", "1"},
+        {__LINE__, 0.49, "#", ""},
+        {__LINE__, 0.125, "#.##", ".13"},
+        {__LINE__, -0.125, "#.##", "-.13"},
+        {__LINE__, 2.675, "#.##", "2.68"},       // rounds as the decimal reads
+        {__LINE__, 1.005, "0.00", "1.01"},
+        {__LINE__, 0.045, "0.00", "0.05"},
+        {__LINE__, 9.995, "#.##", "10."},        // carry into the integer part
+        {__LINE__, 0.99999, "#.###", "1."},
+        {__LINE__, 999.5, "###", "1000"},
+        {__LINE__, 0.30000000000000004, "#.#################", ".3"},  // 15 significant digits
+    };
+    check_rows(std::begin(rows), std::end(rows));
+}
+
+TEST(Format, CarriesTheMantissaIntoTheExponent) {
+    const Row rows[] = {
+        {__LINE__, 9999.7, "#.###e+0", "1.e+4"},
+        {__LINE__, 9.9996, "0.000e+0", "1.000e+1"},
+        {__LINE__, 0.00099996, "#.###e+##", "1.e-3"},
+        {__LINE__, 9.5, "0e+0", "1e+1"},
+        {__LINE__, 9.4, "0e+0", "9e+0"},
+    };
+    check_rows(std::begin(rows), std::end(rows));
+}
+
+TEST(Format, NegativeValues) {
+    const Row rows[] = {
+        {__LINE__, -1234.567, "######.##", "-1234.57"},
+        {__LINE__, -0.5, "#.###", "-.5"},
+        {__LINE__, -7, "000", "-007"},
+        {__LINE__, -0.001, "##.##", "."},         // rounds to zero: no minus sign
+        {__LINE__, -0.4, "##", ""},
+        {__LINE__, -12345, "#.###e+0", "-1.235e+4"},
+        {__LINE__, -0.5, "( ##0.0% remov.)", "( -50.0% remov.)"},  // after the literal prefix
+        {__LINE__, -0.25, " 0.#####", " -0.25"},
+    };
+    check_rows(std::begin(rows), std::end(rows));
+}
+
+TEST(Format, ExponentLettersAndSigns) {
+    const Row rows[] = {
+        {__LINE__, 1234, "0.0e-0", "1.2e3"},     // "e-" writes only a minus
+        {__LINE__, 0.00123, "0.0e-0", "1.2e-3"},
+        {__LINE__, 1234, "0.0E+00", "1.2E+03"},
+        {__LINE__, 1.5e-12, "0.0e+000", "1.5e-012"},
+        {__LINE__, 1e123, "0.0e+0", "1.0e+123"},
+        {__LINE__, 5, "#.###e+##", "5.e+0"},     // a zero exponent keeps one digit
+        {__LINE__, 0, "#.###e+0", ".e+0"},
+        {__LINE__, 12, "0.0e+", "12.0e+"},       // no exponent placeholder: literal text
+        {__LINE__, 0.5, "0.0%e+00", "50.0%e+00"}, // an exponent must follow the digits
+    };
+    check_rows(std::begin(rows), std::end(rows));
+}
+
+TEST(Format, GroupingAndPatternsWithoutNumber) {
+    const Row rows[] = {
+        {__LINE__, 1234567, "#,##0", "1,234,567"},
+        {__LINE__, 1234.5, "#,##0.00", "1,234.50"},
+        {__LINE__, 0, "#,##0", "0"},
+        {__LINE__, 123, "#,##0", "123"},
+        {__LINE__, 12, "##,", "12,"},            // a trailing comma is literal
+        {__LINE__, 12.5, "", "12.5"},            // empty pattern: general number text
+        {__LINE__, -3, "", "-3"},
+        {__LINE__, 12, "abc", "abc"},
+        {__LINE__, 123456789, "##.##", "123456789."},
+        {__LINE__, 1e20, "#", "100000000000000000000"},
+    };
+    check_rows(std::begin(rows), std::end(rows));
+}
+
+TEST(Format, SingleValuesKeepSevenDigits) {
+    EXPECT_EQ(format(0.1f, "#.######"), ".1");
+    EXPECT_EQ(format(0.1f, "#.##########"), ".1");   // no binary tail of the float
+    EXPECT_EQ(format(0.1, "#.#################"), ".1");
+    EXPECT_EQ(format(2.675f, "#.##"), "2.68");
+    EXPECT_EQ(format(1.23455f, "#####0.####"), "1.2346");
+    EXPECT_EQ(format(16777217.0f, "#"), "16777220");
+    EXPECT_EQ(format(0.256f, "###%"), "26%");
+}
+
+TEST(Format, WholeNumbersAndParsedPatterns) {
+    EXPECT_EQ(format(7, "000"), "007");
+    EXPECT_EQ(format(std::int16_t{-5}, "##"), "-5");
+    EXPECT_EQ(format(std::uint8_t{45}, " #0 "), " 45 ");
+
+    platform::FormatPattern p = platform::parse_format("( ##0.0% remov.)");
+    EXPECT_EQ(p.prefix, "( ");
+    EXPECT_EQ(p.integer_zeros, 1);
+    EXPECT_EQ(p.decimals, 1);
+    EXPECT_EQ(p.min_decimals, 1);
+    EXPECT_TRUE(p.percent);
+    EXPECT_EQ(p.suffix, "% remov.)");
+    EXPECT_EQ(platform::render(p, 0.5), "( 50.0% remov.)");
+}
+
+}  // namespace
