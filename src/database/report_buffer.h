@@ -1,0 +1,86 @@
+#pragma once
+// The report buffer: every text report is written here line by line and
+// the report viewer reads it in screen pages of 30 lines, the report's
+// title lines repeated on each. Line 0 holds the page index.
+//
+// Page index: one character per entry, each standing for a small number n
+// as the character of code 48 + n. The first is H, the number of title
+// lines (lines 1 to H); each further one is the length of one screen page,
+// pages in order, page 1 starting at line H + 1. So "3KK;" means 3 title
+// lines and pages of 27, 27 and 11 lines, covering lines 4 to 68.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace database {
+
+// The first and last buffer line of one screen page.
+struct PageLines {
+    int first = 0;
+    int last = 0;
+    friend bool operator==(const PageLines&, const PageLines&) = default;
+};
+
+struct ReportBuffer {
+    // Element 0 is the page index, element k is line k. The buffer grows
+    // with the report: there is no line limit.
+    std::vector<std::string> reportlines = std::vector<std::string>(1);
+    // The number of the last line written. Erasing the lines leaves it; a
+    // writer may lower it to take back lines, which the next ones overwrite.
+    int linecount = 0;
+
+    // Makes every line empty, the page index included; linecount stays.
+    void erase();
+    // Erases the lines, sets linecount to 0 and the page index to the one
+    // character of H title lines (left empty for 0). The writer then appends
+    // its titles through addline, or stores them and sets linecount to H.
+    void start_report(int title_lines);
+
+    // Appends one line:
+    // - a line containing "@NEW PAGE" (so also "@NEW PAGEL") is a page break:
+    //   it is counted, stored unchanged (trailing blanks kept) and closes the
+    //   screen page, so the next line starts a new one;
+    // - the line "#" exactly is the end marker: nothing is stored, linecount
+    //   stays, and pagemark(linecount) closes the pages ("  #" is ordinary);
+    // - any other line is counted, its first "Tab(n)" with n of one or two
+    //   characters is replaced by blanks so that the text after it starts in
+    //   column n, and it is stored without trailing blanks (tabs stay).
+    //   A directive that cannot be expanded (no ")" after it, three digits)
+    //   stays as text; one whose column lies at or before the text in front
+    //   of it, or whose digits are no number, is removed and the text joins
+    //   on with no blank.
+    // The string overload leaves the expanded text in the caller's variable.
+    // A line whose number would be below 1 (linecount lowered below 0) is
+    // counted but not stored, so the page index is never overwritten.
+    void addline(std::string& line);
+    void addline(std::string_view line);
+
+    // Closes the lines up to count into screen pages: an empty index first
+    // becomes "0"; the lines not yet covered by the index become full pages
+    // of 30 - H lines and one last page with the rest. Nothing changes when
+    // no new line was written. With 30 or more title lines a page holds one
+    // line, so no index character ever stands for an empty or negative page.
+    void pagemark(int count);
+
+    // The lines of page 1 to page_count(); no value outside that range.
+    [[nodiscard]] std::optional<PageLines> pagelines(int page) const;
+
+    // H from the page index (0 when it is empty).
+    [[nodiscard]] int title_lines() const;
+    // The length of the page index less one (0 when it is empty).
+    [[nodiscard]] int page_count() const;
+
+    // Line k, or an empty text for a line never written or outside the buffer.
+    [[nodiscard]] std::string_view line(int k) const;
+    // Stores a line directly by number (a title line, a reserved block);
+    // line 0 sets the page index. Negative numbers are ignored.
+    void set_line(int k, std::string text);
+
+    // Lines 0 to linecount, each followed by a line feed: the whole buffer
+    // as text, for comparing reports.
+    [[nodiscard]] std::string to_text() const;
+};
+
+}  // namespace database
