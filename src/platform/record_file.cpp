@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/write_all.h"
+
 namespace platform {
 
 std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path) {
@@ -51,25 +53,20 @@ IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uin
     temp += ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return error_for(path, "cannot be written", errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            int err = errno;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return error_for(path, "cannot be written", err);
-        }
-        done += static_cast<std::size_t>(n);
+    if (int err = write_all(fd, bytes.data(), bytes.size()); err != 0) {
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return error_for(path, "cannot be written", err);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        int err = errno;
+    // Close even when the flush fails, so that no descriptor is left open.
+    int err = ::fsync(fd) != 0 ? errno : 0;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
         ::unlink(temp.c_str());
         return error_for(path, "cannot be written", err);
     }
     if (::rename(temp.c_str(), path.c_str()) != 0) {
-        int err = errno;
+        err = errno;
         ::unlink(temp.c_str());
         return error_for(path, "cannot be replaced", err);
     }

@@ -1,0 +1,444 @@
+#include "database/working_files.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "database/record_layouts.h"
+#include "platform/record_file.h"
+
+namespace database {
+
+std::string_view file_name(WorkingFile file) {
+    switch (file) {
+        case WorkingFile::idfuel: return "idfuel.dat";
+        case WorkingFile::binnumber: return "binnumber.dat";
+        case WorkingFile::partfactors1: return "partfactors1.dat";
+        case WorkingFile::coalsupply: return "coalsupply.dat";
+        case WorkingFile::partfactors2: return "partfactors2.dat";
+        case WorkingFile::idplant: return "idplant.dat";
+        case WorkingFile::idunit: return "idunit.dat";
+        case WorkingFile::unit: return "unit.dat";
+        case WorkingFile::plant: return "plant.dat";
+        case WorkingFile::meas: return "meas.dat";
+        case WorkingFile::owner: return "owner.dat";
+        case WorkingFile::operator_: return "operator.dat";
+        case WorkingFile::bins: return "bins.dat";
+        case WorkingFile::fueluse: return "fueluse.dat";
+        case WorkingFile::boiler: return "boiler.dat";
+        case WorkingFile::pm: return "pm.dat";
+        case WorkingFile::scrub: return "scrub.dat";
+        case WorkingFile::nox: return "nox.dat";
+        case WorkingFile::test: return "test.dat";
+        case WorkingFile::emfactor: return "emfactor.dat";
+        case WorkingFile::emfactorf: return "emfactorf.dat";
+        case WorkingFile::emfactorfs: return "emfactorfs.dat";
+    }
+    return "";
+}
+
+std::string LoadIssue::message() const { return std::string(file_name(file)) + ": " + detail; }
+
+std::vector<LoadIssue> LoadReport::lost() const {
+    std::vector<LoadIssue> out;
+    for (const LoadIssue& i : issues)
+        if (i.lost_data()) out.push_back(i);
+    return out;
+}
+
+namespace {
+
+std::filesystem::path path_of(std::string_view programdir, WorkingFile file) {
+    return std::filesystem::path(std::string(programdir)) / std::string(file_name(file));
+}
+
+// ---- reading -------------------------------------------------------------
+
+// The bytes of a working file, or the issue that keeps it from being read.
+std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view programdir, WorkingFile file, LoadReport& report) {
+    std::filesystem::path path = path_of(programdir, file);
+    std::error_code ec;
+    auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) {
+        report.issues.push_back({file, LoadIssueKind::missing, "not found; nothing loaded"});
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (std::filesystem::is_regular_file(status)) bytes = platform::read_file_bytes(path);
+    if (!bytes) report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
+    return bytes;
+}
+
+// A record file's whole records, with the trailing partial record reported.
+struct Records {
+    platform::RecordFile file;
+    std::size_t whole;
+};
+
+template <class R>
+std::optional<Records> open_records(std::string_view programdir, WorkingFile file, LoadReport& report) {
+    auto bytes = read_bytes(programdir, file, report);
+    if (!bytes) return std::nullopt;
+    platform::RecordFile rf(std::move(*bytes), record_length<R>);
+    std::size_t whole = rf.size_bytes() / record_length<R>;
+    if (rf.ends_mid_record())
+        report.issues.push_back({file, LoadIssueKind::partial_record,
+                                 "ends inside record " + std::to_string(whole + 1) + "; that record was not loaded"});
+    return Records{std::move(rf), whole};
+}
+
+void report_surplus(WorkingFile file, std::size_t held, std::size_t loaded, std::string_view what, LoadReport& report) {
+    if (held > loaded)
+        report.issues.push_back({file, LoadIssueKind::too_many_records,
+                                 "holds " + std::to_string(held) + " " + std::string(what) + "; only the first " +
+                                     std::to_string(loaded) + " fit the table and were loaded"});
+}
+
+// Counted files: record r into element r while a further whole record fits.
+template <class R, int Upper>
+int load_counted(WorkingFile file, std::string_view programdir, BoundedTable<R, Upper>& table, LoadReport& report) {
+    auto recs = open_records<R>(programdir, file, report);
+    if (!recs) return 0;
+    std::size_t n = std::min<std::size_t>(recs->whole, static_cast<std::size_t>(Upper));
+    for (std::size_t r = 1; r <= n; ++r) decode(recs->file.record(r), table(r));
+    report_surplus(file, recs->whole, n, "records", report);
+    return static_cast<int>(n);
+}
+
+// Fixed files: element e from record number(e); records beyond the file's end
+// leave their elements as they were.
+template <class R, class Element>
+void load_fixed(WorkingFile file, std::string_view programdir, std::size_t records_read, LoadReport& report,
+                Element&& element_of_record) {
+    auto recs = open_records<R>(programdir, file, report);
+    if (!recs) return;
+    std::size_t n = std::min(recs->whole, records_read);
+    for (std::size_t r = 1; r <= n; ++r) {
+        R* target = element_of_record(static_cast<int>(r));
+        if (target) decode(recs->file.record(r), *target);
+    }
+    report_surplus(file, recs->whole, records_read, "records", report);
+}
+
+void load_fueluse(std::string_view programdir, Tables& t, LoadReport& report) {
+    auto recs = open_records<unitcoalrec>(programdir, WorkingFile::fueluse, report);
+    if (!recs) return;
+    constexpr std::size_t most = 13 * static_cast<std::size_t>(decltype(t.unitcoal)::upper[0]);
+    std::size_t n = std::min(recs->whole, most);
+    for (std::size_t r = 1; r <= n; ++r) {
+        std::size_t u = (r - 1) / 13 + 1, m = (r - 1) % 13;
+        decode(recs->file.record(r), t.unitcoal(u, m));
+    }
+    // The count is the number of whole units, also when the file holds less
+    // than one unit: record 1 brings back the saved count, which must not
+    // outlive the records it counted.
+    t.set_lastunit(static_cast<int>(n / 13));
+    report_surplus(WorkingFile::fueluse, recs->whole, n, "records", report);
+}
+
+// The lines of a text file: CR, LF or CRLF end a line; a last line without a
+// line end still counts.
+std::vector<std::string> split_text_lines(std::string_view text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n') continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < text.size()) lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+template <int Upper>
+void load_names(WorkingFile file, std::string_view programdir, NameList<Upper>& list, LoadReport& report) {
+    auto bytes = read_bytes(programdir, file, report);
+    if (!bytes) return;
+    std::vector<std::string> lines =
+        split_text_lines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    std::size_t n = std::min<std::size_t>(lines.size(), Upper);
+    for (std::size_t k = 1; k <= n; ++k) list(k) = std::move(lines[k - 1]);
+    set_name_count(list, static_cast<int>(n));
+    report_surplus(file, lines.size(), n, "lines", report);
+}
+
+// Comma fields of the census: a field ends at a comma or a line end; blanks
+// around it are ignored; empty lines hold no field.
+std::vector<std::string_view> comma_fields(std::string_view text) {
+    std::vector<std::string_view> fields;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\r' || text[i] == '\n')) ++i;
+        if (i >= text.size()) break;
+        std::size_t start = i;
+        while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
+        std::size_t end = i;
+        while (end > start && text[end - 1] == ' ') --end;
+        fields.push_back(text.substr(start, end - start));
+        if (i < text.size() && text[i] == ',') ++i;
+    }
+    return fields;
+}
+
+// A number as the census writes it: optional sign, digits with or without a
+// decimal point, an optional exponent. No value for anything else.
+std::optional<double> census_number(std::string_view field) {
+    if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+    std::string s(field);
+    // from_chars wants a digit before the point.
+    std::size_t lead = (!s.empty() && s[0] == '-') ? 1 : 0;
+    if (lead < s.size() && s[lead] == '.') s.insert(lead, "0");
+    double v = 0;
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A whole number rounded half to even, when it fits an Integer.
+std::optional<Integer> census_integer(double v) {
+    double r = std::nearbyint(v);
+    if (r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<Integer>(r);
+}
+
+void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
+    auto bytes = read_bytes(programdir, WorkingFile::binnumber, report);
+    if (!bytes) return;
+    std::vector<std::string_view> fields =
+        comma_fields(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    std::size_t groups = fields.size() / 6;
+    for (std::size_t g = 0; g < groups; ++g) {
+        std::array<std::optional<Integer>, 5> whole;
+        for (std::size_t k = 0; k < 5; ++k) {
+            auto v = census_number(fields[6 * g + k]);
+            if (v) whole[k] = census_integer(*v);
+        }
+        auto kg = census_number(fields[6 * g + 5]);
+        bool ok = kg && std::abs(*kg) <= 3.4e38;
+        for (const auto& w : whole) ok = ok && w.has_value();
+        if (ok && t.binmercury.in_bounds(*whole[0], *whole[1], *whole[2], *whole[3])) {
+            t.bincount(*whole[0], *whole[1], *whole[2], *whole[3], 0) = *whole[4];
+            t.binmercury(*whole[0], *whole[1], *whole[2], *whole[3]) = static_cast<Single>(*kg);
+        } else {
+            report.issues.push_back({WorkingFile::binnumber, LoadIssueKind::bad_line,
+                                     "census entry " + std::to_string(g + 1) +
+                                         " has a garbled number or a cell outside the census; skipped"});
+        }
+    }
+    if (fields.size() % 6 != 0)
+        report.issues.push_back({WorkingFile::binnumber, LoadIssueKind::bad_line,
+                                 "ends inside census entry " + std::to_string(groups + 1) + "; that entry was skipped"});
+}
+
+// ---- writing -------------------------------------------------------------
+
+template <class Table>
+void put(std::vector<std::uint8_t>& out, std::size_t r, const typename Table::value_type& rec) {
+    using R = typename Table::value_type;
+    std::size_t start = (r - 1) * record_length<R>;
+    if (out.size() < start + record_length<R>) out.resize(start + record_length<R>, 0);
+    encode(rec, std::span<std::uint8_t>(out.data() + start, record_length<R>));
+}
+
+template <class R, int Upper>
+std::vector<std::uint8_t> counted_bytes(const BoundedTable<R, Upper>& table, int count) {
+    std::vector<std::uint8_t> out;
+    out.reserve(static_cast<std::size_t>(count) * record_length<R>);
+    for (int r = 1; r <= count; ++r) put<BoundedTable<R, Upper>>(out, static_cast<std::size_t>(r), table(r));
+    return out;
+}
+
+template <int Upper>
+std::string names_text(const NameList<Upper>& list) {
+    std::string out;
+    int n = name_count(list);
+    for (int k = 1; k <= n; ++k) {
+        out += list(k);
+        out += "\r\n";
+    }
+    return out;
+}
+
+// A Single as the census writes it: at most 7 significant digits, exponent
+// form for large and small magnitudes, "." as decimal point, no blanks.
+std::string census_single(Single v) {
+    std::array<char, 32> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 7);
+    std::string s(buf.data(), ec == std::errc() ? end : buf.data());
+    for (char& c : s)
+        if (c == 'e') c = 'E';
+    return s;
+}
+
+std::string census_text(const Tables& t) {
+    std::string out;
+    for (int a = 0; a <= 50; ++a)
+        for (int b = 0; b <= 25; ++b)
+            for (int c = 0; c <= 17; ++c)
+                for (int d = 0; d <= 12; ++d) {
+                    Integer count = t.bincount(a, b, c, d, 0);
+                    Single kg = t.binmercury(a, b, c, d);
+                    if (!(kg > 0) && count <= 0) continue;
+                    out += std::to_string(a) + ',' + std::to_string(b) + ',' + std::to_string(c) + ',' +
+                           std::to_string(d) + ',' + std::to_string(count) + ',' + census_single(kg) + "\r\n";
+                }
+    return out;
+}
+
+std::string as_text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+}  // namespace
+
+void preset_idfuel(Tables& t) {
+    // Element 0 is blank as well, so a fuel code whose first part is 0 names
+    // only its second fuel.
+    for (int k = 0; k <= 100; ++k) {
+        t.idfuel(k).fuelindex = static_cast<Byte>(k);
+        t.idfuel(k).name = "";
+    }
+}
+
+LoadReport load_file(WorkingFile file, std::string_view dir, Tables& t) {
+    LoadReport report;
+    switch (file) {
+        case WorkingFile::idfuel:
+            preset_idfuel(t);
+            load_fixed<idfuelrec>(file, dir, 100, report, [&](int r) { return &t.idfuel(r); });
+            break;
+        case WorkingFile::binnumber: load_census(dir, t, report); break;
+        case WorkingFile::partfactors1:
+            load_fixed<partfactors1rec>(file, dir, 51, report, [&](int r) { return &t.partfactors1(r); });
+            break;
+        case WorkingFile::partfactors2:
+            load_fixed<partfactors2rec>(file, dir, 13, report, [&](int r) { return &t.partfactors2(r); });
+            break;
+        case WorkingFile::coalsupply: t.set_coalsupply_count(load_counted(file, dir, t.coalsupply, report)); break;
+        case WorkingFile::idplant: (void)load_counted(file, dir, t.idplant, report); break;
+        case WorkingFile::idunit: (void)load_counted(file, dir, t.idunit, report); break;
+        case WorkingFile::unit: t.set_unit_count(load_counted(file, dir, t.unitc, report)); break;
+        case WorkingFile::plant: t.set_plant_count(load_counted(file, dir, t.plant, report)); break;
+        case WorkingFile::meas: t.set_meas_count(load_counted(file, dir, t.meas, report)); break;
+        case WorkingFile::owner: t.set_owner_count(load_counted(file, dir, t.owner, report)); break;
+        case WorkingFile::operator_: t.set_operator_count(load_counted(file, dir, t.operator_, report)); break;
+        case WorkingFile::test: t.set_test_count(load_counted(file, dir, t.test, report)); break;
+        case WorkingFile::bins:
+            load_fixed<binindexrec>(file, dir, 301, report, [&](int r) { return &t.binindex(r - 1); });
+            break;
+        case WorkingFile::fueluse: load_fueluse(dir, t, report); break;
+        case WorkingFile::boiler: load_names(file, dir, t.boilers, report); break;
+        case WorkingFile::pm: load_names(file, dir, t.pms, report); break;
+        case WorkingFile::scrub: load_names(file, dir, t.scrubs, report); break;
+        case WorkingFile::nox: load_names(file, dir, t.noxs, report); break;
+        case WorkingFile::emfactor:
+            // record 3i + j - 2 = element (i, j)
+            load_fixed<emfactorrec>(file, dir, 90, report, [&](int r) { return &t.emfactor((r + 2) / 3, (r + 2) % 3); });
+            break;
+        case WorkingFile::emfactorf:
+            // record 30f + i + 1 = element (f, i); record 1 carries no data
+            load_fixed<emfactorrec>(file, dir, 361, report,
+                                    [&](int r) { return r < 2 ? nullptr : &t.emfactorf((r - 2) / 30, (r - 2) % 30 + 1); });
+            break;
+        case WorkingFile::emfactorfs:
+            // record 20f + s + 1 = element (f, s); record 1 carries no data
+            load_fixed<emfactorrec>(file, dir, 241, report,
+                                    [&](int r) { return r < 2 ? nullptr : &t.emfactorfs((r - 2) / 20, (r - 2) % 20 + 1); });
+            break;
+    }
+    return report;
+}
+
+LoadReport load_all(std::string_view programdir, Tables& tables) {
+    LoadReport report;
+    for (WorkingFile f : load_order) report.append(load_file(f, programdir, tables));
+    return report;
+}
+
+std::string file_bytes(WorkingFile file, const Tables& t) {
+    std::vector<std::uint8_t> out;
+    switch (file) {
+        case WorkingFile::idfuel: return as_text(counted_bytes(t.idfuel, 100));
+        case WorkingFile::partfactors1: return as_text(counted_bytes(t.partfactors1, 51));
+        case WorkingFile::partfactors2: return as_text(counted_bytes(t.partfactors2, 13));
+        case WorkingFile::coalsupply: return as_text(counted_bytes(t.coalsupply, t.coalsupply_count()));
+        case WorkingFile::idplant: return as_text(counted_bytes(t.idplant, t.plant_count()));
+        case WorkingFile::idunit: return as_text(counted_bytes(t.idunit, t.unit_count()));
+        case WorkingFile::unit: return as_text(counted_bytes(t.unitc, t.unit_count()));
+        case WorkingFile::plant: return as_text(counted_bytes(t.plant, t.plant_count()));
+        case WorkingFile::meas: return as_text(counted_bytes(t.meas, t.meas_count()));
+        case WorkingFile::owner: return as_text(counted_bytes(t.owner, t.owner_count()));
+        case WorkingFile::operator_: return as_text(counted_bytes(t.operator_, t.operator_count()));
+        case WorkingFile::test: return as_text(counted_bytes(t.test, t.test_count()));
+        case WorkingFile::bins:
+            for (int e = 0; e <= 300; ++e) put<decltype(t.binindex)>(out, bins_record(e), t.binindex(e));
+            return as_text(out);
+        case WorkingFile::fueluse:
+            for (int u = 1; u <= t.lastunit(); ++u)
+                for (int m = 0; m <= 12; ++m) put<decltype(t.unitcoal)>(out, fueluse_record(u, m), t.unitcoal(u, m));
+            return as_text(out);
+        case WorkingFile::boiler: return names_text(t.boilers);
+        case WorkingFile::pm: return names_text(t.pms);
+        case WorkingFile::scrub: return names_text(t.scrubs);
+        case WorkingFile::nox: return names_text(t.noxs);
+        case WorkingFile::binnumber: return census_text(t);
+        case WorkingFile::emfactor:
+            for (int i = 1; i <= 30; ++i)
+                for (int j = 0; j <= 2; ++j) put<decltype(t.emfactor)>(out, emfactor_record(i, j), t.emfactor(i, j));
+            return as_text(out);
+        case WorkingFile::emfactorf:
+            // Record 1 carries no data and is written as zero bytes.
+            for (int f = 0; f <= 11; ++f)
+                for (int i = 1; i <= 30; ++i) put<decltype(t.emfactorf)>(out, emfactorf_record(f, i), t.emfactorf(f, i));
+            return as_text(out);
+        case WorkingFile::emfactorfs:
+            for (int f = 0; f <= 11; ++f)
+                for (int s = 1; s <= 20; ++s) put<decltype(t.emfactorfs)>(out, emfactorfs_record(f, s), t.emfactorfs(f, s));
+            return as_text(out);
+    }
+    return {};
+}
+
+platform::IoStatus save_file(WorkingFile file, std::string_view programdir, const Tables& tables) {
+    return platform::atomic_save(path_of(programdir, file), file_bytes(file, tables));
+}
+
+platform::IoStatus cmdsaveallupdate(std::string_view programdir, const Tables& tables) {
+    // Stopping at the first failure keeps the rest of the set as it was on
+    // disk rather than mixing further new files into an incomplete save.
+    for (WorkingFile f : save_order)
+        if (auto error = save_file(f, programdir, tables)) return error;
+    return std::nullopt;
+}
+
+void cmderase(Tables& t) {
+    t.unitc.reset();
+    t.plant.reset();
+    t.operator_.reset();
+    t.owner.reset();
+    t.emfactor.reset();
+    t.emfactorf.reset();
+    t.unitcoal.reset();
+    t.meas.reset();
+    t.idfuel.reset();
+    t.idunit.reset();
+    t.idplant.reset();
+    t.pms.reset();
+    t.scrubs.reset();
+    t.noxs.reset();
+    t.boilers.reset();
+    // Unused entries get blank names, which the code registry takes as free.
+    for (int k = 0; k <= 500; ++k) {
+        t.owner(k).name = "";
+        t.operator_(k).name = "";
+        t.plant(k).name = "";
+        t.idplant(k).name = "";
+    }
+    for (int k = 0; k <= 2000; ++k) t.idunit(k).unitname = "";
+    for (int k = 0; k <= 100; ++k) t.idfuel(k).name = "";
+    for (int i = 1; i <= 30; ++i)
+        for (int j = 0; j <= 2; ++j) t.emfactor(i, j).efname = "";
+}
+
+}  // namespace database

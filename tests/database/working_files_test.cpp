@@ -1,0 +1,371 @@
+#include "database/working_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "database/record_layouts.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using namespace database;
+using testsupport::TempDir;
+
+std::unique_ptr<Tables> fresh() { return std::make_unique<Tables>(); }
+
+// A small database touching every table, with never-written (NUL) text
+// fields left in place.
+std::unique_ptr<Tables> sample_tables() {
+    auto t = fresh();
+    preset_idfuel(*t);
+    t->idfuel(1).name = "BITUMINOUS";
+    t->idfuel(2).name = "SUBBITUMINOUS";
+    t->set_plant_count(2);
+    t->plant(1).index = 1;
+    t->plant(1).name = "NORTH RIVER";
+    t->plant(1).state = "OH";
+    t->plant(1).mercury[3][2] = 0.125f;
+    t->plant(1).fuelno[1] = 102;
+    t->plant(2).index = 2;
+    t->plant(2).name = "LAKESIDE";
+    t->idplant(1).pfcode = "P0001";
+    t->idplant(1).units[1] = 1;
+    t->idplant(1).units[2] = 2;
+    t->idplant(2).pfcode = "P0002";
+    t->idplant(2).units[1] = 3;
+    t->set_unit_count(3);
+    for (int u = 1; u <= 3; ++u) {
+        t->unitc(u).plantno = static_cast<Integer>(u < 3 ? 1 : 2);
+        t->unitc(u).boilerid = "U" + std::to_string(u);
+        t->unitc(u).mw = 150.5f * static_cast<float>(u);
+        t->unitc(u).boiler = 3;
+        t->idunit(u).plantno = t->unitc(u).plantno;
+        t->idunit(u).unitname = std::to_string(u);
+    }
+    t->set_owner_count(1);
+    t->owner(1).name = "NORTH POWER CO";
+    t->set_operator_count(1);
+    t->operator_(1).name = "NORTH OPERATING";
+    t->set_meas_count(2);
+    t->meas(1).plantno = 1;
+    t->meas(1).month = 4;
+    t->meas(1).mercury = 0.09f;
+    t->meas(2).plantno = 2;
+    t->meas(2).ndflag = 1;
+    t->set_coalsupply_count(1);
+    t->coalsupply(1).name1 = "HILL MINING";
+    t->coalsupply(1).mercury = 0.07f;
+    t->set_lastunit(2);
+    t->unitcoal(1, 5).fuel[1] = 102;
+    t->unitcoal(1, 5).burn[1] = 41000.0f;
+    t->unitcoal(2, 12).count[2] = -1;
+    t->binindex(0).efactor = 0.5f;
+    t->binindex(5).Code = "CPB";
+    t->binindex(5).testname = "NORTH RIVER 1";
+    t->binindex(300).unitfuel = 102;
+    t->set_test_count(2);
+    t->test(1).testtype = 1;
+    t->test(1).testsite = "NORTH RIVER 1";
+    t->test(2).o2in = 6.5f;
+    t->emfactor(1, 0).efname = "PC/DRY BOTTOM";
+    t->emfactor(30, 2).eftotal = 0.75f;
+    t->emfactorf(0, 1).efpart = 0.25f;
+    t->emfactorf(11, 30).sdelem = 0.5f;
+    t->emfactorfs(11, 20).ntests = 4;
+    t->boilers(1) = "DRY BOTTOM";
+    t->boilers(2) = "WET, BOTTOM";  // a comma stays inside the name
+    set_name_count(t->boilers, 2);
+    t->pms(1) = "ESP";
+    set_name_count(t->pms, 1);
+    set_name_count(t->scrubs, 0);
+    t->noxs(1) = "LNB";
+    set_name_count(t->noxs, 1);
+    t->bincount(1, 0, 0, 0, 0) = 102;
+    t->bincount(1, 3, 2, 1, 0) = 4;
+    t->binmercury(1, 3, 2, 1) = 1234.5f;
+    t->binmercury(2, 1, 1, 1) = 12345678.0f;
+    t->partfactors1(1).boilerkey = 5;
+    t->partfactors1(51).specelem = 0.5f;
+    t->partfactors2(13).devname = "FF";
+    return t;
+}
+
+void save_everything(const std::string& dir, const Tables& t) {
+    ASSERT_FALSE(cmdsaveallupdate(dir, t).has_value());
+    ASSERT_FALSE(save_file(WorkingFile::partfactors1, dir, t).has_value());
+    ASSERT_FALSE(save_file(WorkingFile::partfactors2, dir, t).has_value());
+}
+
+TEST(WorkingFiles, LoadThenSaveGivesTheSameFiles) {
+    TempDir first, second;
+    auto original = sample_tables();
+    save_everything(first.folder(), *original);
+
+    auto loaded = fresh();
+    LoadReport report = load_all(first.folder(), *loaded);
+    for (const LoadIssue& i : report.issues) ADD_FAILURE() << i.message();
+    save_everything(second.folder(), *loaded);
+
+    for (WorkingFile f : load_order) {
+        SCOPED_TRACE(std::string(file_name(f)));
+        EXPECT_TRUE(std::filesystem::exists(first.path() / std::string(file_name(f))));
+        EXPECT_EQ(second.read(file_name(f)), first.read(file_name(f)));
+    }
+    EXPECT_EQ(loaded->unit_count(), 3);
+    EXPECT_EQ(loaded->plant(1).mercury[3][2], 0.125f);
+    EXPECT_EQ(loaded->boilers(2), "WET, BOTTOM");
+    EXPECT_EQ(loaded->boilers(0), "2");
+    EXPECT_EQ(loaded->binmercury(2, 1, 1, 1), 12345680.0f);  // the census keeps 7 significant digits
+    EXPECT_EQ(loaded->binindex(5), original->binindex(5));
+    EXPECT_EQ(loaded->unitc(2).description.str(), std::string(35, '\0'));  // NUL survives
+    EXPECT_EQ(loaded->lastunit(), 2);
+}
+
+TEST(WorkingFiles, SaveWritesCountedRecordsAndFixedSizes) {
+    TempDir dir;
+    auto t = sample_tables();
+    t->test(0).hgpartin = 2.75f;  // a floating count bounds the save by its whole part
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).has_value());
+    struct Row {
+        int line;
+        std::string_view file;
+        std::size_t bytes;
+    };
+    const Row rows[] = {
+        {__LINE__, "idfuel.dat", 100 * 36},   {__LINE__, "idplant.dat", 2 * 112}, {__LINE__, "idunit.dat", 3 * 17},
+        {__LINE__, "unit.dat", 3 * 93},       {__LINE__, "plant.dat", 2 * 873},   {__LINE__, "meas.dat", 2 * 32},
+        {__LINE__, "owner.dat", 143},         {__LINE__, "operator.dat", 235},    {__LINE__, "coalsupply.dat", 82},
+        {__LINE__, "fueluse.dat", 26 * 62},   {__LINE__, "bins.dat", 301 * 57},   {__LINE__, "test.dat", 2 * 90},
+        {__LINE__, "emfactor.dat", 90 * 57},  {__LINE__, "emfactorf.dat", 361 * 57},
+        {__LINE__, "emfactorfs.dat", 241 * 57}, {__LINE__, "scrub.dat", 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(dir.read(row.file).size(), row.bytes);
+    }
+    EXPECT_EQ(dir.read("emfactorf.dat").substr(0, 57), std::string(57, '\0'));  // record 1 carries no data
+    EXPECT_EQ(dir.read("boiler.dat"), "DRY BOTTOM\r\nWET, BOTTOM\r\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "partfactors1.dat"));  // not saved here
+}
+
+TEST(WorkingFiles, RecordNumberRules) {
+    struct Row {
+        int line;
+        int record;
+        int expected;
+    };
+    const Row rows[] = {
+        {__LINE__, bins_record(0), 1},
+        {__LINE__, bins_record(300), 301},
+        {__LINE__, fueluse_record(1, 0), 1},
+        {__LINE__, fueluse_record(2, 0), 14},
+        {__LINE__, fueluse_record(3, 12), 39},
+        {__LINE__, emfactor_record(1, 0), 1},
+        {__LINE__, emfactor_record(30, 2), 90},
+        {__LINE__, emfactorf_record(0, 1), 2},
+        {__LINE__, emfactorf_record(11, 30), 361},
+        {__LINE__, emfactorfs_record(0, 1), 2},
+        {__LINE__, emfactorfs_record(11, 20), 241},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(row.record, row.expected);
+    }
+}
+
+// A file whose record `record` alone holds a marker loads the marker into
+// the element the rules name, and nowhere else.
+TEST(WorkingFiles, LoadPutsEachRecordIntoItsElement) {
+    struct Row {
+        int line;
+        WorkingFile file;
+        int record;
+        std::function<Single(const Tables&)> element;
+    };
+    const Row rows[] = {
+        {__LINE__, WorkingFile::emfactor, 90, [](const Tables& t) { return t.emfactor(30, 2).eftotal; }},
+        {__LINE__, WorkingFile::emfactor, 4, [](const Tables& t) { return t.emfactor(2, 0).eftotal; }},
+        {__LINE__, WorkingFile::emfactorf, 361, [](const Tables& t) { return t.emfactorf(11, 30).eftotal; }},
+        {__LINE__, WorkingFile::emfactorf, 2, [](const Tables& t) { return t.emfactorf(0, 1).eftotal; }},
+        {__LINE__, WorkingFile::emfactorfs, 241, [](const Tables& t) { return t.emfactorfs(11, 20).eftotal; }},
+        {__LINE__, WorkingFile::emfactorfs, 22, [](const Tables& t) { return t.emfactorfs(1, 1).eftotal; }},
+        {__LINE__, WorkingFile::bins, 1, [](const Tables& t) { return t.binindex(0).efactor; }},
+        {__LINE__, WorkingFile::bins, 301, [](const Tables& t) { return t.binindex(300).efactor; }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        TempDir dir;
+        std::string bytes(static_cast<std::size_t>(row.record) * 57, '\0');
+        std::vector<std::uint8_t> rec(57, 0);
+        platform::FieldWriter(rec).single(row.file == WorkingFile::bins ? 0 : 37, 7.5f);
+        bytes.replace(static_cast<std::size_t>(row.record - 1) * 57, 57, std::string(rec.begin(), rec.end()));
+        dir.write(file_name(row.file), bytes);
+        auto t = fresh();
+        EXPECT_TRUE(load_file(row.file, dir.folder(), *t).clean());
+        EXPECT_EQ(row.element(*t), 7.5f);
+    }
+}
+
+TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
+    TempDir dir;
+    auto t = sample_tables();
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).has_value());
+    // plant.dat: two whole records and part of a third
+    dir.write("plant.dat", dir.read("plant.dat") + std::string(100, 'x'));
+    // fueluse.dat: units 1 and 2 whole, four records of unit 3
+    std::string fueluse = dir.read("fueluse.dat") + std::string(4 * 62, '\0');
+    dir.write("fueluse.dat", fueluse);
+
+    auto loaded = fresh();
+    LoadReport plant = load_file(WorkingFile::plant, dir.folder(), *loaded);
+    EXPECT_EQ(loaded->plant_count(), 2);
+    ASSERT_EQ(plant.issues.size(), 1u);
+    EXPECT_EQ(plant.issues[0].message(), "plant.dat: ends inside record 3; that record was not loaded");
+
+    EXPECT_TRUE(load_file(WorkingFile::fueluse, dir.folder(), *loaded).clean());
+    EXPECT_EQ(loaded->lastunit(), 2);
+    EXPECT_EQ(loaded->unitcoal(2, 12).count[2], -1);
+
+    // Less than one unit: the count saved in record 1 does not survive.
+    std::string one(5 * 62, '\0');
+    one[0] = 88;
+    dir.write("fueluse.dat", one);
+    auto small = fresh();
+    EXPECT_TRUE(load_file(WorkingFile::fueluse, dir.folder(), *small).clean());
+    EXPECT_EQ(small->lastunit(), 0);
+
+    // A missing idfuel.dat leaves blank, empty names, element 0 included.
+    std::filesystem::remove(dir.path() / "idfuel.dat");
+    auto nofuel = fresh();
+    LoadReport missing = load_file(WorkingFile::idfuel, dir.folder(), *nofuel);
+    ASSERT_EQ(missing.issues.size(), 1u);
+    EXPECT_EQ(missing.issues[0].kind, LoadIssueKind::missing);
+    EXPECT_TRUE(missing.lost().empty());
+    EXPECT_EQ(nofuel->idfuel(13).name.str(), std::string(35, ' '));
+    EXPECT_EQ(nofuel->idfuel(13).fuelindex, 13);
+    EXPECT_TRUE(nofuel->idfuel(0).name.empty());
+}
+
+TEST(WorkingFiles, MoreThanTheTableHoldsIsCutAndReported) {
+    TempDir dir;
+    std::string owners;
+    for (int r = 1; r <= 501; ++r) {
+        std::vector<std::uint8_t> rec(143);
+        ownerrec o;
+        o.index = static_cast<Integer>(r);
+        encode(o, rec);
+        owners.append(rec.begin(), rec.end());
+    }
+    dir.write("owner.dat", owners);
+    std::string nox;
+    for (int k = 1; k <= 450; ++k) nox += "NOX" + std::to_string(k) + "\r\n";
+    dir.write("nox.dat", nox);
+
+    auto t = fresh();
+    LoadReport o = load_file(WorkingFile::owner, dir.folder(), *t);
+    EXPECT_EQ(t->owner_count(), 500);
+    EXPECT_EQ(t->owner(500).index, 500);
+    ASSERT_EQ(o.lost().size(), 1u);
+    EXPECT_EQ(o.issues[0].message(), "owner.dat: holds 501 records; only the first 500 fit the table and were loaded");
+
+    LoadReport n = load_file(WorkingFile::nox, dir.folder(), *t);
+    EXPECT_EQ(t->noxs(0), "400");
+    EXPECT_EQ(t->noxs(400), "NOX400");
+    ASSERT_EQ(n.issues.size(), 1u);
+    EXPECT_EQ(n.issues[0].kind, LoadIssueKind::too_many_records);
+}
+
+TEST(WorkingFiles, CensusTextAndItsReader) {
+    auto t = fresh();
+    t->bincount(3, 0, 0, 0, 0) = 102;     // a slot's fuel code line is always written
+    t->bincount(3, 1, 2, 3, 0) = 0;       // empty cells are not written
+    t->bincount(3, 25, 17, 12, 0) = 2;
+    t->binmercury(3, 25, 17, 12) = 0.5f;
+    t->binmercury(4, 1, 1, 1) = 12345678.0f;
+    t->bincount(4, 1, 1, 1, 4) = 9;       // other planes are not kept
+    EXPECT_EQ(file_bytes(WorkingFile::binnumber, *t),
+              "3,0,0,0,102,0\r\n"
+              "3,25,17,12,2,0.5\r\n"
+              "4,1,1,1,0,1.234568E+07\r\n");
+
+    TempDir dir;
+    dir.write("binnumber.dat",
+              " 1 , 2,3 ,4, 5 , .25\r\n"
+              "1,2,3,5,6,-1.5E+02\n"
+              "51,0,0,0,1,1\r\n"   // outside the census
+              "1,2,3,6,x,1\r\n"    // garbled count
+              "2,0,0,0,7");        // ends inside an entry
+    auto r = fresh();
+    LoadReport report = load_file(WorkingFile::binnumber, dir.folder(), *r);
+    EXPECT_EQ(r->bincount(1, 2, 3, 4, 0), 5);
+    EXPECT_EQ(r->binmercury(1, 2, 3, 4), 0.25f);
+    EXPECT_EQ(r->binmercury(1, 2, 3, 5), -150.0f);
+    EXPECT_EQ(r->bincount(1, 2, 3, 6, 0), 0);
+    ASSERT_EQ(report.issues.size(), 3u);
+    EXPECT_EQ(report.issues[0].message(),
+              "binnumber.dat: census entry 3 has a garbled number or a cell outside the census; skipped");
+    EXPECT_EQ(report.issues[2].message(), "binnumber.dat: ends inside census entry 5; that entry was skipped");
+}
+
+TEST(WorkingFiles, FailedSaveNamesTheFileAndLeavesTheRestWhole) {
+    TempDir dir;
+    auto old_set = sample_tables();
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *old_set).has_value());
+    const std::string old_owner = dir.read("owner.dat");
+    const std::string old_idplant = dir.read("idplant.dat");
+    std::filesystem::remove(dir.path() / "meas.dat");
+    std::filesystem::create_directory(dir.path() / "meas.dat");  // a folder where meas.dat belongs
+
+    auto t = sample_tables();
+    t->idplant(1).pfcode = "CHANGED";
+    t->owner(1).name = "CHANGED";
+    platform::IoStatus status = cmdsaveallupdate(dir.folder(), *t);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(status->file, "meas.dat");
+    EXPECT_NE(dir.read("idplant.dat"), old_idplant);     // written before the failure
+    EXPECT_EQ(dir.read("owner.dat"), old_owner);         // after it: old contents whole
+    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "meas.dat"));
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+TEST(WorkingFiles, EraseClearsTheImportedTablesAndBlanksNames) {
+    auto t = sample_tables();
+    cmderase(*t);
+    EXPECT_EQ(t->unit_count(), 0);
+    EXPECT_EQ(t->plant_count(), 0);
+    EXPECT_EQ(t->owner_count(), 0);
+    EXPECT_EQ(t->meas_count(), 0);
+    EXPECT_EQ(t->lastunit(), 0);
+    EXPECT_EQ(name_count(t->boilers), 0);
+    EXPECT_EQ(t->boilers(1), "");
+    EXPECT_EQ(t->idfuel(7).name.str(), std::string(35, ' '));
+    EXPECT_TRUE(t->idfuel(0).name.empty());
+    EXPECT_EQ(t->unitc(7).boilerid.str(), std::string(25, '\0'));
+    EXPECT_TRUE(t->idplant(500).name.empty());
+    EXPECT_EQ(t->idplant(501).name.str(), std::string(20, '\0'));
+    EXPECT_TRUE(t->idunit(2000).unitname.empty());
+    EXPECT_TRUE(t->emfactor(30, 2).efname.empty());
+    EXPECT_EQ(t->emfactor(30, 2).eftotal, 0.0f);
+    EXPECT_EQ(t->emfactor(0, 0).efname.str(), std::string(25, '\0'));
+    EXPECT_EQ(t->emfactorf(11, 30).sdelem, 0.0f);
+    // Kept: suppliers, bins, tests, emfactorfs, census, method-2 tables.
+    EXPECT_EQ(t->coalsupply_count(), 1);
+    EXPECT_EQ(t->binindex(5).Code.str(), "CPB");
+    EXPECT_EQ(t->test_count(), 2);
+    EXPECT_EQ(t->emfactorfs(11, 20).ntests, 4.0f);
+    EXPECT_EQ(t->bincount(1, 3, 2, 1, 0), 4);
+    EXPECT_EQ(t->partfactors2(13).devname.str().substr(0, 2), "FF");
+
+    EXPECT_EQ(file_bytes(WorkingFile::unit, *t), "");
+    EXPECT_EQ(file_bytes(WorkingFile::boiler, *t), "");
+    std::string idfuel = file_bytes(WorkingFile::idfuel, *t);
+    ASSERT_EQ(idfuel.size(), 3600u);
+    EXPECT_EQ(idfuel.substr(36 * 6, 36), std::string(1, '\0') + std::string(35, ' '));
+}
+
+}  // namespace
