@@ -28,7 +28,11 @@ int whole_count(Single v, int upper) {
 }
 
 // Str$ of a count: one leading blank in the sign position.
-std::string signed_text(int n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+std::string signed_text(int n) {
+    std::string text = n < 0 ? "" : " ";
+    text += std::to_string(n);
+    return text;
+}
 
 }  // namespace
 

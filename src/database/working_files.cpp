@@ -8,6 +8,8 @@
 
 #include "database/record_layouts.h"
 #include "platform/record_file.h"
+#include "platform/text_input.h"
+#include "platform/text_output.h"
 
 namespace database {
 
@@ -138,59 +140,30 @@ void load_fueluse(std::string_view programdir, Tables& t, LoadReport& report) {
     report_surplus(WorkingFile::fueluse, recs->whole, n, "records", report);
 }
 
-// The lines of a text file: CR, LF or CRLF end a line; a last line without a
-// line end still counts.
-std::vector<std::string> split_text_lines(std::string_view text) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r' && text[i] != '\n') continue;
-        lines.emplace_back(text.substr(start, i - start));
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < text.size()) lines.emplace_back(text.substr(start));
-    return lines;
-}
-
 template <int Upper>
 void load_names(WorkingFile file, std::string_view programdir, NameList<Upper>& list, LoadReport& report) {
     auto bytes = read_bytes(programdir, file, report);
     if (!bytes) return;
     std::vector<std::string> lines =
-        split_text_lines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        platform::split_lines(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     std::size_t n = std::min<std::size_t>(lines.size(), Upper);
     for (std::size_t k = 1; k <= n; ++k) list(k) = std::move(lines[k - 1]);
     set_name_count(list, static_cast<int>(n));
     report_surplus(file, lines.size(), n, "lines", report);
 }
 
-// Comma fields of the census: a field ends at a comma or a line end; blanks
-// around it are ignored; empty lines hold no field.
-std::vector<std::string_view> comma_fields(std::string_view text) {
-    std::vector<std::string_view> fields;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && (text[i] == ' ' || text[i] == '\r' || text[i] == '\n')) ++i;
-        if (i >= text.size()) break;
-        std::size_t start = i;
-        while (i < text.size() && text[i] != ',' && text[i] != '\r' && text[i] != '\n') ++i;
-        std::size_t end = i;
-        while (end > start && text[end - 1] == ' ') --end;
-        fields.push_back(text.substr(start, end - start));
-        if (i < text.size() && text[i] == ',') ++i;
-    }
-    return fields;
-}
-
 // A number as the census writes it: optional sign, digits with or without a
 // decimal point, an optional exponent. No value for anything else.
 std::optional<double> census_number(std::string_view field) {
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    std::string s(field);
     // from_chars wants a digit before the point.
-    std::size_t lead = (!s.empty() && s[0] == '-') ? 1 : 0;
-    if (lead < s.size() && s[lead] == '.') s.insert(lead, "0");
+    std::string s;
+    if (!field.empty() && field.front() == '-') {
+        s += '-';
+        field.remove_prefix(1);
+    }
+    if (!field.empty() && field.front() == '.') s += '0';
+    s += field;
     double v = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(v)) return std::nullopt;
@@ -207,8 +180,11 @@ std::optional<Integer> census_integer(double v) {
 void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
     auto bytes = read_bytes(programdir, WorkingFile::binnumber, report);
     if (!bytes) return;
-    std::vector<std::string_view> fields =
-        comma_fields(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    // Fields are taken as text and checked here, so a garbled number is
+    // reported instead of reading as 0.
+    std::vector<std::string> fields;
+    platform::CommaReader reader(std::string(bytes->begin(), bytes->end()));
+    while (auto field = reader.text()) fields.push_back(std::move(*field));
     std::size_t groups = fields.size() / 6;
     for (std::size_t g = 0; g < groups; ++g) {
         std::array<std::optional<Integer>, 5> whole;
@@ -235,60 +211,41 @@ void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
 
 // ---- writing -------------------------------------------------------------
 
-template <class Table>
-void put(std::vector<std::uint8_t>& out, std::size_t r, const typename Table::value_type& rec) {
-    using R = typename Table::value_type;
-    std::size_t start = (r - 1) * record_length<R>;
-    if (out.size() < start + record_length<R>) out.resize(start + record_length<R>, 0);
-    encode(rec, std::span<std::uint8_t>(out.data() + start, record_length<R>));
+std::string as_text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
+
+// Record r of a file being built; RecordBuilder zero-fills records skipped over.
+template <class R>
+void put(platform::RecordBuilder& out, int r, const R& rec) {
+    encode(rec, out.record(static_cast<std::size_t>(r)));
 }
 
 template <class R, int Upper>
-std::vector<std::uint8_t> counted_bytes(const BoundedTable<R, Upper>& table, int count) {
-    std::vector<std::uint8_t> out;
-    out.reserve(static_cast<std::size_t>(count) * record_length<R>);
-    for (int r = 1; r <= count; ++r) put<BoundedTable<R, Upper>>(out, static_cast<std::size_t>(r), table(r));
-    return out;
+std::string counted_bytes(const BoundedTable<R, Upper>& table, int count) {
+    platform::RecordBuilder out(record_length<R>);
+    for (int r = 1; r <= count; ++r) put(out, r, table(r));
+    return as_text(out.bytes());
 }
 
 template <int Upper>
 std::string names_text(const NameList<Upper>& list) {
-    std::string out;
+    platform::TextOutput out;
     int n = name_count(list);
-    for (int k = 1; k <= n; ++k) {
-        out += list(k);
-        out += "\r\n";
-    }
-    return out;
-}
-
-// A Single as the census writes it: at most 7 significant digits, exponent
-// form for large and small magnitudes, "." as decimal point, no blanks.
-std::string census_single(Single v) {
-    std::array<char, 32> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::general, 7);
-    std::string s(buf.data(), ec == std::errc() ? end : buf.data());
-    for (char& c : s)
-        if (c == 'e') c = 'E';
-    return s;
+    for (int k = 1; k <= n; ++k) out.print(list(k));
+    return out.text();
 }
 
 std::string census_text(const Tables& t) {
-    std::string out;
+    platform::TextOutput out;
     for (int a = 0; a <= 50; ++a)
         for (int b = 0; b <= 25; ++b)
             for (int c = 0; c <= 17; ++c)
                 for (int d = 0; d <= 12; ++d) {
                     Integer count = t.bincount(a, b, c, d, 0);
                     Single kg = t.binmercury(a, b, c, d);
-                    if (!(kg > 0) && count <= 0) continue;
-                    out += std::to_string(a) + ',' + std::to_string(b) + ',' + std::to_string(c) + ',' +
-                           std::to_string(d) + ',' + std::to_string(count) + ',' + census_single(kg) + "\r\n";
+                    if (kg > 0 || count > 0) out.write({a, b, c, d, count, kg});
                 }
-    return out;
+    return out.text();
 }
-
-std::string as_text(const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 }  // namespace
 
@@ -357,47 +314,51 @@ LoadReport load_all(std::string_view programdir, Tables& tables) {
 }
 
 std::string file_bytes(WorkingFile file, const Tables& t) {
-    std::vector<std::uint8_t> out;
+    static_assert(record_length<binindexrec> == 57 && record_length<emfactorrec> == 57);
+    platform::RecordBuilder out(57);
     switch (file) {
-        case WorkingFile::idfuel: return as_text(counted_bytes(t.idfuel, 100));
-        case WorkingFile::partfactors1: return as_text(counted_bytes(t.partfactors1, 51));
-        case WorkingFile::partfactors2: return as_text(counted_bytes(t.partfactors2, 13));
-        case WorkingFile::coalsupply: return as_text(counted_bytes(t.coalsupply, t.coalsupply_count()));
-        case WorkingFile::idplant: return as_text(counted_bytes(t.idplant, t.plant_count()));
-        case WorkingFile::idunit: return as_text(counted_bytes(t.idunit, t.unit_count()));
-        case WorkingFile::unit: return as_text(counted_bytes(t.unitc, t.unit_count()));
-        case WorkingFile::plant: return as_text(counted_bytes(t.plant, t.plant_count()));
-        case WorkingFile::meas: return as_text(counted_bytes(t.meas, t.meas_count()));
-        case WorkingFile::owner: return as_text(counted_bytes(t.owner, t.owner_count()));
-        case WorkingFile::operator_: return as_text(counted_bytes(t.operator_, t.operator_count()));
-        case WorkingFile::test: return as_text(counted_bytes(t.test, t.test_count()));
-        case WorkingFile::bins:
-            for (int e = 0; e <= 300; ++e) put<decltype(t.binindex)>(out, bins_record(e), t.binindex(e));
-            return as_text(out);
-        case WorkingFile::fueluse:
+        case WorkingFile::idfuel: return counted_bytes(t.idfuel, 100);
+        case WorkingFile::partfactors1: return counted_bytes(t.partfactors1, 51);
+        case WorkingFile::partfactors2: return counted_bytes(t.partfactors2, 13);
+        case WorkingFile::coalsupply: return counted_bytes(t.coalsupply, t.coalsupply_count());
+        case WorkingFile::idplant: return counted_bytes(t.idplant, t.plant_count());
+        case WorkingFile::idunit: return counted_bytes(t.idunit, t.unit_count());
+        case WorkingFile::unit: return counted_bytes(t.unitc, t.unit_count());
+        case WorkingFile::plant: return counted_bytes(t.plant, t.plant_count());
+        case WorkingFile::meas: return counted_bytes(t.meas, t.meas_count());
+        case WorkingFile::owner: return counted_bytes(t.owner, t.owner_count());
+        case WorkingFile::operator_: return counted_bytes(t.operator_, t.operator_count());
+        case WorkingFile::test: return counted_bytes(t.test, t.test_count());
+        case WorkingFile::fueluse: {
+            platform::RecordBuilder fuel(record_length<unitcoalrec>);
             for (int u = 1; u <= t.lastunit(); ++u)
-                for (int m = 0; m <= 12; ++m) put<decltype(t.unitcoal)>(out, fueluse_record(u, m), t.unitcoal(u, m));
-            return as_text(out);
+                for (int m = 0; m <= 12; ++m) put(fuel, fueluse_record(u, m), t.unitcoal(u, m));
+            return as_text(fuel.bytes());
+        }
         case WorkingFile::boiler: return names_text(t.boilers);
         case WorkingFile::pm: return names_text(t.pms);
         case WorkingFile::scrub: return names_text(t.scrubs);
         case WorkingFile::nox: return names_text(t.noxs);
         case WorkingFile::binnumber: return census_text(t);
+        // The last four are 57-byte records.
+        case WorkingFile::bins:
+            for (int e = 0; e <= 300; ++e) put(out, bins_record(e), t.binindex(e));
+            break;
         case WorkingFile::emfactor:
             for (int i = 1; i <= 30; ++i)
-                for (int j = 0; j <= 2; ++j) put<decltype(t.emfactor)>(out, emfactor_record(i, j), t.emfactor(i, j));
-            return as_text(out);
+                for (int j = 0; j <= 2; ++j) put(out, emfactor_record(i, j), t.emfactor(i, j));
+            break;
         case WorkingFile::emfactorf:
             // Record 1 carries no data and is written as zero bytes.
             for (int f = 0; f <= 11; ++f)
-                for (int i = 1; i <= 30; ++i) put<decltype(t.emfactorf)>(out, emfactorf_record(f, i), t.emfactorf(f, i));
-            return as_text(out);
+                for (int i = 1; i <= 30; ++i) put(out, emfactorf_record(f, i), t.emfactorf(f, i));
+            break;
         case WorkingFile::emfactorfs:
             for (int f = 0; f <= 11; ++f)
-                for (int s = 1; s <= 20; ++s) put<decltype(t.emfactorfs)>(out, emfactorfs_record(f, s), t.emfactorfs(f, s));
-            return as_text(out);
+                for (int s = 1; s <= 20; ++s) put(out, emfactorfs_record(f, s), t.emfactorfs(f, s));
+            break;
     }
-    return {};
+    return as_text(out.bytes());
 }
 
 platform::IoStatus save_file(WorkingFile file, std::string_view programdir, const Tables& tables) {

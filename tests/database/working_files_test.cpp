@@ -238,6 +238,14 @@ TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
     EXPECT_TRUE(load_file(WorkingFile::fueluse, dir.folder(), *small).clean());
     EXPECT_EQ(small->lastunit(), 0);
 
+    // A folder where a file belongs is reported and loads nothing.
+    std::filesystem::remove(dir.path() / "meas.dat");
+    std::filesystem::create_directory(dir.path() / "meas.dat");
+    LoadReport meas = load_file(WorkingFile::meas, dir.folder(), *loaded);
+    ASSERT_EQ(meas.lost().size(), 1u);
+    EXPECT_EQ(meas.issues[0].message(), "meas.dat: cannot be read; nothing loaded");
+    EXPECT_EQ(loaded->meas_count(), 0);
+
     // A missing idfuel.dat leaves blank, empty names, element 0 included.
     std::filesystem::remove(dir.path() / "idfuel.dat");
     auto nofuel = fresh();
@@ -289,7 +297,7 @@ TEST(WorkingFiles, CensusTextAndItsReader) {
     t->bincount(4, 1, 1, 1, 4) = 9;       // other planes are not kept
     EXPECT_EQ(file_bytes(WorkingFile::binnumber, *t),
               "3,0,0,0,102,0\r\n"
-              "3,25,17,12,2,0.5\r\n"
+              "3,25,17,12,2,.5\r\n"
               "4,1,1,1,0,1.234568E+07\r\n");
 
     TempDir dir;

@@ -1,0 +1,176 @@
+// Times the start-up load of all 22 working files at full size against just
+// reading the same files' bytes into memory, so the cost of decoding the
+// records shows apart from the cost of the file system.
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "database/tables.h"
+#include "database/working_files.h"
+#include "platform/record_file.h"
+
+namespace {
+
+using namespace database;
+
+constexpr int plants = 460;
+constexpr int units = 1140;
+constexpr int analyses = 36000;
+
+// A full-size database: every unit with all 13 months of fuel use filled.
+std::unique_ptr<Tables> full_size() {
+    auto t = std::make_unique<Tables>();
+    preset_idfuel(*t);
+    for (int f = 1; f <= 100; ++f) t->idfuel(f).name = "FUEL " + std::to_string(f);
+    t->set_plant_count(plants);
+    for (int p = 1; p <= plants; ++p) {
+        plantrec& pr = t->plant(p);
+        pr.index = static_cast<Integer>(p);
+        pr.name = "PLANT " + std::to_string(p);
+        pr.state = "OH";
+        for (int m = 0; m <= 12; ++m)
+            for (int j = 1; j <= 10; ++j) pr.mercury[m][j] = 0.01f * static_cast<float>(m + j);
+        for (int j = 1; j <= 10; ++j) pr.fuelno[j] = static_cast<Integer>(100 + j);
+        t->idplant(p).pfcode = "P" + std::to_string(p);
+        t->idplant(p).name = pr.name.str().substr(0, 20);
+    }
+    t->set_unit_count(units);
+    for (int u = 1; u <= units; ++u) {
+        int p = (u - 1) % plants + 1;
+        t->unitc(u).plantno = static_cast<Integer>(p);
+        t->unitc(u).boilerid = "UNIT " + std::to_string(u);
+        t->unitc(u).mw = 100.0f + static_cast<float>(u % 700);
+        t->unitc(u).description = "COAL FIRED BOILER";
+        t->idunit(u).plantno = static_cast<Integer>(p);
+        t->idunit(u).unitname = std::to_string(u);
+        int k = (u - 1) / plants + 1;
+        t->idplant(p).units[static_cast<std::size_t>(k)] = static_cast<Integer>(u);
+        for (int m = 0; m <= 12; ++m) {
+            unitcoalrec& c = t->unitcoal(u, m);
+            for (int s = 1; s <= 4; ++s) {
+                c.fuel[static_cast<std::size_t>(s)] = static_cast<Integer>(100 + s);
+                c.burn[static_cast<std::size_t>(s)] = 1000.0f * static_cast<float>(s + m);
+                c.conc[static_cast<std::size_t>(s)] = 0.1f;
+                c.count[static_cast<std::size_t>(s)] = 3;
+            }
+        }
+    }
+    t->set_lastunit(units);
+    t->set_meas_count(analyses);
+    for (int r = 1; r <= analyses; ++r) {
+        measrec& m = t->meas(r);
+        m.plantno = static_cast<Integer>((r - 1) % plants + 1);
+        m.year = 1999;
+        m.month = static_cast<Integer>((r - 1) % 12 + 1);
+        m.fuel = 102;
+        m.mercury = 0.05f + 0.0001f * static_cast<float>(r % 1000);
+    }
+    t->set_owner_count(400);
+    t->set_operator_count(400);
+    for (int k = 1; k <= 400; ++k) {
+        t->owner(k).name = "OWNER " + std::to_string(k);
+        t->operator_(k).name = "OPERATOR " + std::to_string(k);
+    }
+    t->set_coalsupply_count(1000);
+    for (int k = 1; k <= 1000; ++k) t->coalsupply(k).name1 = "SUPPLIER " + std::to_string(k);
+    t->set_test_count(400);
+    for (int k = 1; k <= 400; ++k) t->test(k).testsite = "SITE " + std::to_string(k);
+    for (int e = 0; e <= 300; ++e) t->binindex(e).efactor = 0.5f;
+    for (int i = 1; i <= 30; ++i)
+        for (int j = 0; j <= 2; ++j) t->emfactor(i, j).efname = "CATEGORY " + std::to_string(i);
+    for (int k = 1; k <= 250; ++k) {
+        t->boilers(k) = "BOILER " + std::to_string(k);
+        t->pms(k) = "PM " + std::to_string(k);
+        t->scrubs(k) = "SCRUB " + std::to_string(k);
+        t->noxs(k) = "NOX " + std::to_string(k);
+    }
+    set_name_count(t->boilers, 250);
+    set_name_count(t->pms, 250);
+    set_name_count(t->scrubs, 250);
+    set_name_count(t->noxs, 250);
+    for (int a = 1; a <= 20; ++a) {
+        t->bincount(a, 0, 0, 0, 0) = static_cast<Integer>(100 + a);
+        for (int b = 1; b <= 25; ++b)
+            for (int c = 1; c <= 17; c += 4)
+                for (int d = 1; d <= 12; d += 3) {
+                    t->bincount(a, b, c, d, 0) = 2;
+                    t->binmercury(a, b, c, d) = 12.5f * static_cast<float>(b);
+                }
+    }
+    return t;
+}
+
+std::string& folder() {
+    static std::string dir;  // the benchmark program's one fixture folder
+    return dir;
+}
+
+void BM_LoadAllWorkingFiles(benchmark::State& state) {
+    auto t = std::make_unique<Tables>();
+    for (auto _ : state) {
+        LoadReport report = load_all(folder(), *t);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_LoadAllWorkingFiles)->Unit(benchmark::kMillisecond);
+
+void BM_ReadWorkingFileBytes(benchmark::State& state) {
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (WorkingFile f : load_order) {
+            auto bytes = platform::read_file_bytes(std::filesystem::path(folder()) / std::string(file_name(f)));
+            if (bytes) total += bytes->size();
+        }
+        benchmark::DoNotOptimize(total);
+        state.counters["bytes"] = static_cast<double>(total);
+    }
+}
+BENCHMARK(BM_ReadWorkingFileBytes)->Unit(benchmark::kMillisecond);
+
+// The same bytes read in one call per file, as a floor for the file system.
+void BM_ReadWorkingFileBytesBulk(benchmark::State& state) {
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        std::size_t total = 0;
+        for (WorkingFile f : load_order) {
+            std::string path = folder() + std::string(file_name(f));
+            std::FILE* in = std::fopen(path.c_str(), "rb");
+            if (!in) continue;
+            std::error_code ec;
+            buffer.resize(static_cast<std::size_t>(std::filesystem::file_size(path, ec)));
+            total += std::fread(buffer.data(), 1, buffer.size(), in);
+            std::fclose(in);
+        }
+        benchmark::DoNotOptimize(total);
+    }
+}
+BENCHMARK(BM_ReadWorkingFileBytesBulk)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "quentar-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) return 1;
+    folder() = pattern + "/";
+    auto t = full_size();
+    bool saved = !cmdsaveallupdate(folder(), *t) && !save_file(WorkingFile::partfactors1, folder(), *t) &&
+                 !save_file(WorkingFile::partfactors2, folder(), *t);
+    int rc = 1;
+    if (saved) {
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        rc = 0;
+    } else {
+        std::fprintf(stderr, "could not write the working files\n");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(pattern, ec);
+    return rc;
+}
