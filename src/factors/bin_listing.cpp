@@ -204,9 +204,9 @@ void printbinnumber(database::ReportBuffer& report, database::Tables& tables, Fa
     }
 }
 
-void bincalculation(database::ReportBuffer& report, database::Tables& tables, FactorState& state,
-                    const std::function<void(database::Tables&)>& reload_tests) {
-    if (reload_tests) reload_tests(tables);
+std::optional<database::MakeEFResult> bincalculation(database::ReportBuffer& report, database::Tables& tables,
+                                                     FactorState& state, const std::optional<TestSource>& source) {
+    std::optional<database::MakeEFResult> imported = reload_tests(tables, source);
     start_report_without_titles(report);
     add(report, "  A LISTING OF TEST RUNS WITH EMISSION MODIFICATION FACTORS ");
     add(report, "   Amount not removed by the control devices");
@@ -214,6 +214,7 @@ void bincalculation(database::ReportBuffer& report, database::Tables& tables, Fa
     for (int b = 0; b <= 44; ++b) printbinnumber(report, tables, state, b);
     add(report, "@NEW PAGE");
     add(report, "#");
+    return imported;
 }
 
 }  // namespace factors

@@ -5,11 +5,11 @@
 // factor and fractions recomputed from the listed runs and stored in the bin
 // entry, which later estimates of the bin read.
 
-#include <functional>
 
 #include "database/report_buffer.h"
 #include "factors/bins.h"
 #include "factors/table_types.h"
+#include "factors/test_runs.h"
 
 namespace factors {
 
@@ -25,9 +25,12 @@ namespace factors {
 // runs but stores nothing in it.
 void printbinnumber(database::ReportBuffer& report, database::Tables& tables, FactorState& state, int bin);
 
-// The listing of bins 0 to 44 in one report without title lines, after the
-// test runs are read again through reload_tests. The caller shows the viewer.
-void bincalculation(database::ReportBuffer& report, database::Tables& tables, FactorState& state,
-                    const std::function<void(database::Tables&)>& reload_tests);
+// The listing of bins 0 to 44 in one closed report without title lines,
+// after the test runs are read again from the source (the runs in memory
+// when there is none). Gives the import's result, whose messages the caller
+// shows; the caller also shows the viewer.
+[[nodiscard]] std::optional<database::MakeEFResult> bincalculation(database::ReportBuffer& report,
+                                                                   database::Tables& tables, FactorState& state,
+                                                                   const std::optional<TestSource>& source);
 
 }  // namespace factors

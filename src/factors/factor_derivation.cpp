@@ -129,9 +129,9 @@ void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, 
     fill_untested_boilers(emfactor);
 }
 
-void cmdupdateef(database::ReportBuffer& report, database::Tables& tables, int efmean,
-                 const std::function<void(database::Tables&)>& reload_tests) {
-    if (reload_tests) reload_tests(tables);
+std::optional<database::MakeEFResult> cmdupdateef(database::ReportBuffer& report, database::Tables& tables,
+                                                  int efmean, const std::optional<TestSource>& source) {
+    std::optional<database::MakeEFResult> imported = reload_tests(tables, source);
     start_report_without_titles(report);
     const int count = tables.test_count();
     write_fuel_listing(report, tables, count);
@@ -140,6 +140,7 @@ void cmdupdateef(database::ReportBuffer& report, database::Tables& tables, int e
     derive_emfactorfs(tables.emfactorfs, tables.test, count);
     add(report, "@NEW PAGE");
     add(report, "#");
+    return imported;
 }
 
 }  // namespace factors

@@ -3,12 +3,12 @@
 // control category (boiler/NOx types, SO2 controls, particulate controls)
 // and the two fuel-class tables, with arithmetic or geometric means.
 
-#include <functional>
 #include <optional>
 
 #include "database/report_buffer.h"
 #include "factors/cell_statistics.h"
 #include "factors/table_types.h"
+#include "factors/test_runs.h"
 
 namespace factors {
 
@@ -27,10 +27,12 @@ namespace factors {
 // row; with none the rows keep the factors 1). Row 0 and the names stay.
 void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, int efmean);
 
-// The test runs read again through reload_tests, then the report of the
-// boiler tests' fuels and the three factor tables. The report has no title
-// lines and is closed; the caller shows it unless a batch update runs.
-void cmdupdateef(database::ReportBuffer& report, database::Tables& tables, int efmean,
-                 const std::function<void(database::Tables&)>& reload_tests);
+// The test runs read again from the source (the runs in memory when there is
+// none), then the report of the boiler tests' fuels and the three factor
+// tables. The report has no title lines and is closed; the caller shows it
+// unless a batch update runs, and shows the import's messages.
+[[nodiscard]] std::optional<database::MakeEFResult> cmdupdateef(database::ReportBuffer& report,
+                                                                database::Tables& tables, int efmean,
+                                                                const std::optional<TestSource>& source);
 
 }  // namespace factors

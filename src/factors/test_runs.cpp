@@ -24,6 +24,11 @@ std::string category_name(const database::Tables& tables, int category, int grou
 
 }  // namespace
 
+std::optional<database::MakeEFResult> reload_tests(database::Tables& tables, const std::optional<TestSource>& source) {
+    if (!source) return std::nullopt;
+    return database::cmdmakeEF(tables, source->registry, source->datadir, source->log);
+}
+
 std::optional<TestLine> test_line(int code) {
     if (code < 0 || code > 2) return std::nullopt;
     return static_cast<TestLine>(code);

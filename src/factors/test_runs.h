@@ -6,9 +6,26 @@
 #include <optional>
 #include <string>
 
+#include "database/error_log.h"
+#include "database/registry.h"
+#include "database/test_import.h"
 #include "factors/table_types.h"
 
 namespace factors {
+
+// Where a command reads the three test summaries again before it works on the
+// runs: the raw-data folder the user chose (or the current one in a batch
+// update), with the registry state and error log of the import.
+struct TestSource {
+    std::string datadir;
+    database::RegistryState& registry;
+    database::ErrorLog& log;
+};
+
+// Reads the test runs again from the source; without one (the folder dialog
+// was cancelled) the runs in memory stay and there is no import result.
+[[nodiscard]] std::optional<database::MakeEFResult> reload_tests(database::Tables& tables,
+                                                                 const std::optional<TestSource>& source);
 
 // How the runs of a translation row give a factor.
 enum class TestLine { coal_to_stack = 0, across_control = 1, last_control = 2 };

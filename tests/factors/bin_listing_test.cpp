@@ -149,13 +149,11 @@ TEST(PrintBinNumber, NeverNamedCategoriesShowEmptyNames) {
               std::string::npos);
 }
 
-TEST(BinCalculation, ListsBinsZeroTo44AfterReloadingTheTests) {
+TEST(BinCalculation, ListsBinsZeroTo44) {
     database::Tables t = bin_fixture();
     FactorState state;
     database::ReportBuffer report;
-    bool reloaded = false;
-    bincalculation(report, t, state, [&](database::Tables&) { reloaded = true; });
-    EXPECT_TRUE(reloaded);
+    EXPECT_FALSE(bincalculation(report, t, state, std::nullopt).has_value());
     std::string text = report_text(report);
     EXPECT_EQ(text.rfind("  A LISTING OF TEST RUNS WITH EMISSION MODIFICATION FACTORS\n   Amount not removed by the control devices\n\n\n", 0), 0u);
     EXPECT_NE(text.find("device type  44\n"), std::string::npos);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "derivation_fixture.h"
+#include "support/temp_dir.h"
 
 namespace factors {
 namespace {
@@ -83,9 +86,7 @@ TEST(CmdUpdateEf, ListsTheBoilerTestFuelsAndDerivesEveryTable) {
     database::Tables t = derivation_fixture();
     t.emfactorf(3, 2).sdpart = 0.7f;  // an empty fuel-class cell is all zeros
     database::ReportBuffer report;
-    int reloads = 0;
-    cmdupdateef(report, t, 0, [&](database::Tables&) { ++reloads; });
-    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(cmdupdateef(report, t, 0, std::nullopt).has_value());  // no source: the runs in memory
     // The whole buffer: the page index (no title lines, one page of 7 lines), then the lines.
     EXPECT_EQ(report.to_text(),
               "07\n"
@@ -100,6 +101,35 @@ TEST(CmdUpdateEf, ListsTheBoilerTestFuelsAndDerivesEveryTable) {
     EXPECT_EQ(t.emfactorf(3, 1).ntests, 2);
     EXPECT_EQ(t.emfactorf(3, 2).sdpart, 0);
     EXPECT_EQ(t.emfactorfs(3, 1).ntests, 1);
+}
+
+TEST(CmdUpdateEf, ReadsTheTestSummariesAgainFirst) {
+    testsupport::TempDir dir;
+    const std::string head = "h1\nh2\n";
+    dir.write("boilertest.txt", head + "PC\tSITE\t1\t100000\t0\t2\t6\t10\t0.1\t600\t1000000\t0\t0\t6\t1\t3\t6\t1631\tBituminous\n");
+    dir.write("pmtest.txt", head + "ESP\tSITE\t1\t0\t0\t0\t6\t2\t4\t4\t0\t0\t0\t6\t1\t1\t1\t\t\n");
+    dir.write("so2test.txt", head);
+    database::Tables t = derivation_fixture();
+    t.emfactor(1, 0).efname = "PC";
+    t.emfactor(1, 2).efname = "ESP";
+    database::RegistryState registry;
+    database::ErrorLog log(dir.folder());
+    database::ReportBuffer report;
+    std::optional<database::MakeEFResult> imported = cmdupdateef(report, t, 0, TestSource{dir.folder(), registry, log});
+    ASSERT_TRUE(imported.has_value());
+    EXPECT_TRUE(imported->messages.empty());
+    EXPECT_EQ(t.test_count(), 2);
+    expect_cell(t.emfactor(1, 0), {1, 0.1f, 0.3f, 0.6f, 1, 0, 0, 0});
+    expect_cell(t.emfactor(1, 2), {1, 0.5f, 0.25f, 0.25f, 0.3f, 0, 0, 0});
+    EXPECT_EQ(report.to_text(), "03\n  A LISTING OF FUEL NAMES WITH NUMBERS\n 1 3  BITUMINOUS\n@NEW PAGE\n");
+
+    // A summary that cannot be read: its message comes back and the
+    // derivation goes on with the runs read before it.
+    std::filesystem::remove(dir.path() / "so2test.txt");
+    imported = cmdupdateef(report, t, 0, TestSource{dir.folder(), registry, log});
+    ASSERT_TRUE(imported.has_value());
+    EXPECT_EQ(imported->messages, std::vector<std::string>{"Files not processed....."});
+    EXPECT_EQ(t.emfactor(1, 2).ntests, 1);
 }
 
 }  // namespace
