@@ -52,11 +52,8 @@ std::optional<int> series_first_bin(int bin) {
 }
 
 void printbinnumber(database::ReportBuffer& report, database::Tables& tables, FactorState& state, int bin) {
-    add(report, "");
+    add_device_type_heading(report, bin);
     std::string line = blank_line(140);
-    put(line, 4, device_type_heading(bin));
-    add(report, line);
-    line = blank_line(140);
     put(line, 28, "emission modification factor");
     put(line, 73, "emission controls");
     put(line, 100, " speciated mercury fractions");

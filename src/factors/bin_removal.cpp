@@ -19,11 +19,8 @@ std::string share_removal(double share, double ratio) {
 }  // namespace
 
 void binremoval(database::ReportBuffer& report, const database::Tables& tables, int bin) {
-    add(report, "");
+    add_device_type_heading(report, bin);
     std::string line = blank_line(140);
-    put(line, 4, device_type_heading(bin));
-    add(report, line);
-    line = blank_line(140);
     put(line, 28, "speciation % and % removal");
     put(line, 73, "emission controls");
     add(report, line);

@@ -14,8 +14,11 @@ std::string blank_line(int width) { return platform::space(width); }
 
 void put(std::string& line, int column, std::string_view text) { platform::mid_assign(line, column, text); }
 
-std::string device_type_heading(int bin) {
-    return "Emission control device type " + platform::str(static_cast<std::int32_t>(bin));
+void add_device_type_heading(database::ReportBuffer& report, int bin) {
+    add(report, "");
+    std::string line = blank_line(140);
+    put(line, 4, "Emission control device type " + platform::str(static_cast<std::int32_t>(bin)));
+    add(report, line);
 }
 
 void put_species_heads(std::string& line) {

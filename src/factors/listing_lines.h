@@ -23,8 +23,9 @@ void start_report_without_titles(database::ReportBuffer& report);
 // Writes text from column (1-based) onward, cut at the end of the line.
 void put(std::string& line, int column, std::string_view text);
 
-// "Emission control device type " followed by the bin in sign-blank form.
-[[nodiscard]] std::string device_type_heading(int bin);
+// Appends the first two heading lines of a bin listing: an empty line and
+// "Emission control device type " with the bin in sign-blank form at column 4.
+void add_device_type_heading(database::ReportBuffer& report, int bin);
 
 // The species heads " Part.", " Oxid." and "Element." at 100, 110 and 120.
 void put_species_heads(std::string& line);

@@ -3,6 +3,8 @@
 // exit mercury), four particulate-control tests (one of category 0) and two
 // SO2-control tests (one without inlet mercury).
 
+#include <gtest/gtest.h>
+
 #include "bin_fixture.h"
 
 namespace factors::testing {
@@ -46,6 +48,22 @@ inline database::Tables derivation_fixture() {
     add_control_test(t, 2, 4, {1, 1, 1}, {1, 0.5f, 0.5f});
     add_control_test(t, 2, 4, {0, 0, 0}, {1, 1, 1});  // no inlet mercury
     return t;
+}
+
+// The eight numbers of an emfactorrec cell after its name.
+struct Expected {
+    float ntests, part, oxid, elem, total, sdpart, sdoxid, sdelem;
+};
+
+inline void expect_cell(const database::emfactorrec& r, const Expected& e) {
+    EXPECT_EQ(r.ntests, e.ntests);
+    EXPECT_NEAR(r.efpart, e.part, 1e-5);
+    EXPECT_NEAR(r.efoxid, e.oxid, 1e-5);
+    EXPECT_NEAR(r.efelem, e.elem, 1e-5);
+    EXPECT_NEAR(r.eftotal, e.total, 1e-5);
+    EXPECT_NEAR(r.sdpart, e.sdpart, 1e-5);
+    EXPECT_NEAR(r.sdoxid, e.sdoxid, 1e-5);
+    EXPECT_NEAR(r.sdelem, e.sdelem, 1e-5);
 }
 
 }  // namespace factors::testing

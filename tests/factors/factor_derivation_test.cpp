@@ -11,28 +11,14 @@ namespace factors {
 namespace {
 
 using testing::derivation_fixture;
-
-struct Expected {
-    float ntests, part, oxid, elem, total, sdpart, sdoxid, sdelem;
-};
-
-void expect_cell(const database::emfactorrec& r, const Expected& e) {
-    EXPECT_EQ(r.ntests, e.ntests);
-    EXPECT_NEAR(r.efpart, e.part, 1e-5);
-    EXPECT_NEAR(r.efoxid, e.oxid, 1e-5);
-    EXPECT_NEAR(r.efelem, e.elem, 1e-5);
-    EXPECT_NEAR(r.eftotal, e.total, 1e-5);
-    EXPECT_NEAR(r.sdpart, e.sdpart, 1e-5);
-    EXPECT_NEAR(r.sdoxid, e.sdoxid, 1e-5);
-    EXPECT_NEAR(r.sdelem, e.sdelem, 1e-5);
-}
+using testing::expect_cell;
 
 TEST(DeriveEmfactor, CellsFromTheTestRuns) {
     struct Row {
         int line;
         int efmean;
         int category, group;
-        Expected e;
+        testing::Expected e;
     };
     const Row rows[] = {
         // boiler/NOx category 1: three accepted tests, the fifth rejected

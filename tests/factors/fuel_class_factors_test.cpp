@@ -8,30 +8,16 @@ namespace factors {
 namespace {
 
 using testing::derivation_fixture;
+using testing::expect_cell;
 
 constexpr float kTotal1 = 200.59f / 385.3f;  // 10 ug x 1e6 DSCM/hr over 0.1 ppm x 100000 kg/hr
-
-struct Expected {
-    float ntests, part, oxid, elem, total, sdpart, sdoxid, sdelem;
-};
-
-void expect_cell(const database::emfactorrec& r, const Expected& e) {
-    EXPECT_EQ(r.ntests, e.ntests);
-    EXPECT_NEAR(r.efpart, e.part, 1e-5);
-    EXPECT_NEAR(r.efoxid, e.oxid, 1e-5);
-    EXPECT_NEAR(r.efelem, e.elem, 1e-5);
-    EXPECT_NEAR(r.eftotal, e.total, 1e-5);
-    EXPECT_NEAR(r.sdpart, e.sdpart, 1e-5);
-    EXPECT_NEAR(r.sdoxid, e.sdoxid, 1e-5);
-    EXPECT_NEAR(r.sdelem, e.sdelem, 1e-5);
-}
 
 TEST(DeriveEmfactorf, CellsByFuelAndCategory) {
     struct Row {
         int line;
         int efmean;
         int fuel, category;
-        Expected e;
+        testing::Expected e;
     };
     const Row rows[] = {
         {__LINE__, 0, 3, 1, {2, 0.15f, 0.25f, 0.6f, 0.75f * kTotal1, 0.0707107f, 0.0707107f, 0}},
