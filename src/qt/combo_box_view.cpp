@@ -25,11 +25,11 @@ void ComboBoxView::refresh() {
     if (applied_revision_ != m.revision()) {
         applied_revision_ = m.revision();
         combo_->clear();
-        for (int i = 0; i < m.list_count(); ++i) combo_->addItem(to_unicode(m.list(i)));
+        for (int i = 0; i < m.list_count(); ++i) combo_->addItem(to_display(m.list(i)));
     }
     if (combo_->currentIndex() != m.list_index()) combo_->setCurrentIndex(m.list_index());
     if (QLineEdit* edit = combo_->lineEdit()) {
-        QString text = to_unicode(m.text());
+        QString text = to_display(m.text());
         if (edit->text() != text) edit->setText(text);
     }
 }

@@ -47,4 +47,6 @@ std::string to_cp1252(const QString& text) {
     return out;
 }
 
+QString to_display(std::string_view cp1252) { return to_unicode(cp1252.substr(0, cp1252.find('\0'))); }
+
 }  // namespace qtfront

@@ -13,6 +13,11 @@ namespace qtfront {
 // same number, so that all 256 bytes come back unchanged.
 [[nodiscard]] QString to_unicode(std::string_view cp1252);
 
+// The text a window control shows: the legacy controls take their text as a
+// NUL-terminated string, so a never-written record field (all NULs) shows as
+// an empty item and a text shows up to its first NUL.
+[[nodiscard]] QString to_display(std::string_view cp1252);
+
 // A character outside Windows-1252 becomes "?".
 [[nodiscard]] std::string to_cp1252(const QString& text);
 

@@ -14,7 +14,7 @@ void LabelView::refresh() {
     const platform::Label& m = label_model_;
     refresh_common(plain_caption(m.caption));
     refresh_appearance(m, QPalette::WindowText, QPalette::Window, m.back_style != 0);
-    QString text = to_unicode(m.caption);
+    QString text = to_display(m.caption);
     if (label_->text() != text) label_->setText(text);
     Qt::Alignment align = Qt::AlignTop | (m.alignment == 1 ? Qt::AlignRight : m.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
     if (label_->alignment() != align) label_->setAlignment(align);

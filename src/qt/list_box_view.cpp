@@ -57,7 +57,7 @@ void ListBoxView::refresh() {
     if (applied_revision_ != m.revision()) {
         applied_revision_ = m.revision();
         list_->clear();
-        for (int i = 0; i < m.list_count(); ++i) list_->addItem(to_unicode(m.list(i)));
+        for (int i = 0; i < m.list_count(); ++i) list_->addItem(to_display(m.list(i)));
     }
     for (int i = 0; i < m.list_count(); ++i) {
         QListWidgetItem* item = list_->item(i);

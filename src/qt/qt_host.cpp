@@ -58,7 +58,7 @@ platform::MsgBoxResult QtHost::show_message_box(const platform::MessageBoxReques
     frontend_.refresh_all();
     QMessageBox box(frontend_.active_window());
     box.setWindowTitle(to_unicode(request.title));
-    box.setText(to_unicode(request.prompt).replace("\r\n", "\n"));
+    box.setText(to_display(request.prompt).replace("\r\n", "\n"));
     box.setIcon(icon_of(request.icon()));
     std::vector<platform::MsgBoxResult> answers = request.buttons();
     for (platform::MsgBoxResult answer : answers) box.addButton(standard_button(answer));

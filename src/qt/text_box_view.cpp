@@ -28,7 +28,7 @@ void TextBoxView::refresh() {
     const platform::TextBox& m = text_model_;
     refresh_common(name_without_caption());
     refresh_appearance(m, QPalette::Text, QPalette::Base, true);
-    QString text = to_unicode(m.text());
+    QString text = to_display(m.text());
     if (line_ != nullptr) {
         if (line_->text() != text) line_->setText(text);
         if (line_->isReadOnly() != m.locked) line_->setReadOnly(m.locked);

@@ -50,3 +50,14 @@ TEST(Encoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Encoding, ControlsShowTextUpToTheFirstNul) {
+    using qtfront::to_display;
+    EXPECT_EQ(to_display(std::string(25, '\0')), QString());
+    EXPECT_EQ(to_display(std::string("CYCLONE\0\0\0", 10)), QString("CYCLONE"));
+    EXPECT_EQ(to_display("PC WALL"), QString("PC WALL"));
+}
+
+}  // namespace
