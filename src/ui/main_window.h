@@ -6,6 +6,7 @@
 // window. Places are twips inside Picture1 unless a control lies on the form.
 
 #include "platform/check_box.h"
+#include "platform/common_dialog.h"
 #include "platform/command_button.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
@@ -93,6 +94,8 @@ public:
     // On the form, outside the drawing surface.
     platform::ListBox List1{*this, "List1"};
     platform::CommandButton Command2{*this, "Command2"};
+    // The file dialog of the raw-data imports.
+    platform::CommonDialog CommonDialog1{*this, "CommonDialog1"};
 
     // The regulatory requirements frame, placed beyond the window's right edge.
     platform::Frame Frame7{*this, "Frame7"};

@@ -2,6 +2,7 @@
 
 #include "platform/paths.h"
 #include "ui/file_menu.h"
+#include "ui/import_menu.h"
 #include "ui/project_options.h"
 #include "ui/startup.h"
 
@@ -37,6 +38,18 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     w.cmdexit.Click = [this] { cmdreturn_Click(*this); };
     w.cmdreturn.Click = [this] { cmdreturn_Click(*this); };
     w.cmdabout.Click = [this] { frmabout.show(); };
+    w.cmdupdateall.Click = [this] { cmdupdateall_Click(*this); };
+    w.cmdupdateplant.Click = [this] { cmdupdateplant_Click(*this); };
+    w.cmdreadhganalysis.Click = [this] { cmdreadhganalysis_Click(*this); };
+    w.cmdfuelusageexport.Click = [this] { cmdfuelusageexport_Click(*this); };
+    w.cmdotherfuel.Click = [this] { cmdotherfuel_Click(*this); };
+    w.cmdmakeEF.Click = [this] { cmdmakeEF_Click(*this); };
+    w.cmdloadsupplier.Click = [this] { cmdloadsupplier_Click(*this); };
+    w.cmdloadbin.Click = [this] { cmdloadbin_Click(*this); };
+    w.cmdupdateconc.Click = [this] { cmdupdateconc_Click(*this); };
+    w.cmdupdatebininfo.Click = [this] { cmdupdatebininfo_Click(*this); };
+    w.cmdupdateef.Click = [this] { cmdupdateef_Click(*this); };
+    w.cmdemissionfactorset.Click = [this] { cmdemissionfactorset_Click(*this); };
     // The other menu items, the plant and unit choice, the search, the area
     // frame and the option frames get their handlers with their features.
 

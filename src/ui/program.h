@@ -6,11 +6,13 @@
 // case on a scripted host.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/options.h"
+#include "database/registry.h"
 #include "database/report_buffer.h"
 #include "database/tables.h"
 #include "platform/host.h"
@@ -64,6 +66,11 @@ struct Program {
     database::ReportBuffer report;
     platform::Printer printer;
     Selection selection;
+    // The import state that the code registry reads.
+    database::RegistryState registry;
+    // 1 while the full update runs, 0 otherwise: then the bin and test
+    // imports ask for no folder and the factor derivation shows no report.
+    std::int16_t batchflag = 0;
 
     frmplants_form frmplants;
     frmabout_form frmabout;

@@ -1,0 +1,83 @@
+// Builds the working files of a program folder from a folder of raw exports,
+// the way a maintainer does it in the program: erase all data, run the full
+// update on the raw-data folder, save the processed files. It runs without a
+// display: every message box is answered OK and its text written to stderr,
+// and any message box counts as a failure.
+//
+//   build_working_files <raw-data folder> <program folder>
+//
+// The program folder must hold states.prn, which the main window reads as it
+// loads. The two method-2 working files, which only the evaluation window's
+// method-2 import writes, are created empty as a start-up creates a missing
+// record file.
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include "database/working_files.h"
+#include "platform/paths.h"
+#include "platform/scripted_host.h"
+#include "ui/program.h"
+
+namespace {
+
+class LoggingHost : public platform::ScriptedHost {
+protected:
+    platform::MsgBoxResult show_message_box(const platform::MessageBoxRequest& request) override {
+        std::cerr << "build_working_files: message: " << request.prompt << '\n';
+        return ScriptedHost::show_message_box(request);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: build_working_files <raw-data folder> <program folder>\n";
+        return 2;
+    }
+    const std::string raw = platform::ensure_trailing_separator(argv[1]);
+    const std::string folder = platform::ensure_trailing_separator(argv[2]);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    // The error log of this run alone.
+    std::filesystem::remove(std::filesystem::path(folder) / "errorlog.txt", ec);
+
+    LoggingHost host;
+    ui::Program p(host, ui::StartupFolders{folder, {}});
+    // As the start-up leaves a program folder without working files: blank
+    // fuel names, the main window loaded with its states.
+    database::preset_idfuel(p.tables);
+    p.folders.programdir = folder;
+    p.folders.datadir = folder;
+    p.frmplants.load();
+    if (host.ended() || !host.message_boxes.empty()) {
+        std::cerr << "build_working_files: the main window could not start in " << folder << '\n';
+        return 1;
+    }
+
+    p.folders.datadir = raw;
+    p.frmplants.cmderase.click();
+    p.frmplants.cmdupdateall.click();
+    if (!host.message_boxes.empty()) {
+        std::cerr << "build_working_files: the full update of " << raw << " did not run cleanly\n";
+        return 1;
+    }
+    p.frmplants.cmdsaveallupdate.click();
+    if (!host.message_boxes.empty()) return 1;
+    for (database::WorkingFile f : {database::WorkingFile::partfactors1, database::WorkingFile::partfactors2}) {
+        const std::filesystem::path file = std::filesystem::path(folder) / database::file_name(f);
+        if (std::filesystem::exists(file)) continue;
+        if (!std::ofstream(file, std::ios::binary)) {
+            std::cerr << "build_working_files: cannot create " << file.string() << '\n';
+            return 1;
+        }
+    }
+    std::cerr << "build_working_files: " << p.tables.plant_count() << " plants, " << p.tables.unit_count()
+              << " units, " << p.tables.meas_count() << " analyses, " << p.tables.test_count()
+              << " test runs written to " << folder << '\n';
+    return 0;
+}
