@@ -38,8 +38,7 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         const double col19 = check.number(19);
         if (check.ok() && n >= kMaxRows) check.fail("the analysis table is full (55000 rows)");
         if (!check.ok()) {
-            ++result.skipped;
-            log.errorlog(skipped_line(path, file_line, check.problem()));
+            skip_line(result, log, path, file_line, check.problem());
             continue;
         }
         ++n;

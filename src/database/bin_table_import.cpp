@@ -41,8 +41,7 @@ ImportResult read_table(const std::string& path, int headers, ErrorLog& log, OnL
         if (outcome.kind == Outcome::Kind::stored) {
             ++result.stored;
         } else if (outcome.kind == Outcome::Kind::left_out) {
-            ++result.skipped;
-            log.errorlog(skipped_line(path, static_cast<int>(i) + 1, outcome.reason));
+            skip_line(result, log, path, static_cast<int>(i) + 1, outcome.reason);
         }
     }
     return result;

@@ -37,10 +37,7 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
         const double percent = check.number(8);
         const double dry = tons * (100 - percent) / 100;
         if (check.ok() && !(std::fabs(dry) <= FLT_MAX)) check.fail("the dry tons are out of range");
-        auto skip = [&](const std::string& reason) {
-            ++result.skipped;
-            log.errorlog(skipped_line(path, file_line, reason));
-        };
+        auto skip = [&](const std::string& reason) { skip_line(result, log, path, file_line, reason); };
         if (!check.ok()) {
             skip(check.problem());
             continue;

@@ -25,6 +25,11 @@ std::optional<std::vector<std::string>> read_export(const std::string& path, Err
     return platform::split_lines(*bytes);
 }
 
+void skip_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, std::string_view reason) {
+    ++result.skipped;
+    log.errorlog(skipped_line(path, file_line, reason));
+}
+
 std::string line_problem(std::string_view path, int file_line, std::string_view problem) {
     return "line " + std::to_string(file_line) + " of " + std::string(path) + ": " + std::string(problem);
 }

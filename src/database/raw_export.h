@@ -36,6 +36,8 @@ struct ImportResult {
 // The error-log line for a line left out: "skipped line 7 of <path>: <reason>",
 // the line counted in the file from 1, header lines included.
 [[nodiscard]] std::string skipped_line(std::string_view path, int file_line, std::string_view reason);
+// Counts a line left out and writes its error-log line.
+void skip_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, std::string_view reason);
 // The error-log line for a problem of a line that is stored all the same:
 // "line 7 of <path>: <problem>".
 [[nodiscard]] std::string line_problem(std::string_view path, int file_line, std::string_view problem);

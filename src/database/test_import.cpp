@@ -155,8 +155,7 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
         run.hgelemout = static_cast<float>(measured(check, f, 17));
         if (check.ok() && n >= kMaxRuns) check.fail("the test run table is full (500 runs)");
         if (!check.ok()) {
-            ++result.skipped;
-            log.errorlog(skipped_line(path, file_line, check.problem()));
+            skip_line(result, log, path, file_line, check.problem());
             continue;
         }
 

@@ -25,11 +25,7 @@ std::string hg(std::string code, std::string date, std::string fuel1, std::strin
                                 {19, std::move(col19)}});
 }
 
-struct AnalysisImport : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<database::Tables> t = importtest::fresh_tables();
-    database::RegistryState registry;
-    database::ErrorLog log{dir.folder()};
+struct AnalysisImport : importtest::ImportFixture {
 
     void SetUp() override {
         std::vector<importtest::UnitLine> units = importtest::plant_units("PLANT A", "P1", 1);

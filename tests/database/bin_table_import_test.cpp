@@ -9,11 +9,7 @@
 
 namespace {
 
-struct BinTableImport : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<database::Tables> t = importtest::fresh_tables();
-    database::ErrorLog log{dir.folder()};
-
+struct BinTableImport : importtest::ImportFixture {
     std::string write(std::string_view name, int headers, const std::vector<std::string>& data) {
         return importtest::write_export(dir, name, headers, data);
     }

@@ -11,11 +11,8 @@ namespace {
 
 using importtest::pad;
 
-struct ConcentrationFill : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<database::Tables> t = importtest::fresh_tables();
+struct ConcentrationFill : importtest::ImportFixture {
     database::ReportBuffer report;
-    database::ErrorLog log{dir.folder()};
 
     void SetUp() override {
         t->idfuel(2).name = "NONE";

@@ -23,11 +23,7 @@ std::string use(std::string code, std::string unit, std::string date, std::strin
                                {8, std::move(percent)}});
 }
 
-struct FuelUseImport : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<database::Tables> t = importtest::fresh_tables();
-    database::RegistryState registry;
-    database::ErrorLog log{dir.folder()};
+struct FuelUseImport : importtest::ImportFixture {
 
     // Plant P1 with 5 units (1 to 5), plant P2 with 35 units (6 to 40).
     void SetUp() override {

@@ -2,6 +2,8 @@
 // Helpers for the importer tests: tables as an erase leaves them, raw export
 // lines built column by column, and export files in a temporary folder.
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +27,15 @@ inline std::unique_ptr<database::Tables> fresh_tables() {
     database::preset_idfuel(*t);
     return t;
 }
+
+// What every importer test starts from: a folder for the exports and the
+// error log, fresh tables and the registry state.
+struct ImportFixture : ::testing::Test {
+    testsupport::TempDir dir;
+    std::unique_ptr<database::Tables> t = fresh_tables();
+    database::RegistryState registry;
+    database::ErrorLog log{dir.folder()};
+};
 
 // A tab-separated line of `width` columns; the columns not given are empty.
 inline std::string tsv(int width, const std::map<int, std::string>& columns) {

@@ -33,11 +33,7 @@ std::string run(std::string category, std::string site = "SITE A", std::string f
                                 {19, std::move(fuel)}});
 }
 
-struct TestImport : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<database::Tables> t = importtest::fresh_tables();
-    database::RegistryState registry;
-    database::ErrorLog log{dir.folder()};
+struct TestImport : importtest::ImportFixture {
 
     void SetUp() override {
         for (const char* name : {"PC/NOX", "CYCLONE"})

@@ -11,11 +11,7 @@ namespace {
 
 using importtest::UnitLine;
 
-struct UnitImport : ::testing::Test {
-    testsupport::TempDir dir;
-    std::unique_ptr<database::Tables> t = importtest::fresh_tables();
-    database::RegistryState registry;
-    database::ErrorLog log{dir.folder()};
+struct UnitImport : importtest::ImportFixture {
 
     std::string write(const std::vector<UnitLine>& units) {
         dir.write("partIIExport.txt", importtest::unit_export(units));
