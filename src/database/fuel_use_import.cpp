@@ -1,6 +1,8 @@
 #include "database/fuel_use_import.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/strings.h"
@@ -33,6 +35,8 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
         if (platform::trim(f[4]) != "0") date = check.date(4);
         const double tons = check.number(7);
         const double percent = check.number(8);
+        const double dry = tons * (100 - percent) / 100;
+        if (check.ok() && !(std::fabs(dry) <= FLT_MAX)) check.fail("the dry tons are out of range");
         auto skip = [&](const std::string& reason) {
             ++result.skipped;
             log.errorlog(skipped_line(path, file_line, reason));
@@ -66,7 +70,7 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
         for (std::size_t s = 1; s <= 4 && !placed; ++s) {
             if (month.fuel[s] == c || month.fuel[s] < 1) {
                 month.fuel[s] = c;
-                month.burn[s] = static_cast<float>(tons * (100 - percent) / 100);
+                month.burn[s] = static_cast<float>(dry);
                 placed = true;
             }
         }

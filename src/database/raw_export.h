@@ -3,7 +3,6 @@
 // split line's fields before anything is stored, and the error-log line that
 // names a skipped line by file and line number.
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,11 +14,12 @@
 
 namespace database {
 
-// Counts every importer returns.
+// Counts every importer returns. Lines neither stored nor skipped were passed
+// over by the rules of their file (blank lines, repeated units, bins of 0).
 struct ImportResult {
     int lines = 0;    // data lines read after the header lines
     int stored = 0;   // lines that went into the tables
-    int skipped = 0;  // lines left out with an error-log line
+    int skipped = 0;  // lines left out, each with an error-log line
     // Set when the file could not be read; then nothing was imported.
     platform::IoStatus file_error;
 };

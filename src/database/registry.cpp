@@ -19,12 +19,21 @@ std::string cut_to(const std::string& name, std::size_t width) {
     return platform::rtrim(std::string_view(name).substr(0, width));
 }
 
+// The field without the blanks at both ends, as a view (no copy: the
+// lookups compare every stored name for every export line).
+std::string_view trimmed(std::string_view s) {
+    std::size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ') ++a;
+    while (b > a && s[b - 1] == ' ') --b;
+    return s.substr(a, b - a);
+}
+
 int plant_code(const Tables& t, const std::string& name) {
     const int count = t.plant_count();
     const std::string key = cut_to(name, 20);
     int found = 0;
     for (int p = 1; p <= count; ++p)
-        if (platform::trim(t.idplant(p).pfcode.view()) == key) found = p;  // the last match counts
+        if (trimmed(t.idplant(p).pfcode.view()) == key) found = p;  // the last match counts
     return found;
 }
 
@@ -46,7 +55,7 @@ int fuel_code(Tables& t, const std::string& name) {
     const std::string key = cut_to(name, 35);
     for (int n = 1; n <= kFuels; ++n) {
         auto& stored = t.idfuel(n).name;
-        if (platform::trim(stored.view()) == key) return n;
+        if (trimmed(stored.view()) == key) return n;
         if (stored.empty()) {
             stored = key;
             return n;
@@ -72,7 +81,7 @@ int category_code(Tables& t, const RegistryState& state, int group, const std::s
     const std::string key = cut_to(name, 25);
     for (int i = 1; i <= kCategories; ++i) {
         auto& stored = t.emfactor(i, group).efname;
-        if (platform::trim(stored.view()) == key) return i;
+        if (trimmed(stored.view()) == key) return i;
         if (stored.empty() && state.readingtests != 1) {
             stored = key;
             return i;

@@ -44,6 +44,30 @@ inline std::string join_lines(const std::vector<std::string>& lines) {
     return out;
 }
 
+// Writes an export into the folder: `headers` header lines, then the data
+// lines. Returns its path.
+inline std::string write_export(const testsupport::TempDir& dir, std::string_view name, int headers,
+                                const std::vector<std::string>& data) {
+    std::vector<std::string> lines;
+    for (int h = 1; h <= headers; ++h) lines.push_back("header " + std::to_string(h));
+    lines.insert(lines.end(), data.begin(), data.end());
+    dir.write(name, join_lines(lines));
+    return dir.folder() + std::string(name);
+}
+
+// Report lines as ReportBuffer::to_text gives them, each ended by a line feed.
+inline std::string report_text(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
+}
+
+// The text cut or padded with blanks to a field's width.
+inline std::string pad(std::string s, std::size_t width) {
+    s.resize(width, ' ');
+    return s;
+}
+
 // One line of the unit export with the columns the passes read.
 struct UnitLine {
     std::string owner = "OWNER A";

@@ -22,10 +22,7 @@ struct UnitImport : ::testing::Test {
         return dir.folder() + "partIIExport.txt";
     }
     std::string write_lines(const std::vector<std::string>& data) {
-        std::vector<std::string> lines = {"header 1", "header 2"};
-        lines.insert(lines.end(), data.begin(), data.end());
-        dir.write("partIIExport.txt", importtest::join_lines(lines));
-        return dir.folder() + "partIIExport.txt";
+        return importtest::write_export(dir, "partIIExport.txt", 2, data);
     }
     database::UnitImportResult both(const std::vector<UnitLine>& units) {
         write(units);
