@@ -1,0 +1,36 @@
+#pragma once
+// The quarterly mercury analysis exports hg1Qdatashort.txt to
+// hg4Qdatashort.txt, appended to the analysis table meas.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "database/error_log.h"
+#include "database/raw_export.h"
+#include "database/registry.h"
+#include "database/tables.h"
+
+namespace database {
+
+// Appends the analyses of one export after the current row count and
+// updates it. A line whose column 1 is blank takes no row. A plant code that
+// no plant carries is stored with plant 0 and the error-log line "missing pf
+// code for line " with the row number and "  in file " with the path. A
+// non-detect ("X" in column 18) stores half the reported limit. A malformed
+// line (fewer than 19 columns, text in a number column, a date that is not a
+// date) and a line past row 55000 are left out with an error-log line.
+[[nodiscard]] ImportResult processHg(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log);
+
+struct AnalysisImportResult {
+    std::array<ImportResult, 4> quarters;  // the four exports in quarter order
+    int rows = 0;                          // the analysis count afterwards
+};
+
+// Sets the analysis count to 0 and reads the four quarters from `datadir`;
+// rows above the new count are cleared. A missing quarter is logged and the
+// others are read.
+[[nodiscard]] AnalysisImportResult cmdreadhganalysis(Tables& tables, RegistryState& registry, std::string_view datadir,
+                                                     ErrorLog& log);
+
+}  // namespace database

@@ -1,0 +1,91 @@
+#include "database/fuel_use_import.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/strings.h"
+
+namespace database {
+
+namespace {
+
+constexpr int kHeaderLines = 1;
+constexpr int kColumns = 8;
+
+}  // namespace
+
+FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log) {
+    FuelUseImportResult result;
+    auto lines = read_export(path, log, result);
+    if (!lines) return result;
+    // The rows of an earlier import follow the unit numbering of its time.
+    tables.unitcoal.reset();
+    int lastunit = 0;
+    for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
+        const int file_line = static_cast<int>(i) + 1;
+        ++result.lines;
+        if (platform::trim((*lines)[i]).empty()) continue;
+        SplitLine f = splittabs((*lines)[i]);
+
+        FieldCheck check(f);
+        check.columns(kColumns);
+        std::optional<ExportDate> date;
+        if (platform::trim(f[4]) != "0") date = check.date(4);
+        const double tons = check.number(7);
+        const double percent = check.number(8);
+        const double dry = tons * (100 - percent) / 100;
+        if (check.ok() && !(std::fabs(dry) <= FLT_MAX)) check.fail("the dry tons are out of range");
+        auto skip = [&](const std::string& reason) { skip_line(result, log, path, file_line, reason); };
+        if (!check.ok()) {
+            skip(check.problem());
+            continue;
+        }
+
+        const std::string plant_code = platform::trim(f[2]);
+        const int p = getcode(tables, registry, CodeKind::pfcode, f[2]);
+        registry.curplant = static_cast<std::int16_t>(p);
+        if (p == 0) {
+            skip("missing pf code " + plant_code);
+            continue;
+        }
+        const std::string unit_id = platform::trim(f[3]);
+        const int k = getcode(tables, registry, CodeKind::boiler_ID, f[3]);
+        const int u = k > 0 ? tables.idplant(p).units[static_cast<std::size_t>(k)] : 0;
+        if (u <= 0 || !tables.unitcoal.in_bounds(u, 0)) {
+            skip("missing unit id " + unit_id + " at plant " + plant_code);
+            continue;
+        }
+        const int m = date ? date->month : 0;
+
+        const int a = getcode(tables, registry, CodeKind::fuel, f[5]);
+        const int b = getcode(tables, registry, CodeKind::fuel, f[6]);
+        const auto c = static_cast<std::int16_t>(100 * std::min(a, b) + std::max(a, b));
+        auto& month = tables.unitcoal(u, m);
+        bool placed = false;
+        for (std::size_t s = 1; s <= 4 && !placed; ++s) {
+            if (month.fuel[s] == c || month.fuel[s] < 1) {
+                month.fuel[s] = c;
+                month.burn[s] = static_cast<float>(dry);
+                placed = true;
+            }
+        }
+        if (!placed) {
+            skip("unit " + unit_id + " at plant " + plant_code + " has four other fuels in month " + std::to_string(m));
+            continue;
+        }
+        lastunit = std::max(lastunit, u);
+        ++result.stored;
+    }
+    tables.set_lastunit(lastunit);
+    result.lastunit = lastunit;
+    return result;
+}
+
+FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry, std::string_view datadir,
+                                       ErrorLog& log) {
+    return processcoal(tables, registry, export_path(datadir, "fuelusageexport.txt"), log);
+}
+
+}  // namespace database

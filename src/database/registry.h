@@ -1,0 +1,87 @@
+#pragma once
+// The code registry: turns the names of the raw exports (plant codes, unit
+// ids, fuels, reported boiler and control names, model categories) into the
+// small codes the tables store, registering new names in the first empty
+// slot, and turns fuel codes back into text. Also the tab splitter that every
+// raw-data importer uses.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "database/tables.h"
+
+namespace database {
+
+// The fields of one split raw line (the field array CTXT$): columns 1 to 49;
+// elements 0 and 50 are never written. Every field is the raw text between
+// two tabs, blanks and quotes kept.
+struct SplitLine {
+    std::array<std::string, 51> CTXT;
+    // Columns the raw line has (tabs + 1; 0 for an empty line), counted past
+    // the 49 that are stored, so that a short line can be told apart.
+    int columns = 0;
+
+    // Column 1 to 50; any other column reads as an empty text.
+    [[nodiscard]] const std::string& operator[](int column) const;
+    [[nodiscard]] std::string& operator[](int column);
+};
+
+// Splits at tabs. At most 49 fields are stored: from the 50th on the rest of
+// the line is dropped. Two tabs in a row give an empty field; a trailing
+// empty field is not stored (its element stays empty); an empty line sets none.
+[[nodiscard]] SplitLine splittabs(std::string_view line);
+
+// Trims blanks, upper-cases, then drops one trailing and then one leading
+// double quote; blanks inside the quotes stay.
+void cleanname(std::string& name);
+
+// Import state that getcode reads.
+struct RegistryState {
+    // Plant whose units kind boiler_ID searches; the fuel-use import sets it.
+    std::int16_t curplant = 0;
+    // 1 while a test summary is read: category names are then looked up only.
+    std::int16_t readingtests = 0;
+};
+
+// The ten kinds of name getcode serves, each with its table.
+enum class CodeKind {
+    pfcode,     // plant code, plants 1 to the plant count; never registers
+    boiler_ID,  // unit id among the units of plant curplant; never registers
+    fuel,       // fuel names 1 to 100
+    boilers,    // reported boiler names 1 to 300
+    pms,        // reported particulate control names 1 to 300
+    scrubs,     // reported SO2 scrubber names 1 to 300
+    noxs,       // reported NOx control names 1 to 400
+    boiler,     // boiler/NOx category names, emfactor group 0
+    so2,        // SO2 control category names, group 1
+    pm,         // particulate control category names, group 2
+};
+
+// The slot (from 1) of `name` in the table of `kind`, or 0. Cleans `name` in
+// the caller's variable first; an empty cleaned name gives 0 for every kind.
+// A name not yet known takes the first empty slot where the kind registers
+// (the category kinds not while readingtests is 1); a full table gives 0.
+// pfcode gives the last matching plant. boiler_ID gives the unit's place
+// (1 to 35) in plant curplant, skipping places that hold no unit; a curplant
+// outside the plant table gives 0. A fuel name is compared and stored cut to
+// 35 characters; the caller keeps the uncut cleaned name.
+[[nodiscard]] int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string& name);
+// As above on a copy of the name.
+[[nodiscard]] int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string_view name);
+
+// The text of a fuel code 100 x first + second: a part whose name contains
+// "NONE" or "NOTHING BURNED" is left out, two named parts are joined by
+// three blanks. -1 to -100 give that fuel's name alone; codes below -100 or
+// with a part above 100 give "unknown". A part without a name (fuel 0)
+// gives the other part's name alone.
+[[nodiscard]] std::string fuelname(const Tables& tables, int code);
+
+// The short text of a fuel code from the fixed short names of fuels 0 to 13:
+// first part 2 gives the second part's name alone, otherwise both joined by
+// a blank; "unknown" for a part above 100; an empty text for any other code
+// (parts outside 0 to 13, negative codes).
+[[nodiscard]] std::string fuelshortname(int code);
+
+}  // namespace database

@@ -1,0 +1,287 @@
+#include "database/unit_import.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "platform/strings.h"
+
+namespace database {
+
+namespace {
+
+constexpr int kHeaderLines = 2;
+constexpr int kColumns = 46;  // the last column either pass reads
+constexpr int kMaxUnits = 2000;
+constexpr int kMaxOwners = 500;
+constexpr int kMaxOperators = 500;
+constexpr int kMaxPlants = 500;
+constexpr int kMaxPlaces = 35;
+
+// One line that the numbering accepted, with the numbers it gave.
+struct AcceptedLine {
+    const SplitLine& f;
+    int file_line;
+    int u;      // unit number
+    int o;      // owner number
+    int r;      // operator number
+    int k;      // plant number
+    int place;  // place of the unit in its plant
+    bool new_plant;
+    const std::string& plant_name;  // trimmed, quotes removed
+    const std::string& unit_id;     // column 33 cleaned
+};
+
+std::string dequote(std::string s) {
+    if (!s.empty() && s.back() == '"') s.pop_back();
+    if (!s.empty() && s.front() == '"') s.erase(0, 1);
+    return s;
+}
+
+// Numbers the lines of the unit export for both passes, so that line u of
+// the second pass is unit u of the first. A repeated unit is passed over;
+// a malformed line and a line past the table bounds are left out.
+// The numbers reached at the end of the file.
+struct Numbering {
+    int u = 0;
+    int o = 0;
+    int r = 0;
+    int k = 0;
+};
+
+template <class OnLine>
+Numbering walk_units(const std::vector<std::string>& lines, const std::string& path, ErrorLog& log,
+                SkippedLines skipped, ImportResult& result, OnLine on_line) {
+    int u = 0, o = 0, r = 0, k = 0, place = 0;
+    std::string prev_owner, prev_operator, prev_plant, prev_unit;
+    auto skip = [&](int file_line, const std::string& reason) {
+        ++result.skipped;
+        if (skipped == SkippedLines::logged) log.errorlog(skipped_line(path, file_line, reason));
+    };
+    for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
+        const int file_line = static_cast<int>(i) + 1;
+        ++result.lines;
+        const SplitLine f = splittabs(lines[i]);
+        FieldCheck check(f);
+        check.columns(kColumns);
+        (void)check.number(34);
+        if (!check.ok()) {
+            skip(file_line, check.problem());
+            continue;
+        }
+        // The owner and operator numbers move on before the repeat test, so
+        // a repeated line with another owner still advances the number.
+        const int next_o = o + (f[1] != prev_owner ? 1 : 0);
+        const int next_r = r + (f[2] != prev_operator ? 1 : 0);
+        std::string plant_name = platform::trim(f[13]);
+        std::string unit_id = f[33];
+        cleanname(unit_id);
+        if (unit_id == prev_unit && plant_name == prev_plant) {
+            // Kept within the tables, so that the counts never pass them.
+            o = std::min(next_o, kMaxOwners);
+            r = std::min(next_r, kMaxOperators);
+            continue;
+        }
+        plant_name = dequote(std::move(plant_name));
+        const bool new_plant = plant_name != prev_plant;
+        const int next_k = k + (new_plant ? 1 : 0);
+        const int next_place = new_plant ? 1 : place + 1;
+        std::string bound;
+        if (u + 1 > kMaxUnits) bound = "the unit table is full (2000 units)";
+        else if (next_o > kMaxOwners) bound = "the owner table is full (500 owners)";
+        else if (next_r > kMaxOperators) bound = "the operator table is full (500 operators)";
+        else if (next_k > kMaxPlants) bound = "the plant table is full (500 plants)";
+        else if (next_place > kMaxPlaces) bound = "plant " + plant_name + " has more than 35 units";
+        if (!bound.empty()) {
+            skip(file_line, bound);
+            continue;
+        }
+        ++u;
+        o = next_o;
+        r = next_r;
+        k = next_k;
+        place = next_place;
+        prev_owner = f[1];
+        prev_operator = f[2];
+        prev_plant = plant_name;
+        prev_unit = f[33];
+        ++result.stored;
+        on_line(AcceptedLine{f, file_line, u, o, r, k, place, new_plant, plant_name, unit_id});
+    }
+    return Numbering{u, o, r, k};
+}
+
+bool has_x(const std::string& field) { return field.find('x') != std::string::npos; }
+
+std::string count_text(int n) { return platform::str(static_cast<std::int16_t>(n)); }
+
+template <class Table>
+void clear_above(Table& table, int count) {
+    for (int i = count + 1; i <= Table::upper[0]; ++i) table(i) = {};
+}
+
+void write_unit_line(Tables& t, RegistryState& registry, const AcceptedLine& a) {
+    const SplitLine& f = a.f;
+    auto& id = t.idplant(a.k);
+    id.units[static_cast<std::size_t>(a.place)] = static_cast<std::int16_t>(a.u);
+    id.pfcode = f[14];
+    id.name = a.plant_name;
+    t.idplant(0).pfcode = std::to_string(a.k);
+
+    auto& idu = t.idunit(a.u);
+    idu.unitname = f[33];
+    idu.plantno = static_cast<std::int16_t>(a.k);
+
+    auto& own = t.owner(a.o);
+    own.index = static_cast<std::int16_t>(a.o);
+    own.name = f[1];
+    own.operatorname = f[2];
+    own.info1 = f[3];
+    own.info2 = f[5];
+    own.info3 = f[6];
+    own.info4 = "";
+    own.info5 = f[7];
+
+    auto& op = t.operator_(a.r);
+    op.name = f[2];
+    op.street1 = f[8];
+    op.mail1 = f[8];
+    op.street2 = f[9];
+    op.mail2 = f[9];
+    op.street3 = f[10];
+    op.mail3 = f[10];
+    op.street4 = f[11];
+    op.mail4 = f[11];
+    op.street5 = "";
+    op.mail5 = "";
+    op.street6 = f[12];
+    op.mail6 = f[12];
+
+    auto& pl = t.plant(a.k);
+    pl.name = a.plant_name;
+    pl.index = static_cast<std::int16_t>(a.k);
+    pl.street1 = f[15];
+    pl.street2 = f[16];
+    pl.street3 = f[17];
+    pl.state = f[18];
+    pl.street5 = "";
+    pl.street6 = f[19];
+    pl.mail1 = f[20];
+    pl.mail2 = f[21];
+    pl.mail3 = f[22];
+    pl.mail4 = f[23];
+    pl.mail5 = "";
+    pl.mail6 = f[24];
+    pl.latitude = f[45];
+    pl.longitude = f[46];
+
+    auto& unit = t.unitc(a.u);
+    unit.plantpos = static_cast<std::uint8_t>(a.place);
+    unit.ownerno = static_cast<std::int16_t>(a.o);
+    unit.operatorno = static_cast<std::int16_t>(a.r);
+    unit.plantno = static_cast<std::int16_t>(a.k);
+    unit.otherfuel = 0;
+    unit.mw = static_cast<float>(platform::val(f[34]));
+    unit.lignite = has_x(f[29]) ? 1 : 0;
+    unit.bituminous = has_x(f[30]) ? 1 : 0;
+    unit.subbituminous = has_x(f[31]) ? 1 : 0;
+    unit.anthracite = has_x(f[32]) ? 1 : 0;
+    unit.boilerid = a.unit_id;
+    unit.boiler = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::boiler, f[41]));
+    unit.pm = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::pm, f[43]));
+    unit.so2 = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::so2, f[42]));
+    unit.spare3 = 0;
+    unit.description = f[44];
+}
+
+}  // namespace
+
+UnitImportResult processunits(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log) {
+    UnitImportResult result;
+    auto lines = read_export(path, log, result);
+    if (!lines) return result;
+    std::array<int, kMaxPlants + 1> places{};
+    const Numbering end = walk_units(*lines, path, log, SkippedLines::logged, result, [&](const AcceptedLine& a) {
+        write_unit_line(tables, registry, a);
+        if (a.new_plant) result.plant_list.push_back(a.plant_name);
+        places[static_cast<std::size_t>(a.k)] = a.place;
+    });
+    // The owner and operator numbers may have moved on past the last line
+    // written (a repeated line with a new owner); the counts keep them.
+    const int units = end.u, owners = end.o, operators = end.r, plants = end.k;
+    (void)getcode(tables, registry, CodeKind::so2, std::string_view("SDAESP"));
+    (void)getcode(tables, registry, CodeKind::so2, std::string_view("SORBESP"));
+
+    tables.set_owner_count(owners);
+    tables.set_operator_count(operators);
+    tables.set_plant_count(plants);
+    tables.set_unit_count(units);
+    tables.idplant(0).pfcode = std::to_string(plants);
+
+    // Nothing of an earlier import stays above the new counts: no unit list
+    // keeps entries past its plant's new number of units.
+    for (int k = 1; k <= plants; ++k)
+        for (int place = places[static_cast<std::size_t>(k)] + 1; place <= kMaxPlaces; ++place)
+            tables.idplant(k).units[static_cast<std::size_t>(place)] = 0;
+    clear_above(tables.idplant, plants);
+    clear_above(tables.plant, plants);
+    clear_above(tables.idunit, units);
+    clear_above(tables.unitc, units);
+    clear_above(tables.owner, owners);
+    clear_above(tables.operator_, operators);
+
+    result.units = units;
+    result.plants = plants;
+    result.owners = owners;
+    result.operators = operators;
+    return result;
+}
+
+ImportResult processunits2(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
+                           SkippedLines skipped) {
+    ImportResult result;
+    auto lines = read_export(path, log, result);
+    if (!lines) return result;
+    (void)walk_units(*lines, path, log, skipped, result, [&](const AcceptedLine& a) {
+        SplitLine f = a.f;
+        auto& unit = tables.unitc(a.u);
+        std::string other = dequote(platform::trim(f[28]));
+        unit.otherfuel = static_cast<std::int16_t>(getcode(tables, registry, CodeKind::fuel, other));
+
+        // The unit record keeps a name-list index in one byte: an index above
+        // 255 leaves the field as it was.
+        auto spec = [&](std::uint8_t& field, CodeKind kind, int column, std::string_view what) {
+            int x = getcode(tables, registry, kind, f[column]);
+            if (x < 256) {
+                field = static_cast<std::uint8_t>(x);
+            } else {
+                log.errorlog(line_problem(path, a.file_line,
+                                          std::string(what) + " name " + f[column] + " has list index " +
+                                              std::to_string(x) + ", above 255; unit" + count_text(a.u) +
+                                              " keeps its earlier one"));
+            }
+        };
+        spec(unit.boilerspec, CodeKind::boilers, 37, "boiler");
+        spec(unit.pmspec, CodeKind::pms, 40, "particulate control");
+        spec(unit.scrubspec, CodeKind::scrubs, 39, "SO2 scrubber");
+        spec(unit.noxspec, CodeKind::noxs, 38, "NOx control");
+
+        if (unit.plantno == 0) log.errorlog(" The plant identification is trash for line " + count_text(a.u));
+    });
+    return result;
+}
+
+UnitImportResult cmdupdateplant(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log) {
+    const std::string path = export_path(datadir, "partIIexport.txt");
+    UnitImportResult result = processunits(tables, registry, path, log);
+    if (result.file_error) return result;
+    // The second pass leaves out the lines the first pass left out and logged.
+    (void)processunits2(tables, registry, path, log, SkippedLines::quiet);
+    return result;
+}
+
+ImportResult cmdotherfuel(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log) {
+    return processunits2(tables, registry, export_path(datadir, "partIIexport.txt"), log);
+}
+
+}  // namespace database

@@ -1,0 +1,158 @@
+#include "database/concentration_fill.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "import_test_support.h"
+
+namespace {
+
+using importtest::pad;
+
+struct ConcentrationFill : importtest::ImportFixture {
+    database::ReportBuffer report;
+
+    void SetUp() override {
+        t->idfuel(2).name = "NONE";
+        t->idfuel(3).name = "BITUMINOUS";
+        t->idfuel(5).name = "SUBBITUMINOUS";
+        t->idfuel(7).name = "PETROLEUM COKE";
+        t->set_plant_count(2);
+        t->plant(1).name = "PLANT A";
+        t->idplant(1).pfcode = "P1";
+        t->plant(2).name = "PLANT B";
+        t->idplant(2).pfcode = "P2";
+        t->set_unit_count(2);
+        unit(1, 1, 1, "1");
+        unit(2, 2, 1, "B1");
+    }
+    void unit(int u, int p, int place, std::string id) {
+        t->idplant(p).units[static_cast<std::size_t>(place)] = static_cast<std::int16_t>(u);
+        t->idunit(u).plantno = static_cast<std::int16_t>(p);
+        t->idunit(u).unitname = id;
+    }
+    void analysis(int p, int month, int fuel, float mercury) {
+        const int r = t->meas_count() + 1;
+        t->meas(r).plantno = static_cast<std::int16_t>(p);
+        t->meas(r).month = static_cast<std::int16_t>(month);
+        t->meas(r).fuel = static_cast<std::int16_t>(fuel);
+        t->meas(r).mercury = mercury;
+        t->set_meas_count(r);
+    }
+    void burn(int u, int month, std::size_t slot, int fuel, float tons) {
+        t->unitcoal(u, month).fuel[slot] = static_cast<std::int16_t>(fuel);
+        t->unitcoal(u, month).burn[slot] = tons;
+    }
+};
+
+TEST_F(ConcentrationFill, MeansFillsAndTheFourPartErrorForm) {
+    analysis(1, 3, 203, 0.1f);
+    analysis(1, 3, 203, 0.3f);
+    analysis(1, 6, 203, 0.4f);
+    analysis(1, 3, 205, 0.05f);  // no unit burns it: part 2
+    for (int fuel = 301; fuel <= 305; ++fuel) analysis(1, 9, fuel, 0);  // the fifth code (row 9): part 1
+    for (int m = 1; m <= 12; ++m) burn(1, m, 1, 203, m == 1 || m == 3 || m == 6 ? 100.0f : 0.0f);
+    burn(1, 2, 2, 207, 50);  // no analysis and no plant mean: part 4
+
+    auto r = database::cmdupdateconc(*t, report, log);
+    EXPECT_EQ(r.part1, 1);
+    EXPECT_EQ(r.part2, 1);
+    EXPECT_EQ(r.filled, 10);
+
+    const auto& plant = t->plant(1);
+    const std::int16_t slots[] = {0, 203, 301, 205, 302, 303, 304, 0, 0, 0, 0};
+    for (std::size_t j = 0; j <= 10; ++j) EXPECT_EQ(plant.fuelno[j], slots[j]) << "slot " << j;
+    EXPECT_FLOAT_EQ(plant.mercury[3][1], 0.2f);
+    EXPECT_FLOAT_EQ(plant.mercury[6][1], 0.4f);
+    EXPECT_FLOAT_EQ(plant.mercury[0][1], 0.3f);
+    EXPECT_FLOAT_EQ(plant.mercury[0][3], 0.05f);
+    EXPECT_FLOAT_EQ(plant.mercury[0][2], 0);
+    EXPECT_FLOAT_EQ(t->unitcoal(1, 3).conc[1], 0.2f);
+    EXPECT_EQ(t->unitcoal(1, 3).count[1], 2);
+    EXPECT_FLOAT_EQ(t->unitcoal(1, 6).conc[1], 0.4f);
+    EXPECT_EQ(t->unitcoal(1, 6).count[1], 1);
+    EXPECT_FLOAT_EQ(t->unitcoal(1, 5).conc[1], 0.3f);  // filled although nothing burned
+    EXPECT_EQ(t->unitcoal(1, 5).count[1], -1);
+    EXPECT_FLOAT_EQ(t->unitcoal(1, 2).conc[2], 0);
+
+    const std::string plant_a = pad("PLANT A", 50);
+    const std::vector<std::string> lines = {
+        "0:44",
+        "",
+        "Error form for mercury concentration data",
+        "____part 1 more than 4 fuel types reported in month__________________",
+        "",
+        " 9   P1",
+        "",
+        "____part 2 lack of fuel burn data for fuel type reported in Hg analysis____",
+        "",
+        plant_a + "  " + pad("P1", 20) + "     3  SUBBITUMINOUS",
+        "",
+        "____part 3 automatic fill for lack of analysis data__________________",
+        "",
+        plant_a + "  " + pad("1", 15) + "  1  Hg=.3  BITUMINOUS",
+        "",
+        "____part 4 lack of analysis data for fuel burn reported__________________",
+        "",
+        plant_a + "  " + pad("P1", 20) + "    " + pad("1", 15) + "  2  PETROLEUM COKE",
+        "",
+    };
+    EXPECT_EQ(report.to_text(), importtest::report_text(lines));
+}
+
+TEST_F(ConcentrationFill, WithoutAnalysesEarlierMeansAreNotKept) {
+    // An earlier run left an annual mean for the plant's slot 1.
+    t->plant(1).fuelno[1] = 203;
+    t->plant(1).mercury[0][1] = 0.5f;
+    t->plant(1).mercury[4][1] = 0.5f;
+    burn(1, 4, 1, 203, 10);
+    auto r = database::cmdupdateconc(*t, report, log);
+    EXPECT_EQ(r.filled, 0);
+    EXPECT_EQ(t->plant(1).fuelno[1], 0);
+    EXPECT_FLOAT_EQ(t->plant(1).mercury[0][1], 0);
+    EXPECT_FLOAT_EQ(t->plant(1).mercury[4][1], 0);
+    EXPECT_FLOAT_EQ(t->unitcoal(1, 4).conc[1], 0);
+    EXPECT_EQ(report.line(5), "No errors identified.");
+    EXPECT_EQ(report.line(9), "There were no errors in the match with fuel burn and fuel type.");
+    EXPECT_EQ(report.line(13), "There were no mercury concentrations requiring averages.");
+    EXPECT_EQ(report.line(17), pad("PLANT A", 50) + "  " + pad("P1", 20) + "    " + pad("1", 15) + "  4  BITUMINOUS");
+}
+
+TEST_F(ConcentrationFill, AnnualMeanMustExceedOneTenThousandth) {
+    analysis(1, 1, 203, 0.0001f);
+    analysis(2, 1, 203, 0.00011f);
+    burn(1, 2, 1, 203, 10);
+    burn(2, 2, 1, 203, 10);
+    (void)database::cmdupdateconc(*t, report, log);
+    EXPECT_FLOAT_EQ(t->unitcoal(1, 2).conc[1], 0);
+    EXPECT_FLOAT_EQ(t->unitcoal(2, 2).conc[1], 0.00011f);
+    EXPECT_EQ(t->unitcoal(2, 2).count[1], -1);
+}
+
+TEST_F(ConcentrationFill, EveryUnitOfThePlantTakesPart) {
+    unit(21, 1, 21, "21");
+    unit(35, 1, 35, "35");
+    analysis(1, 7, 203, 0.2f);
+    burn(21, 7, 1, 203, 10);
+    burn(35, 8, 1, 203, 10);
+    (void)database::cmdupdateconc(*t, report, log);
+    EXPECT_FLOAT_EQ(t->unitcoal(21, 7).conc[1], 0.2f);
+    EXPECT_EQ(t->unitcoal(21, 7).count[1], 1);
+    EXPECT_FLOAT_EQ(t->unitcoal(35, 8).conc[1], 0.2f);
+    EXPECT_EQ(t->unitcoal(35, 8).count[1], -1);
+}
+
+TEST_F(ConcentrationFill, AnalysesOutsideTheTablesAreLoggedAndLeftOut) {
+    analysis(600, 1, 203, 0.2f);
+    analysis(1, 14, 203, 0.2f);
+    analysis(1, 1, 203, 0.4f);
+    auto r = database::cmdupdateconc(*t, report, log);
+    EXPECT_EQ(r.skipped, 2);
+    EXPECT_FLOAT_EQ(t->plant(1).mercury[1][1], 0.4f);
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(log.lines()[0], "analysis row 1 left out: plant 600, month 1 outside the tables");
+}
+
+}  // namespace
