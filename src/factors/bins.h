@@ -1,0 +1,84 @@
+#pragma once
+// Bins: a unit fuel's bin, emission modification factor (mercury out over
+// mercury in) and species fractions, and the boiler type and NOx index that
+// a boiler/NOx category has in the bin configuration table.
+// Bins 0 to 44 get their factors from test runs, 45 is the unity bin and 90
+// stands for a configuration that no unit-configuration row lists.
+
+#include <array>
+#include <optional>
+
+#include "factors/table_types.h"
+
+namespace factors {
+
+inline constexpr int kUnityBin = 45;
+inline constexpr int kNoBin = 90;
+
+// Particulate, oxidized and elemental fractions of the emitted mercury.
+struct Speciation {
+    float part = 0;
+    float oxid = 0;
+    float elem = 0;
+    friend bool operator==(const Speciation&, const Speciation&) = default;
+};
+
+// The test-run factors of each bin 0 to 50: column 0 the number stored (at
+// most 20), columns 1 to 20 the factors, column 21 the partner bin of a
+// series bin.
+using EfSamples = database::BoundedTable<float, 50, 21>;
+
+// What the last bin listing found: 0 the number of listed runs, 1 their mean
+// factor, 2 the sample standard deviation, 3 to 5 always 0.
+using BinStats = std::array<float, 6>;
+
+// The factor engine's state that lives from one call to the next.
+struct FactorState {
+    Speciation unitspeciation;  // fractions of the bin last looked up
+    EfSamples efsamples;
+    BinStats binstats{};
+};
+
+struct LookupOptions {
+    int calcmethod = 100;       // 100 the bin method
+    bool truncate_at_1 = true;  // "Truncate distribution at 1" checked
+};
+
+struct UnitBin {
+    double hgout = 0;
+    double factor = 0;
+    // Not given by the calculation methods other than 100; the caller's bin stays.
+    std::optional<int> bin;
+    // Not given when the lookup leaves unitspeciation as it was.
+    std::optional<Speciation> speciation;
+};
+
+// The bin, factor, emitted mercury and fractions of one unit fuel. In order:
+// the fixed units (961 bin 44, 203 bin 42, 676 and 999 bin 41, 67 with fuel
+// code 212 bin 3); the unity bin 45 for SO2 category 1 to 3 with particulate
+// category 15 or 16, which also rewrites bin row 45 to factor and fractions
+// 1; with the bin method the first unit-configuration row 1 to 300 equal in
+// fuel code and the three categories, else bin 90 with factor 1 and bin 90's
+// stored fractions. A bin's stored factor above 1 is used as 1 while
+// truncate_at_1 holds, and stays stored. The other methods model the controls
+// on the boiler row's split and cap the emitted mercury at the mercury in;
+// with mercury in 0 they give factor 0 and no fractions. Pass unit 0 for a
+// configuration that is no unit of the database.
+[[nodiscard]] UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor,
+                                    const LookupOptions& options, double hgin, int fuel, int boiler, int so2,
+                                    int pm, int unit);
+
+// Keeps the result of a lookup in the caller's variables as the system does:
+// the bin and unitspeciation change only where the lookup gives them.
+void keep_lookup(const UnitBin& result, int& bin, Speciation& unitspeciation);
+
+// The boiler type (0 "CONV/PC", 1 "CYCLONE", 2 "STOKER", 3 "FBC", 4 "COAL GAS")
+// of a boiler/NOx category; 15, 0 and negative categories give index back.
+[[nodiscard]] int boilertype(int code, int index);
+
+// The NOx index ("NOX", "NOX/SCR", "NOX/SNCR", "NONOX") of a boiler/NOx
+// category; an unlisted category gives index back, except that 4 and 5 fold
+// to 1 and 2.
+[[nodiscard]] int noxtype(int code, int index);
+
+}  // namespace factors

@@ -1,0 +1,40 @@
+#pragma once
+// The per-cell statistics of the factor derivation: the accepted tests of one
+// table cell, each with its particulate, oxidized, elemental and total value,
+// turned into means and sample standard deviations.
+
+#include <array>
+#include <vector>
+
+namespace factors {
+
+// Values of one accepted test: particulate, oxidized, elemental, total.
+using TestValues = std::array<double, 4>;
+
+// With geometric means a value without a logarithm (0 or below) stands as
+// this marker among the logarithms.
+inline constexpr double kNoLogarithm = -1;
+
+// Replaces every value by its natural logarithm, or by the marker.
+void take_logarithms(std::vector<TestValues>& rows);
+
+// Sample standard deviation from the sum and the sum of squares of n values:
+// the square root of (sumsq - sum x sum / n) / (n - 1). One value, or a
+// variance that rounding pushes below 0, gives 0.
+[[nodiscard]] double sample_deviation(double sum, double sumsq, int n);
+
+struct MeanAndDeviation {
+    double mean = 0;
+    double sd = 0;
+    int count = 0;  // values taken
+};
+
+// Mean and sample standard deviation of one column; skip_marker leaves out
+// the values equal to the marker. No value gives count 0.
+[[nodiscard]] MeanAndDeviation column_statistics(const std::vector<TestValues>& rows, int column, bool skip_marker);
+
+// Mean of the total column without the values equal to left_out; none when
+// nothing remains (count 0).
+[[nodiscard]] MeanAndDeviation total_mean(const std::vector<TestValues>& rows, double left_out);
+
+}  // namespace factors
