@@ -312,8 +312,7 @@ TEST(StateItem, FormsTheCodeAndTheRegionInTenCharacters) {
 TEST(StateItem, TheShippedStatesFileGivesFiftyThreeStatesWithRegions) {
     TempDir app;
     std::string shipped;
-    std::filesystem::path source = std::filesystem::path(QUENTAR_FIXTURES).parent_path().parent_path();
-    std::ifstream in(source / "data" / "program" / "states.prn", std::ios::binary);
+    std::ifstream in(std::filesystem::path(QUENTAR_SAMPLE) / "states.prn", std::ios::binary);
     shipped.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     ASSERT_FALSE(shipped.empty());
     app.write("states.prn", shipped);
