@@ -1,6 +1,7 @@
 // Builds the working files of a program folder from a folder of raw exports,
 // the way a maintainer does it in the program: erase all data, run the full
-// update on the raw-data folder, save the processed files. It runs without a
+// update on the raw-data folder, load the coal suppliers of the program
+// folder's database2/ when it has them, save the processed files. It runs without a
 // display: every message box is answered OK and its text written to stderr,
 // and any message box counts as a failure.
 //
@@ -66,6 +67,10 @@ int main(int argc, char** argv) {
         std::cerr << "build_working_files: the full update of " << raw << " did not run cleanly\n";
         return 1;
     }
+    // The coal suppliers come from database2/ below the program folder, as
+    // "load supplier mercury info." reads them.
+    if (platform::find_file_case_insensitive(folder, "database2\\coal suppliers.txt"))
+        p.frmplants.cmdloadsupplier.click();
     p.frmplants.cmdsaveallupdate.click();
     if (!host.message_boxes.empty()) return 1;
     for (database::WorkingFile f : {database::WorkingFile::partfactors1, database::WorkingFile::partfactors2}) {
@@ -77,7 +82,7 @@ int main(int argc, char** argv) {
         }
     }
     std::cerr << "build_working_files: " << p.tables.plant_count() << " plants, " << p.tables.unit_count()
-              << " units, " << p.tables.meas_count() << " analyses, " << p.tables.test_count()
-              << " test runs written to " << folder << '\n';
+              << " units, " << p.tables.meas_count() << " analyses, " << p.tables.test_count() << " test runs, "
+              << p.tables.coalsupply_count() << " coal suppliers written to " << folder << '\n';
     return 0;
 }
