@@ -23,6 +23,7 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
     auto lines = read_export(path, log, result);
     if (!lines) return result;
     int n = tables.meas_count();
+    const PlantCodeIndex plants(tables);
     for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
@@ -47,7 +48,7 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         auto& row = tables.meas(n);
         row.month = static_cast<std::int16_t>(date ? date->month : 0);
         row.year = static_cast<std::int16_t>(date ? date->year : 0);
-        row.plantno = static_cast<std::int16_t>(getcode(tables, registry, CodeKind::pfcode, f[2]));
+        row.plantno = static_cast<std::int16_t>(plants.find(f[2]));
         row.fuel = static_cast<std::int16_t>(100 * std::min(a, b) + std::max(a, b));
         if (row.plantno == 0)
             log.errorlog("missing pf code for line " + platform::str(static_cast<std::int32_t>(n)) + "  in file " +

@@ -23,6 +23,7 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
     // The rows of an earlier import follow the unit numbering of its time.
     tables.unitcoal.reset();
     int lastunit = 0;
+    const PlantCodeIndex plants(tables);
     for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
@@ -44,7 +45,7 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
         }
 
         const std::string plant_code = platform::trim(f[2]);
-        const int p = getcode(tables, registry, CodeKind::pfcode, f[2]);
+        const int p = plants.find(f[2]);
         registry.curplant = static_cast<std::int16_t>(p);
         if (p == 0) {
             skip("missing pf code " + plant_code);

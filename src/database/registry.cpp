@@ -146,6 +146,19 @@ int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::stri
     return 0;
 }
 
+PlantCodeIndex::PlantCodeIndex(const Tables& t) {
+    const int count = t.plant_count();
+    last_.reserve(static_cast<std::size_t>(count));
+    for (int p = 1; p <= count; ++p) last_[std::string(trimmed(t.idplant(p).pfcode.view()))] = p;
+}
+
+int PlantCodeIndex::find(std::string& name) const {
+    cleanname(name);
+    if (name.empty()) return 0;
+    auto it = last_.find(cut_to(name, 20));
+    return it == last_.end() ? 0 : it->second;
+}
+
 int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string_view name) {
     std::string copy(name);
     return getcode(tables, state, kind, copy);

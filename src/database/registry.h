@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "database/tables.h"
 
@@ -70,6 +71,20 @@ enum class CodeKind {
 [[nodiscard]] int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string& name);
 // As above on a copy of the name.
 [[nodiscard]] int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string_view name);
+
+// The plant codes of plants 1 to the plant count, indexed for an import that
+// looks up one code a line while the plant table does not change. find()
+// gives what getcode of kind pfcode gives (the last plant carrying the code)
+// and cleans the caller's name as getcode does; it costs the same for any
+// number of plants.
+class PlantCodeIndex {
+public:
+    explicit PlantCodeIndex(const Tables& tables);
+    [[nodiscard]] int find(std::string& name) const;
+
+private:
+    std::unordered_map<std::string, int> last_;
+};
 
 // The text of a fuel code 100 x first + second: a part whose name contains
 // "NONE" or "NOTHING BURNED" is left out, two named parts are joined by

@@ -147,6 +147,26 @@ TEST(Getcode, PlantCodesGiveTheLastMatchAndAreNeverRegistered) {
     EXPECT_EQ(t->plant_count(), 3);
 }
 
+TEST(PlantCodeIndex, FindsWhatGetcodeFinds) {
+    auto t = importtest::fresh_tables();
+    RegistryState state;
+    t->set_plant_count(5);
+    t->idplant(1).pfcode = "1234";
+    t->idplant(2).pfcode = "abc";
+    t->idplant(3).pfcode = "  1234";
+    t->idplant(4).pfcode = "ABCDEFGHIJKLMNOPQRST";  // all 20 characters
+    t->idplant(6).pfcode = "77";                   // beyond the plant count
+    const database::PlantCodeIndex index(*t);
+    for (std::string name : {"1234", " 1234 ", "\"1234\"", "abc", "ABC", "ABCDEFGHIJKLMNOPQRSTUV", "77", "", "  ", "999"}) {
+        SCOPED_TRACE(name);
+        std::string for_index = name, for_getcode = name;
+        EXPECT_EQ(index.find(for_index), getcode(*t, state, CodeKind::pfcode, for_getcode));
+        EXPECT_EQ(for_index, for_getcode);  // the caller's name is cleaned alike
+    }
+    std::string last = "1234";
+    EXPECT_EQ(index.find(last), 3);
+}
+
 TEST(Getcode, UnitIdsAreFoundAmongAll35PlacesOfThePlant) {
     auto t = importtest::fresh_tables();
     RegistryState state;
