@@ -179,6 +179,18 @@ private:
     Program& p_;
 };
 
+// A command of the raw-data folder dialog: after a pick, its steps run under
+// the hourglass and the status line is hidden at the end.
+template <class Steps>
+void folder_command(Program& p, Steps steps) {
+    if (!raw_data_folder(p)) return;
+    database::ErrorLog log = error_log(p);
+    hourglass(p);
+    steps(log);
+    hide_status(p);
+    arrow(p);
+}
+
 constexpr std::string_view update_stops = "The full update stops here; the tables keep what was read before it.";
 
 // The full update's end after a file that could not be read.
@@ -243,53 +255,41 @@ void cmdupdateall_Click(Program& p) {
 }
 
 void cmdupdateplant_Click(Program& p) {
-    if (!raw_data_folder(p)) return;
-    database::ErrorLog log = error_log(p);
-    hourglass(p);
-    status_and_events(p, status_units);
-    if (was_read(p, first_pass(p, log), "No unit was read.")) {
-        status(p, status_other_names);
-        (void)second_pass(p, log, database::SkippedLines::quiet);
-    }
-    hide_progress(p);
-    hide_status(p);
-    arrow(p);
+    folder_command(p, [&](database::ErrorLog& log) {
+        status_and_events(p, status_units);
+        if (was_read(p, first_pass(p, log), "No unit was read.")) {
+            status(p, status_other_names);
+            (void)second_pass(p, log, database::SkippedLines::quiet);
+        }
+        hide_progress(p);
+    });
 }
 
 void cmdreadhganalysis_Click(Program& p) {
-    if (!raw_data_folder(p)) return;
-    database::ErrorLog log = error_log(p);
-    hourglass(p);
-    show_status(p);
-    p.tables.set_meas_count(0);
-    for (int q = 1; q <= 4; ++q) {
-        status_and_events(p, status_hg(q));
-        (void)was_read(p, read_quarter(p, log, q), "Its analyses are left out; the other quarters are read.");
-    }
-    clear_rows_above_count(p.tables);
-    status_and_events(p, status_hg(4));
-    hide_status(p);
-    arrow(p);
+    folder_command(p, [&](database::ErrorLog& log) {
+        show_status(p);
+        p.tables.set_meas_count(0);
+        for (int q = 1; q <= 4; ++q) {
+            status_and_events(p, status_hg(q));
+            (void)was_read(p, read_quarter(p, log, q), "Its analyses are left out; the other quarters are read.");
+        }
+        clear_rows_above_count(p.tables);
+        status_and_events(p, status_hg(4));
+    });
 }
 
 void cmdfuelusageexport_Click(Program& p) {
-    if (!raw_data_folder(p)) return;
-    database::ErrorLog log = error_log(p);
-    hourglass(p);
-    status(p, "processing fuel useage");
-    (void)was_read(p, read_fuel_use(p, log), "No fuel use was read.");
-    hide_status(p);
-    arrow(p);
+    folder_command(p, [&](database::ErrorLog& log) {
+        status(p, "processing fuel useage");
+        (void)was_read(p, read_fuel_use(p, log), "No fuel use was read.");
+    });
 }
 
 void cmdotherfuel_Click(Program& p) {
-    if (!raw_data_folder(p)) return;
-    database::ErrorLog log = error_log(p);
-    hourglass(p);
-    status(p, "reading other names of units and controls");
-    (void)was_read(p, second_pass(p, log, database::SkippedLines::logged), "No name was read.");
-    hide_status(p);
-    arrow(p);
+    folder_command(p, [&](database::ErrorLog& log) {
+        status(p, "reading other names of units and controls");
+        (void)was_read(p, second_pass(p, log, database::SkippedLines::logged), "No name was read.");
+    });
 }
 
 void cmdmakeEF_Click(Program& p) {
