@@ -102,6 +102,7 @@ std::vector<std::string> prompts(const platform::ScriptedHost& host) {
 
 TEST(Cmdupdateall, ReadsTheSampleWithoutADialogAndTheSavedSetStartsAgain) {
     Session s;
+    ASSERT_FALSE(s.p.frmplants.cmdupdateall.visible);  // hidden by author, and working all the same
     s.p.folders.datadir = sample;
     s.p.frmplants.cmdupdateall.click();
 
