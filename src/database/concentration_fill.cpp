@@ -47,7 +47,7 @@ struct Unmatched {
 
 std::string num(int n) { return platform::str(static_cast<std::int16_t>(n)); }
 
-// Calls f(u, unitcoal(u, m)) for every unit in the places 1 to 35 of plant p.
+// Calls f(u) for every unit number u in the places 1 to 35 of plant p.
 template <class F>
 void for_each_unit(const Tables& t, int p, F f) {
     for (std::size_t k = 1; k <= kPlaces; ++k) {

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "database/record_layouts.h"
+#include "platform/convert.h"
 #include "platform/record_file.h"
 #include "platform/text_input.h"
 #include "platform/text_output.h"
@@ -172,9 +173,9 @@ std::optional<double> census_number(std::string_view field) {
 
 // A whole number rounded half to even, when it fits an Integer.
 std::optional<Integer> census_integer(double v) {
-    double r = std::nearbyint(v);
-    if (r < -32768.0 || r > 32767.0) return std::nullopt;
-    return static_cast<Integer>(r);
+    platform::Checked<std::int16_t> c = platform::cint(v);
+    if (c.overflow) return std::nullopt;
+    return c.value;
 }
 
 void load_census(std::string_view programdir, Tables& t, LoadReport& report) {

@@ -1,8 +1,7 @@
 #include "platform/text_input.h"
 
-#include <charconv>
-
 #include "platform/record_file.h"
+#include "platform/strings.h"
 
 namespace platform {
 
@@ -11,41 +10,6 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_line_end(char c) { return c == '\r' || c == '\n'; }
 bool ends_field(char c) { return c == ',' || is_line_end(c); }
-
-// The numeric value of a field by the legacy rules: blanks anywhere are
-// ignored, then the leading number is read (sign, digits, point, an exponent
-// after E or D); 0 when the text begins with no number.
-// TODO: call platform::val here once strings.h provides it.
-double field_value(std::string_view field) {
-    std::string s;
-    for (char c : field)
-        if (!is_blank(c) && c != '\n') s += c;
-    std::size_t i = 0;
-    std::string number;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') number += '-';
-        ++i;
-    }
-    bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') number += s[i++], digits = true;
-    if (i < s.size() && s[i] == '.') {
-        number += s[i++];
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') number += s[i++], digits = true;
-    }
-    if (!digits) return 0.0;
-    if (i < s.size() && (s[i] == 'E' || s[i] == 'e' || s[i] == 'D' || s[i] == 'd')) {
-        std::string exponent = "e";
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent += s[j++];
-        bool exponent_digits = false;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exponent += s[j++], exponent_digits = true;
-        if (exponent_digits) number += exponent;
-    }
-    double value = 0.0;
-    auto [end, err] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    return err == std::errc() ? value : 0.0;
-}
 
 }  // namespace
 
@@ -149,11 +113,11 @@ std::optional<double> CommaReader::number() {
     if (bytes_[pos_] == '"') {
         std::string field(quoted());
         end_field();
-        return field_value(field);
+        return val(field);
     }
     std::size_t start = pos_;
     while (pos_ < bytes_.size() && !ends_field(bytes_[pos_]) && !is_blank(bytes_[pos_])) ++pos_;
-    double value = field_value(std::string_view(bytes_).substr(start, pos_ - start));
+    double value = val(std::string_view(bytes_).substr(start, pos_ - start));
     end_field();
     return value;
 }

@@ -33,7 +33,7 @@ inline constexpr std::string_view input_past_end = "Input past end of file";
 //   with it; a quote that never closes runs to the end of the input;
 // - any other text field runs to the next comma or line end, and trailing
 //   blanks are cut;
-// - a number ends at a blank as well; it is read with the legacy rules (its
+// - a number ends at a blank as well; it is read as val reads it (its
 //   leading number, 0 when it begins with none).
 // The comma or line end that ends a field is consumed with it.
 class CommaReader {

@@ -1,29 +1,20 @@
 #include "platform/text_output.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "platform/record_file.h"
+#include "platform/strings.h"
 
 namespace platform {
 
 namespace {
 
-// The legacy number text without its sign blank: %G with the type's digits,
-// the exponent in capitals, and no 0 before the point.
-// TODO: take platform::str here once strings.h provides it.
+// Str$ without its sign blank; a value that is not finite writes as 0.
 template <class F>
-std::string number_text(F value, int digits) {
+std::string number_text(F value) {
     if (!std::isfinite(value)) return "0";
-    if (value == 0) return "0";
-    char buffer[64];
-    auto [end, err] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
-    if (err != std::errc()) return "0";
-    std::string s(buffer, end);
-    for (char& c : s)
-        if (c == 'e') c = 'E';
-    if (s.starts_with("0.")) s.erase(0, 1);
-    if (s.starts_with("-0.")) s.erase(1, 1);
+    std::string s = str(value);
+    if (s.starts_with(' ')) s.erase(0, 1);
     return s;
 }
 
@@ -38,8 +29,8 @@ WriteField::WriteField(std::string_view text) {
 
 WriteField::WriteField(std::int16_t value) : written_(std::to_string(value)) {}
 WriteField::WriteField(int value) : written_(std::to_string(value)) {}
-WriteField::WriteField(float value) : written_(number_text(value, 7)) {}
-WriteField::WriteField(double value) : written_(number_text(value, 15)) {}
+WriteField::WriteField(float value) : written_(number_text(value)) {}
+WriteField::WriteField(double value) : written_(number_text(value)) {}
 
 void TextOutput::print(std::string_view line) {
     text_ += line;

@@ -65,7 +65,7 @@ struct SampleBins {
 bool have_sample() { return std::filesystem::exists(sample_folder() + "boilertest.txt"); }
 
 TEST(SampleFactors, BinFactorsLieNearThePublishedFactors) {
-    if (!have_sample()) GTEST_SKIP() << "no sample data set in " << sample_folder();
+    ASSERT_TRUE(have_sample()) << "no sample data set in " << sample_folder();
     SampleBins sample;
     database::Tables& t = sample.t;
     ASSERT_TRUE(sample.imported.has_value());
@@ -117,8 +117,8 @@ TEST(SampleFactors, BinFactorsLieNearThePublishedFactors) {
 // The generator writes the factor and fractions each bin's runs give; the
 // listing must find the same from the raw test summaries.
 TEST(SampleFactors, BinListingMatchesTheGeneratorsFigures) {
-    if (!have_sample() || !std::filesystem::exists(sample_folder() + "EXPECTED.txt"))
-        GTEST_SKIP() << "no sample data set in " << sample_folder();
+    ASSERT_TRUE(have_sample() && std::filesystem::exists(sample_folder() + "EXPECTED.txt"))
+        << "no sample data set in " << sample_folder();
     SampleBins sample;
     int bins = 0;
     std::ifstream in(sample_folder() + "EXPECTED.txt", std::ios::binary);
