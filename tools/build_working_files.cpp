@@ -1,6 +1,8 @@
 // Builds the working files of a program folder from a folder of raw exports,
 // the way a maintainer does it in the program: erase all data, run the full
-// update on the raw-data folder, load the coal suppliers of the program
+// update on the raw-data folder, run the bin calculations (the full update
+// derives the category factors, but only the bin listing gives each bin its
+// factor and species fractions from the test runs), load the coal suppliers of the program
 // folder's database2/ when it has them, save the processed files. It runs without a
 // display: every message box is answered OK and its text written to stderr,
 // and any message box counts as a failure.
@@ -14,6 +16,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <system_error>
@@ -33,9 +36,7 @@ protected:
     }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int build(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: build_working_files <raw-data folder> <program folder>\n";
         return 2;
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
         std::cerr << "build_working_files: the full update of " << raw << " did not run cleanly\n";
         return 1;
     }
+    // Its folder dialog goes unanswered here, which keeps the test runs that
+    // the full update has just read.
+    p.frmplants.cmdbincalcs.click();
+    if (!host.message_boxes.empty()) return 1;
     // The coal suppliers come from database2/ below the program folder, as
     // "load supplier mercury info." reads them.
     if (platform::find_file_case_insensitive(folder, "database2\\coal suppliers.txt"))
@@ -85,4 +90,16 @@ int main(int argc, char** argv) {
               << " units, " << p.tables.meas_count() << " analyses, " << p.tables.test_count() << " test runs, "
               << p.tables.coalsupply_count() << " coal suppliers written to " << folder << '\n';
     return 0;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A table index pushed out of range by bad data ends the build with a
+    // message instead of an abort.
+    try {
+        return build(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "build_working_files: " << e.what() << '\n';
+        return 1;
+    }
 }

@@ -12,6 +12,7 @@
 #include "database/raw_export.h"
 #include "database/test_import.h"
 #include "database/unit_import.h"
+#include "factors/bin_listing.h"
 #include "factors/factor_derivation.h"
 #include "platform/input.h"
 #include "platform/message_box.h"
@@ -332,6 +333,16 @@ void cmdupdateef_Click(Program& p) {
         make_ef(p, log);
     }
     derive_factors(p);
+}
+
+void cmdbincalcs_Click(Program& p) {
+    if (p.batchflag == 1 || raw_data_folder(p)) {
+        database::ErrorLog log = error_log(p);
+        make_ef(p, log);
+    }
+    hourglass(p);
+    (void)factors::bincalculation(p.report, p.tables, p.factor_state, std::nullopt);
+    arrow(p);
 }
 
 void cmdemissionfactorset_Click(Program& p) {

@@ -77,6 +77,11 @@ void cmdloadsupplier_Click(Program& program);
 // cancelled dialog keeps the runs in memory), then the factor tables. The
 // report of the boiler tests' fuels stays in the report buffer.
 void cmdupdateef_Click(Program& program);
+// "Bin calculations": the test summaries through cmdmakeEF (a cancelled
+// dialog keeps the runs in memory), then the listing of bins 0 to 44, which
+// stores each bin's factor and species fractions; the listing stays in the
+// report buffer.
+void cmdbincalcs_Click(Program& program);
 // "now average ef": efmean 0 becomes 1 with the caption "now geometric EF",
 // 1 becomes 0 with "now average EF", each followed by the factor derivation;
 // any other value changes nothing.

@@ -49,6 +49,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     w.cmdupdateconc.Click = [this] { cmdupdateconc_Click(*this); };
     w.cmdupdatebininfo.Click = [this] { cmdupdatebininfo_Click(*this); };
     w.cmdupdateef.Click = [this] { cmdupdateef_Click(*this); };
+    w.cmdbincalcs.Click = [this] { cmdbincalcs_Click(*this); };
     w.cmdemissionfactorset.Click = [this] { cmdemissionfactorset_Click(*this); };
     // The other menu items, the plant and unit choice, the search, the area
     // frame and the option frames get their handlers with their features.

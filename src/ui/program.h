@@ -15,6 +15,7 @@
 #include "database/registry.h"
 #include "database/report_buffer.h"
 #include "database/tables.h"
+#include "factors/bins.h"
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "ui/about_box.h"
@@ -71,6 +72,9 @@ struct Program {
     // 1 while the full update runs, 0 otherwise: then the bin and test
     // imports ask for no folder and the factor derivation shows no report.
     std::int16_t batchflag = 0;
+    // What the bin listings leave: the species fractions of the bin last
+    // looked up, the test-run factors of each bin and the last bin's figures.
+    factors::FactorState factor_state;
 
     frmplants_form frmplants;
     frmabout_form frmabout;
