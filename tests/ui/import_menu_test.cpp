@@ -343,6 +343,19 @@ TEST(Cmdupdateef, ACancelledDialogDerivesFromTheRunsInMemory) {
     EXPECT_EQ(s.p.report.line(1), "  A LISTING OF FUEL NAMES WITH NUMBERS");
 }
 
+TEST(Cmdbincalcs, ACancelledDialogListsTheBinsFromTheRunsInMemory) {
+    Session s;
+    s.run_full_update(fixtures);
+    s.p.frmplants.cmdbincalcs.click();  // the scripted dialog is cancelled
+    EXPECT_EQ(s.host.file_dialogs.size(), 1u);
+    EXPECT_EQ(s.p.tables.test_count(), 7);
+    EXPECT_EQ(s.p.report.line(1), "  A LISTING OF TEST RUNS WITH EMISSION MODIFICATION FACTORS");
+    // Bins 0 to 44 are listed, each closed by its rule.
+    int rules = 0;
+    for (int k = 1; k <= s.p.report.linecount; ++k) rules += s.p.report.line(k) == std::string(54, '_');
+    EXPECT_EQ(rules, 45);
+}
+
 TEST(Cmdemissionfactorset, TogglesTheMeansAndDerivesEachTime) {
     Session s;
     s.run_full_update(fixtures);
