@@ -291,9 +291,12 @@ template <> struct Scalar<Byte> { static constexpr FieldType type = FieldType::b
 template <> struct Scalar<Integer> { static constexpr FieldType type = FieldType::integer; static constexpr std::size_t size = 2; };
 template <> struct Scalar<Single> { static constexpr FieldType type = FieldType::single; static constexpr std::size_t size = 4; };
 
-inline void read_scalar(const platform::FieldReader& in, std::size_t o, Byte& x) { x = in.byte(o); }
-inline void read_scalar(const platform::FieldReader& in, std::size_t o, Integer& x) { x = in.integer(o); }
-inline void read_scalar(const platform::FieldReader& in, std::size_t o, Single& x) { x = in.single(o); }
+template <class Reader>
+void read_scalar(const Reader& in, std::size_t o, Byte& x) { x = in.byte(o); }
+template <class Reader>
+void read_scalar(const Reader& in, std::size_t o, Integer& x) { x = in.integer(o); }
+template <class Reader>
+void read_scalar(const Reader& in, std::size_t o, Single& x) { x = in.single(o); }
 inline void write_scalar(platform::FieldWriter& out, std::size_t o, Byte x) { out.byte(o, x); }
 inline void write_scalar(platform::FieldWriter& out, std::size_t o, Integer x) { out.integer(o, x); }
 inline void write_scalar(platform::FieldWriter& out, std::size_t o, Single x) { out.single(o, x); }
@@ -319,8 +322,9 @@ struct Collector {
     }
 };
 
+template <class Reader>
 struct Decoder {
-    const platform::FieldReader& in;
+    const Reader& in;
     template <class T>
     void operator()(std::string_view, std::size_t offset, T& x) {
         read_scalar(in, offset, x);
@@ -374,11 +378,23 @@ template <class R>
     return fields;
 }
 
+// Reads every field of `rec` from a whole record. The reader knows the
+// record's length, so its range checks fold away: the start-up load decodes
+// tens of thousands of records.
+template <class R>
+void decode(std::span<const std::uint8_t, record_length<R>> bytes, R& rec) {
+    platform::BasicFieldReader<record_length<R>> in(bytes);
+    describe(rec, layout_detail::Decoder<decltype(in)>{in});
+}
 // Reads every field of `rec` from `bytes`; bytes past the end read as 0 and NUL.
 template <class R>
 void decode(std::span<const std::uint8_t> bytes, R& rec) {
-    platform::FieldReader in(bytes);
-    describe(rec, layout_detail::Decoder{in});
+    if (bytes.size() == record_length<R>) {
+        decode(bytes.template first<record_length<R>>(), rec);
+    } else {
+        platform::FieldReader in(bytes);
+        describe(rec, layout_detail::Decoder<platform::FieldReader>{in});
+    }
 }
 template <class R>
 [[nodiscard]] R decode(std::span<const std::uint8_t> bytes) {

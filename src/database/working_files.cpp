@@ -106,7 +106,7 @@ int load_counted(WorkingFile file, std::string_view programdir, BoundedTable<R, 
     auto recs = open_records<R>(programdir, file, report);
     if (!recs) return 0;
     std::size_t n = std::min<std::size_t>(recs->whole, static_cast<std::size_t>(Upper));
-    for (std::size_t r = 1; r <= n; ++r) decode(recs->file.record(r), table(r));
+    for (std::size_t r = 1; r <= n; ++r) decode(recs->file.template whole_record<record_length<R>>(r), table(r));
     report_surplus(file, recs->whole, n, "records", report);
     return static_cast<int>(n);
 }
@@ -121,7 +121,7 @@ void load_fixed(WorkingFile file, std::string_view programdir, std::size_t recor
     std::size_t n = std::min(recs->whole, records_read);
     for (std::size_t r = 1; r <= n; ++r) {
         R* target = element_of_record(static_cast<int>(r));
-        if (target) decode(recs->file.record(r), *target);
+        if (target) decode(recs->file.template whole_record<record_length<R>>(r), *target);
     }
     report_surplus(file, recs->whole, records_read, "records", report);
 }
@@ -133,7 +133,7 @@ void load_fueluse(std::string_view programdir, Tables& t, LoadReport& report) {
     std::size_t n = std::min(recs->whole, most);
     for (std::size_t r = 1; r <= n; ++r) {
         std::size_t u = (r - 1) / 13 + 1, m = (r - 1) % 13;
-        decode(recs->file.record(r), t.unitcoal(u, m));
+        decode(recs->file.template whole_record<record_length<unitcoalrec>>(r), t.unitcoal(u, m));
     }
     // The count is the number of whole units, also when the file holds less
     // than one unit: record 1 brings back the saved count, which must not
@@ -158,22 +158,24 @@ void load_names(WorkingFile file, std::string_view programdir, NameList<Upper>& 
 // decimal point, an optional exponent. No value for anything else.
 std::optional<double> census_number(std::string_view field) {
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-    // Most census fields are small whole numbers: read those directly.
-    if (!field.empty() && field.size() <= 9 &&
-        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        long v = 0;
-        for (char c : field) v = v * 10 + (c - '0');
-        return static_cast<double>(v);
-    }
     double v = 0;
     auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
     if (ec != std::errc() || end != field.data() + field.size() || !std::isfinite(v)) return std::nullopt;
     return v;
 }
 
-// A whole number rounded half to even, when it fits an Integer.
-std::optional<Integer> census_integer(double v) {
-    platform::Checked<std::int16_t> c = platform::cint(v);
+// A census cell index or count: a whole number rounded half to even, when it
+// fits an Integer. The census writes them as plain digits, read directly.
+std::optional<Integer> census_integer(std::string_view field) {
+    if (!field.empty() && field.size() <= 4 &&
+        std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int v = 0;
+        for (char c : field) v = v * 10 + (c - '0');
+        return static_cast<Integer>(v);
+    }
+    std::optional<double> v = census_number(field);
+    if (!v) return std::nullopt;
+    platform::Checked<std::int16_t> c = platform::cint(*v);
     if (c.overflow) return std::nullopt;
     return c.value;
 }
@@ -189,20 +191,13 @@ void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
     for (;; ++g) {
         std::array<std::string_view, 6> fields;
         std::size_t got = 0;
-        while (got < 6) {
-            auto field = reader.text_view();
-            if (!field) break;
-            fields[got++] = *field;
-        }
+        while (got < 6 && reader.text_view(fields[got])) ++got;
         if (got < 6) {
             leftover = got;
             break;
         }
         std::array<std::optional<Integer>, 5> whole;
-        for (std::size_t k = 0; k < 5; ++k) {
-            auto v = census_number(fields[k]);
-            if (v) whole[k] = census_integer(*v);
-        }
+        for (std::size_t k = 0; k < 5; ++k) whole[k] = census_integer(fields[k]);
         auto kg = census_number(fields[5]);
         bool ok = kg && std::abs(*kg) <= 3.4e38;
         for (const auto& w : whole) ok = ok && w.has_value();

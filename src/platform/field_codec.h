@@ -16,10 +16,12 @@
 namespace platform {
 
 // Reads fields from one record. Reads past the end of the record give 0 and
-// NULs, so a short last record loads as far as it goes.
-class FieldReader {
+// NULs, so a short last record loads as far as it goes. With a fixed extent
+// (a whole record of known length) the range checks fold away.
+template <std::size_t Extent = std::dynamic_extent>
+class BasicFieldReader {
 public:
-    explicit FieldReader(std::span<const std::uint8_t> record) : record_(record) {}
+    explicit BasicFieldReader(std::span<const std::uint8_t, Extent> record) : record_(record) {}
 
     [[nodiscard]] std::uint8_t byte(std::size_t offset) const { return at(offset); }
     [[nodiscard]] std::int16_t integer(std::size_t offset) const { return scalar<std::int16_t>(offset); }
@@ -64,8 +66,10 @@ private:
         std::memcpy(&value, raw, sizeof(T));
         return value;
     }
-    std::span<const std::uint8_t> record_;
+    std::span<const std::uint8_t, Extent> record_;
 };
+
+using FieldReader = BasicFieldReader<>;
 
 // Writes fields into one record of fixed length.
 class FieldWriter {

@@ -33,6 +33,12 @@ public:
     [[nodiscard]] std::size_t record_count() const {
         return length_ == 0 ? 0 : (bytes_.size() + length_ - 1) / length_;
     }
+    // The bytes of record r (from 1) when the caller knows the record is whole
+    // (r is at most size_bytes() / L) and L is the record length.
+    template <std::size_t L>
+    [[nodiscard]] std::span<const std::uint8_t, L> whole_record(std::size_t r) const {
+        return std::span<const std::uint8_t, L>(bytes_.data() + (r - 1) * L, L);
+    }
     // True when the file ends inside a record.
     [[nodiscard]] bool ends_mid_record() const { return length_ != 0 && bytes_.size() % length_ != 0; }
     // The bytes of record r (from 1), shorter than the length for a partial

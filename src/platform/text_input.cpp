@@ -78,13 +78,12 @@ void CommaReader::end_field() {
     }
 }
 
-std::optional<std::string_view> CommaReader::text_view() {
+bool CommaReader::text_view(std::string_view& field) {
     if (at_end()) {
         pos_ = bytes_.size();
-        return std::nullopt;
+        return false;
     }
     skip_to_field();
-    std::string_view field;
     if (bytes_[pos_] == '"') {
         field = quoted();
     } else {
@@ -95,13 +94,13 @@ std::optional<std::string_view> CommaReader::text_view() {
         field = std::string_view(bytes_).substr(start, end - start);
     }
     end_field();
-    return field;
+    return true;
 }
 
 std::optional<std::string> CommaReader::text() {
-    auto field = text_view();
-    if (!field) return std::nullopt;
-    return std::string(*field);
+    std::string_view field;
+    if (!text_view(field)) return std::nullopt;
+    return std::string(field);
 }
 
 std::optional<double> CommaReader::number() {

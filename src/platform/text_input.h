@@ -48,8 +48,8 @@ public:
     // reader then stays at the end.
     [[nodiscard]] std::optional<std::string> text();
     // The same field as a view into the reader's bytes, valid while the
-    // reader lives; for loaders that read many fields.
-    [[nodiscard]] std::optional<std::string_view> text_view();
+    // reader lives, for loaders that read many fields; false at the end.
+    [[nodiscard]] bool text_view(std::string_view& field);
     // The next field as a number; no value at the end.
     [[nodiscard]] std::optional<double> number();
 
