@@ -13,6 +13,9 @@ ListBoxView::ListBoxView(platform::ListBox& model, FormWindow& window, QWidget* 
     : ControlView(model, window), list_model_(model), list_(new QListWidget(parent)) {
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list_->setUniformItemSizes(true);
+    // Items are often fixed-width names padded with blanks; a legacy list
+    // clips them at its edge rather than marking them as cut.
+    list_->setTextElideMode(Qt::ElideNone);
     list_->setSelectionMode(!model.multiple()            ? QAbstractItemView::SingleSelection
                             : model.multi_select == 1 ? QAbstractItemView::MultiSelection
                                                       : QAbstractItemView::ExtendedSelection);
