@@ -4,5 +4,6 @@ set -e
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUENTAR_BENCH=OFF
-cmake --build build/release
+# The program alone: its target lays out the program folder beside it.
+cmake --build build/release --target quentar
 exec build/release/program/quentar "$@"
