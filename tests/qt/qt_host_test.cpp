@@ -125,7 +125,9 @@ TEST_F(QtHostTest, PrintingAFormImagePutsAPageInThePdf) {
 
 TEST_F(QtHostTest, OutsideProgramsStartWithoutAShell) {
     EXPECT_FALSE(host.start_program("/nonexistent/acrord32.exe", {"c:\\quentar\\quentar.pdf"}));
-    EXPECT_TRUE(host.start_program("/bin/true", {"a b; rm -rf /", "$HOME"}));
+    EXPECT_TRUE(host.start_program("/bin/true", {"a b; c", "$HOME"}));
+    // A shell would run this line; without one no program has that name.
+    EXPECT_FALSE(host.start_program("/bin/true; /bin/true", {}));
 }
 
 TEST_F(QtHostTest, TheClockAndTheRandomNumbers) {
