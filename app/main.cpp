@@ -2,17 +2,17 @@
 // the executable; the working files and states.prn are read from there.
 
 #include <QApplication>
-#include <QFile>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
+#include "qt/encoding.h"
 #include "quentar_app.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    std::string folder = QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    std::string folder = qtfront::to_path(QCoreApplication::applicationDirPath());
     std::error_code ec;
     std::string current = std::filesystem::current_path(ec).string();
     const char* home = std::getenv("HOME");

@@ -1,5 +1,7 @@
 #include "qt/encoding.h"
 
+#include <QFile>
+
 namespace qtfront {
 namespace {
 
@@ -48,5 +50,11 @@ std::string to_cp1252(const QString& text) {
 }
 
 QString to_display(std::string_view cp1252) { return to_unicode(cp1252.substr(0, cp1252.find('\0'))); }
+
+QString from_path(std::string_view path) {
+    return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+std::string to_path(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace qtfront

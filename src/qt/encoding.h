@@ -1,6 +1,6 @@
 #pragma once
 // The one place where text changes encoding: the models hold Windows-1252
-// bytes, Qt holds Unicode.
+// bytes (and file paths in the file system's own bytes), Qt holds Unicode.
 
 #include <QString>
 #include <string>
@@ -20,5 +20,10 @@ namespace qtfront {
 
 // A character outside Windows-1252 becomes "?".
 [[nodiscard]] std::string to_cp1252(const QString& text);
+
+// File paths are not text: the models keep them as the bytes the file system
+// takes, so a folder picked in a dialog is found again whatever its name.
+[[nodiscard]] QString from_path(std::string_view path);
+[[nodiscard]] std::string to_path(const QString& path);
 
 }  // namespace qtfront

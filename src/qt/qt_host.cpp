@@ -75,7 +75,7 @@ platform::MsgBoxResult QtHost::show_message_box(const platform::MessageBoxReques
 
 std::optional<std::string> QtHost::file_dialog(const platform::FileDialogRequest& request, bool save) {
     frontend_.refresh_all();
-    QString folder = to_unicode(request.init_dir);
+    QString folder = from_path(request.init_dir);
     QFileDialog dialog(frontend_.active_window(), to_unicode(request.title), folder);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -89,10 +89,10 @@ std::optional<std::string> QtHost::file_dialog(const platform::FileDialogRequest
         QString suffix = to_unicode(request.default_ext);
         dialog.setDefaultSuffix(suffix.startsWith('.') ? suffix.mid(1) : suffix);
     }
-    QString name = to_unicode(request.file_name);
+    QString name = from_path(request.file_name);
     if (!name.isEmpty() && !name.contains('*')) dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return to_cp1252(dialog.selectedFiles().first());
+    return to_path(dialog.selectedFiles().first());
 }
 
 std::optional<std::string> QtHost::open_file(const platform::FileDialogRequest& request) {
@@ -118,7 +118,7 @@ QPrinter& QtHost::printer() {
             pdf_printer_->setOutputFormat(QPrinter::PdfFormat);
             pdf_printer_->setPageSize(QPageSize(QPageSize::Letter));
         }
-        pdf_printer_->setOutputFileName(to_unicode(*pdf_file_));
+        pdf_printer_->setOutputFileName(from_path(*pdf_file_));
         return *pdf_printer_;
     }
     if (!system_printer_) system_printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -206,8 +206,8 @@ void QtHost::do_events() {
 
 bool QtHost::start_program(const std::string& program, const std::vector<std::string>& arguments) {
     QStringList args;
-    for (const std::string& a : arguments) args << to_unicode(a);
-    return QProcess::startDetached(to_unicode(program), args);
+    for (const std::string& a : arguments) args << from_path(a);
+    return QProcess::startDetached(from_path(program), args);
 }
 
 void QtHost::keep_on_top(platform::Form& form) {

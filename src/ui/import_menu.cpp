@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "database/analysis_import.h"
@@ -207,9 +208,11 @@ std::string status_hg(int quarter) { return "reading Hg measurements " + std::to
 
 void cmdupdateall_Click(Program& p) {
     // Every file is looked for first, so that a folder without one of them
-    // leaves the tables as they were instead of half updated.
+    // leaves the tables as they were instead of half updated. The three test
+    // summaries at the end are left to the test import: its "Files not
+    // processed....." is the one failure after which the chain goes on.
     std::string missing;
-    for (std::string_view name : full_update_files)
+    for (std::string_view name : std::span(full_update_files).first(full_update_files.size() - 3))
         if (!platform::find_file_case_insensitive(p.folders.datadir, name)) missing += "\n" + std::string(name);
     if (!missing.empty()) {
         p.host.msgbox("The full update needs these raw-data files in " + p.folders.datadir +

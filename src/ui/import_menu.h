@@ -32,7 +32,7 @@ inline constexpr std::string_view status_tests = "reading test data summaries";
 [[nodiscard]] std::string status_hg(int quarter);
 
 // The raw files the full update reads from datadir, in the order it reads
-// them; each is found in any letter case.
+// them, the three test summaries last; each is found in any letter case.
 inline constexpr std::array<std::string_view, 13> full_update_files{
     "partIIExport.txt",      "hg1Qdatashort.txt",       "hg2Qdatashort.txt",  "hg3Qdatashort.txt",
     "hg4Qdatashort.txt",     "fuelusageexport.txt",     "efsummary.txt",      "translation table.txt",
@@ -46,7 +46,9 @@ inline constexpr std::array<std::string_view, 13> full_update_files{
 // derivation (its report not shown) and the concentration fill with its
 // error form. When a file it needs is not in datadir it says which in a
 // message box and reads nothing; a file that cannot be read stops the chain
-// there with a message. batchflag is 0 again on every way out.
+// there with a message. A missing test summary is the test import's failure
+// ("Files not processed....."): the derivation and the fill still run.
+// batchflag is 0 again on every way out.
 void cmdupdateall_Click(Program& program);
 
 // "update plant information from data file": both passes over partIIexport.txt.

@@ -5,9 +5,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 
 #include "platform/label.h"
 #include "platform/printer.h"
@@ -88,6 +92,35 @@ TEST_F(QtHostTest, AMessageBoxWithoutTitleIsTitledQuentarAndAnswersItsButton) {
     EXPECT_EQ(host.msgbox("Unlock?", platform::vbYesNo, "Unlock current controls?"), platform::vbNo);
 }
 
+// A folder whose name is not plain ASCII: the path that comes back is the
+// one the file system knows, and the dialog starts in it.
+TEST_F(QtHostTest, AFileDialogGivesAPathTheFileSystemFinds) {
+    const std::string folder = dir.folder() + "donn\xC3\xA9" "es/";  // "données" in the file system's UTF-8
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder + "partIIExport.txt") << "x";
+    const QString expected = QString::fromUtf8(folder.c_str()).chopped(1);
+    QString started_in;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        started_in = dialog->directory().absolutePath();
+        // Elsewhere the pick would fail with a message box of its own.
+        if (started_in != expected) return dialog->reject();
+        dialog->selectFile(dialog->directory().absoluteFilePath("partIIExport.txt"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    platform::FileDialogRequest request;
+    request.filter = "Data set files (*.txt) ";
+    request.file_name = "*.txt";
+    request.filter_index = 2;
+    request.init_dir = folder;
+    std::optional<std::string> picked = host.open_file(request);
+    EXPECT_EQ(started_in.toStdString(), expected.toStdString());
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(*picked, folder + "partIIExport.txt");
+    EXPECT_TRUE(std::filesystem::exists(*picked));
+}
+
 TEST_F(QtHostTest, EndBeforeTheEventLoopReturnsAtOnce) {
     int ran = 0;
     int code = frontend.run([&] {
@@ -125,7 +158,9 @@ TEST_F(QtHostTest, PrintingAFormImagePutsAPageInThePdf) {
 
 TEST_F(QtHostTest, OutsideProgramsStartWithoutAShell) {
     EXPECT_FALSE(host.start_program("/nonexistent/acrord32.exe", {"c:\\quentar\\quentar.pdf"}));
-    EXPECT_TRUE(host.start_program("/bin/true", {"a b; rm -rf /", "$HOME"}));
+    EXPECT_TRUE(host.start_program("/bin/true", {"a b; c", "$HOME"}));
+    // A shell would run this line; without one no program has that name.
+    EXPECT_FALSE(host.start_program("/bin/true; /bin/true", {}));
 }
 
 TEST_F(QtHostTest, TheClockAndTheRandomNumbers) {

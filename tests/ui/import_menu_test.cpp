@@ -157,17 +157,35 @@ TEST(Cmdupdateall, ReadsTheSampleWithoutADialogAndTheSavedSetStartsAgain) {
 TEST(Cmdupdateall, AMissingRawFileIsNamedAndNothingIsRead) {
     Session s;
     TempDir raw;
-    copy_fixtures(raw, "pmtest.txt");
+    copy_fixtures(raw, "fuelusageexport.txt");
     const std::vector<std::string> before = saved_bytes(s.p.tables);
     s.p.folders.datadir = raw.folder();
     s.p.frmplants.cmdupdateall.click();
 
-    EXPECT_EQ(prompts(s.host), std::vector<std::string>{"The full update needs these raw-data files in " +
-                                                          raw.folder() + ", which are not there:\npmtest.txt\n"
-                                                                         "Nothing was read."});
+    EXPECT_EQ(prompts(s.host),
+              std::vector<std::string>{"The full update needs these raw-data files in " + raw.folder() +
+                                       ", which are not there:\nfuelusageexport.txt\nNothing was read."});
     EXPECT_EQ(s.p.batchflag, 0);
     EXPECT_TRUE(s.host.seen.empty());  // not even the pointer changed
     EXPECT_TRUE(saved_bytes(s.p.tables) == before);
+}
+
+TEST(Cmdupdateall, AMissingTestSummaryFailsTheTestImportAndTheChainGoesOn) {
+    Session s;
+    TempDir raw;
+    copy_fixtures(raw, "so2test.txt");
+    s.p.folders.datadir = raw.folder();
+    s.p.frmplants.cmdupdateall.click();
+
+    EXPECT_EQ(prompts(s.host), std::vector<std::string>{"Files not processed....."});
+    EXPECT_TRUE(s.host.file_dialogs.empty());
+    EXPECT_EQ(s.p.batchflag, 0);
+    EXPECT_EQ(s.p.tables.plant_count(), 2);
+    EXPECT_GT(s.p.tables.test_count(), 0);  // the boiler and particulate runs
+    // The factor derivation and then the concentration fill ran after it.
+    EXPECT_EQ(s.p.report.line(2), "Error form for mercury concentration data");
+    EXPECT_FALSE(s.p.frmplants.Label11.visible);
+    EXPECT_EQ(s.p.frmplants.mouse_pointer, platform::vbArrow);
 }
 
 TEST(Cmdupdateall, AFileThatCannotBeReadStopsTheChainWithBatchflagBackAtZero) {
