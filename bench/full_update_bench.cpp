@@ -23,26 +23,22 @@ namespace {
 
 const std::string sample = std::string(QUENTAR_SAMPLE) + "/";
 
-std::string& folder() {
-    static std::string dir;  // the program folder of the benchmark program, for the error log
-    return dir;
-}
-
 // A program as a maintainer has it after "Erase all data", on the folder.
-std::unique_ptr<ui::Program> erased_program(platform::ScriptedHost& host) {
-    auto p = std::make_unique<ui::Program>(host, ui::StartupFolders{folder(), {}});
+std::unique_ptr<ui::Program> erased_program(platform::ScriptedHost& host, const std::string& folder) {
+    auto p = std::make_unique<ui::Program>(host, ui::StartupFolders{folder, {}});
     database::preset_idfuel(p->tables);
-    p->folders.programdir = folder();
+    p->folders.programdir = folder;
     p->folders.datadir = sample;
     database::cmderase(p->tables);
     return p;
 }
 
-void BM_FullUpdate(benchmark::State& state) {
+// `folder` is the program folder, which takes the error log.
+void BM_FullUpdate(benchmark::State& state, const std::string& folder) {
     for (auto _ : state) {
         state.PauseTiming();
         platform::ScriptedHost host;
-        std::unique_ptr<ui::Program> p = erased_program(host);
+        std::unique_ptr<ui::Program> p = erased_program(host, folder);
         state.ResumeTiming();
         p->frmplants.cmdupdateall.click();
         benchmark::DoNotOptimize(p->tables.unitcoal(1, 1));
@@ -52,7 +48,6 @@ void BM_FullUpdate(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FullUpdate)->Unit(benchmark::kMillisecond);
 
 // The unit export is read twice by the update, so it is read twice here.
 void BM_ReadAndSplitRawExports(benchmark::State& state) {
@@ -83,7 +78,8 @@ BENCHMARK(BM_ReadAndSplitRawExports)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     std::string pattern = (std::filesystem::temp_directory_path() / "quentar-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
-    folder() = pattern + "/";
+    const std::string folder = pattern + "/";
+    benchmark::RegisterBenchmark("BM_FullUpdate", BM_FullUpdate, folder)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

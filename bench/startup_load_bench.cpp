@@ -107,40 +107,33 @@ std::unique_ptr<Tables> full_size() {
     return t;
 }
 
-std::string& folder() {
-    static std::string dir;  // the benchmark program's one fixture folder
-    return dir;
-}
-
-void BM_LoadAllWorkingFiles(benchmark::State& state) {
+void BM_LoadAllWorkingFiles(benchmark::State& state, const std::string& folder) {
     auto t = std::make_unique<Tables>();
     for (auto _ : state) {
-        LoadReport report = load_all(folder(), *t);
+        LoadReport report = load_all(folder, *t);
         benchmark::DoNotOptimize(report);
     }
 }
-BENCHMARK(BM_LoadAllWorkingFiles)->Unit(benchmark::kMillisecond);
 
-void BM_ReadWorkingFileBytes(benchmark::State& state) {
+void BM_ReadWorkingFileBytes(benchmark::State& state, const std::string& folder) {
     for (auto _ : state) {
         std::size_t total = 0;
         for (WorkingFile f : load_order) {
-            auto bytes = platform::read_file_bytes(std::filesystem::path(folder()) / std::string(file_name(f)));
+            auto bytes = platform::read_file_bytes(std::filesystem::path(folder) / std::string(file_name(f)));
             if (bytes) total += bytes->size();
         }
         benchmark::DoNotOptimize(total);
         state.counters["bytes"] = static_cast<double>(total);
     }
 }
-BENCHMARK(BM_ReadWorkingFileBytes)->Unit(benchmark::kMillisecond);
 
 // The same bytes read in one call per file, as a floor for the file system.
-void BM_ReadWorkingFileBytesBulk(benchmark::State& state) {
+void BM_ReadWorkingFileBytesBulk(benchmark::State& state, const std::string& folder) {
     std::vector<char> buffer;
     for (auto _ : state) {
         std::size_t total = 0;
         for (WorkingFile f : load_order) {
-            std::string path = folder() + std::string(file_name(f));
+            std::string path = folder + std::string(file_name(f));
             std::FILE* in = std::fopen(path.c_str(), "rb");
             if (!in) continue;
             std::error_code ec;
@@ -151,31 +144,36 @@ void BM_ReadWorkingFileBytesBulk(benchmark::State& state) {
         benchmark::DoNotOptimize(total);
     }
 }
-BENCHMARK(BM_ReadWorkingFileBytesBulk)->Unit(benchmark::kMillisecond);
 
 // Each working file alone, to show where the load spends its time.
-void BM_LoadOne(benchmark::State& state) {
+void BM_LoadOne(benchmark::State& state, const std::string& folder) {
     auto t = std::make_unique<Tables>();
     auto f = load_order[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(std::string(file_name(f)));
     for (auto _ : state) {
-        LoadReport report = load_file(f, folder(), *t);
+        LoadReport report = load_file(f, folder, *t);
         benchmark::DoNotOptimize(report);
     }
 }
-BENCHMARK(BM_LoadOne)->DenseRange(0, 21)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string pattern = (std::filesystem::temp_directory_path() / "quentar-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
-    folder() = pattern + "/";
+    const std::string folder = pattern + "/";
     auto t = full_size();
-    bool saved = !cmdsaveallupdate(folder(), *t) && !save_file(WorkingFile::partfactors1, folder(), *t) &&
-                 !save_file(WorkingFile::partfactors2, folder(), *t);
+    bool saved = !cmdsaveallupdate(folder, *t) && !save_file(WorkingFile::partfactors1, folder, *t) &&
+                 !save_file(WorkingFile::partfactors2, folder, *t);
     int rc = 1;
     if (saved) {
+        benchmark::RegisterBenchmark("BM_LoadAllWorkingFiles", BM_LoadAllWorkingFiles, folder)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_ReadWorkingFileBytes", BM_ReadWorkingFileBytes, folder)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_ReadWorkingFileBytesBulk", BM_ReadWorkingFileBytesBulk, folder)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_LoadOne", BM_LoadOne, folder)->DenseRange(0, 21)->Unit(benchmark::kMicrosecond);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();

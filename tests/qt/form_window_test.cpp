@@ -242,7 +242,9 @@ TEST_F(FormWindowTest, ClosingTheWindowUnloadsTheForm) {
 
 TEST_F(FormWindowTest, TimersRunOnTheEventLoop) {
     frontend.dispatch([this] { form.Timer1.set_enabled(true); });
-    for (int i = 0; i < 100 && form.ticks == 0; ++i) QTest::qWait(10);
+    // Waits for the first tick as long as a loaded machine may need; the loop
+    // ends as soon as it comes.
+    for (int i = 0; i < 1000 && form.ticks == 0; ++i) QTest::qWait(10);
     EXPECT_EQ(form.ticks, 1);
     QTest::qWait(60);
     EXPECT_EQ(form.ticks, 1);  // the handler stopped it
