@@ -52,7 +52,7 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
             continue;
         }
         const std::string unit_id = platform::trim(f[3]);
-        const int k = getcode(tables, registry, CodeKind::boiler_ID, f[3]);
+        const int k = getcode(tables, registry, CodeKind::boiler_ID, std::string_view(f[3]));
         const int u = k > 0 ? tables.idplant(p).units[static_cast<std::size_t>(k)] : 0;
         if (u <= 0 || !tables.unitcoal.in_bounds(u, 0)) {
             skip("missing unit id " + unit_id + " at plant " + plant_code);

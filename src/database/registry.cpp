@@ -97,11 +97,6 @@ const std::string& SplitLine::operator[](int column) const {
     return CTXT[static_cast<std::size_t>(column)];
 }
 
-std::string& SplitLine::operator[](int column) {
-    if (column < 0 || column > 50) return CTXT[0];
-    return CTXT[static_cast<std::size_t>(column)];
-}
-
 SplitLine splittabs(std::string_view line) {
     SplitLine out;
     if (line.empty()) return out;
@@ -152,7 +147,8 @@ PlantCodeIndex::PlantCodeIndex(const Tables& t) {
     for (int p = 1; p <= count; ++p) last_[std::string(trimmed(t.idplant(p).pfcode.view()))] = p;
 }
 
-int PlantCodeIndex::find(std::string& name) const {
+int PlantCodeIndex::find(std::string_view code) const {
+    std::string name(code);
     cleanname(name);
     if (name.empty()) return 0;
     auto it = last_.find(cut_to(name, 20));

@@ -26,7 +26,6 @@ struct SplitLine {
 
     // Column 1 to 50; any other column reads as an empty text.
     [[nodiscard]] const std::string& operator[](int column) const;
-    [[nodiscard]] std::string& operator[](int column);
 };
 
 // Splits at tabs. At most 49 fields are stored: from the 50th on the rest of
@@ -74,13 +73,13 @@ enum class CodeKind {
 
 // The plant codes of plants 1 to the plant count, indexed for an import that
 // looks up one code a line while the plant table does not change. find()
-// gives what getcode of kind pfcode gives (the last plant carrying the code)
-// and cleans the caller's name as getcode does; it costs the same for any
-// number of plants.
+// gives what getcode of kind pfcode gives (the last plant carrying the code,
+// after the same cleaning of the name); it costs the same for any number of
+// plants.
 class PlantCodeIndex {
 public:
     explicit PlantCodeIndex(const Tables& tables);
-    [[nodiscard]] int find(std::string& name) const;
+    [[nodiscard]] int find(std::string_view name) const;
 
 private:
     std::unordered_map<std::string, int> last_;

@@ -243,7 +243,7 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
     auto lines = read_export(path, log, result);
     if (!lines) return result;
     (void)walk_units(*lines, path, log, skipped, result, [&](const AcceptedLine& a) {
-        SplitLine f = a.f;
+        const SplitLine& f = a.f;
         auto& unit = tables.unitc(a.u);
         std::string other = dequote(platform::trim(f[28]));
         unit.otherfuel = static_cast<std::int16_t>(getcode(tables, registry, CodeKind::fuel, other));
@@ -251,12 +251,13 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
         // The unit record keeps a name-list index in one byte: an index above
         // 255 leaves the field as it was.
         auto spec = [&](std::uint8_t& field, CodeKind kind, int column, std::string_view what) {
-            int x = getcode(tables, registry, kind, f[column]);
+            std::string name = f[column];  // getcode cleans it for the message below
+            int x = getcode(tables, registry, kind, name);
             if (x < 256) {
                 field = static_cast<std::uint8_t>(x);
             } else {
                 log.errorlog(line_problem(path, a.file_line,
-                                          std::string(what) + " name " + f[column] + " has list index " +
+                                          std::string(what) + " name " + name + " has list index " +
                                               std::to_string(x) + ", above 255; unit" + count_text(a.u) +
                                               " keeps its earlier one"));
             }

@@ -159,12 +159,9 @@ TEST(PlantCodeIndex, FindsWhatGetcodeFinds) {
     const database::PlantCodeIndex index(*t);
     for (std::string name : {"1234", " 1234 ", "\"1234\"", "abc", "ABC", "ABCDEFGHIJKLMNOPQRSTUV", "77", "", "  ", "999"}) {
         SCOPED_TRACE(name);
-        std::string for_index = name, for_getcode = name;
-        EXPECT_EQ(index.find(for_index), getcode(*t, state, CodeKind::pfcode, for_getcode));
-        EXPECT_EQ(for_index, for_getcode);  // the caller's name is cleaned alike
+        EXPECT_EQ(index.find(name), getcode(*t, state, CodeKind::pfcode, std::string_view(name)));
     }
-    std::string last = "1234";
-    EXPECT_EQ(index.find(last), 3);
+    EXPECT_EQ(index.find("1234"), 3);
 }
 
 TEST(Getcode, UnitIdsAreFoundAmongAll35PlacesOfThePlant) {
