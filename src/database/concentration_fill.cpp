@@ -1,5 +1,6 @@
 #include "database/concentration_fill.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -126,6 +127,13 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
                          num(row.plantno) + ", month" + num(row.month) + " outside the tables");
             continue;
         }
+        // A free slot holds code 0, so an analysis without a fuel code would
+        // take a slot and then share it with the next fuel's analyses.
+        if (row.fuel == 0) {
+            ++result.skipped;
+            log.errorlog("analysis row" + platform::str(static_cast<std::int32_t>(r)) + " left out: no fuel code");
+            continue;
+        }
         bool placed = false;
         for (int i = 1; i <= kAnalysisSlots && !placed; ++i) {
             AnalysisSlot& slot = work.at(row.plantno, row.month, i);
@@ -169,7 +177,7 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
                     for (std::size_t s = 1; s <= 4; ++s)
                         if (month.fuel[s] == c) {
                             month.conc[s] = mean;
-                            month.count[s] = static_cast<std::int16_t>(slot.n);
+                            month.count[s] = static_cast<std::int16_t>(std::min(slot.n, 32767));
                             matched = true;
                         }
                 });

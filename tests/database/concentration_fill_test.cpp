@@ -147,12 +147,14 @@ TEST_F(ConcentrationFill, EveryUnitOfThePlantTakesPart) {
 TEST_F(ConcentrationFill, AnalysesOutsideTheTablesAreLoggedAndLeftOut) {
     analysis(600, 1, 203, 0.2f);
     analysis(1, 14, 203, 0.2f);
+    analysis(1, 1, 0, 0.9f);  // no fuel code: must not join the next fuel's mean
     analysis(1, 1, 203, 0.4f);
     auto r = database::cmdupdateconc(*t, report, log);
-    EXPECT_EQ(r.skipped, 2);
+    EXPECT_EQ(r.skipped, 3);
     EXPECT_FLOAT_EQ(t->plant(1).mercury[1][1], 0.4f);
-    ASSERT_EQ(log.lines().size(), 2u);
+    ASSERT_EQ(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[0], "analysis row 1 left out: plant 600, month 1 outside the tables");
+    EXPECT_EQ(log.lines()[2], "analysis row 3 left out: no fuel code");
 }
 
 }  // namespace
