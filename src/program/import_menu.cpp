@@ -1,4 +1,4 @@
-#include "ui/import_menu.h"
+#include "program/import_menu.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,7 +21,7 @@
 #include "platform/strings.h"
 #include "ui/progress.h"
 
-namespace ui {
+namespace program {
 namespace {
 
 constexpr std::string_view unit_export = "partIIExport.txt";
@@ -50,9 +50,9 @@ void arrow(Program& p) { p.host.set_mouse_pointer(p.frmplants, platform::vbArrow
 // The progress label of an importer: "reading " and the end of the path.
 void show_progress(Program& p, std::string_view path) {
     p.frmplants.Label19.caption = "reading " + platform::right(path, 18);
-    progressbar(p.frmplants, 0);
+    ui::progressbar(p.frmplants, 0);
 }
-void hide_progress(Program& p) { progressbar(p.frmplants, -3); }
+void hide_progress(Program& p) { ui::progressbar(p.frmplants, -3); }
 
 // The error log of the imports, errorlog.txt in the program folder.
 database::ErrorLog error_log(const Program& p) { return database::ErrorLog(p.folders.programdir); }
@@ -103,7 +103,7 @@ database::UnitImportResult first_pass(Program& p, database::ErrorLog& log) {
         for (const std::string& name : r.plant_list) p.frmplants.List3.add_item(name);
     }
     // The first pass leaves the progress display shown; the second hides it.
-    progressbar(p.frmplants, r.units / 12.0);
+    ui::progressbar(p.frmplants, r.units / 12.0);
     return r;
 }
 
@@ -165,7 +165,7 @@ void derive_factors(Program& p) {
 
 void fill_concentrations(Program& p, database::ErrorLog& log) {
     (void)database::cmdupdateconc(p.tables, p.report, log);
-    clearscr(p.frmplants);
+    ui::clearscr(p.frmplants);
     p.options.reportflag = 0;
 }
 
@@ -203,6 +203,23 @@ void stop_update(Program& p) {
 }
 
 }  // namespace
+
+void attach_imports(Program& p) {
+    ui::frmplants_form& w = p.frmplants;
+    w.cmdupdateall.Click = [&p] { cmdupdateall_Click(p); };
+    w.cmdupdateplant.Click = [&p] { cmdupdateplant_Click(p); };
+    w.cmdreadhganalysis.Click = [&p] { cmdreadhganalysis_Click(p); };
+    w.cmdfuelusageexport.Click = [&p] { cmdfuelusageexport_Click(p); };
+    w.cmdotherfuel.Click = [&p] { cmdotherfuel_Click(p); };
+    w.cmdmakeEF.Click = [&p] { cmdmakeEF_Click(p); };
+    w.cmdloadsupplier.Click = [&p] { cmdloadsupplier_Click(p); };
+    w.cmdloadbin.Click = [&p] { cmdloadbin_Click(p); };
+    w.cmdupdateconc.Click = [&p] { cmdupdateconc_Click(p); };
+    w.cmdupdatebininfo.Click = [&p] { cmdupdatebininfo_Click(p); };
+    w.cmdupdateef.Click = [&p] { cmdupdateef_Click(p); };
+    w.cmdbincalcs.Click = [&p] { cmdbincalcs_Click(p); };
+    w.cmdemissionfactorset.Click = [&p] { cmdemissionfactorset_Click(p); };
+}
 
 std::string status_hg(int quarter) { return "reading Hg measurements " + std::to_string(quarter) + "Q"; }
 
@@ -367,4 +384,4 @@ void cmdupdateconc_Click(Program& p) {
     fill_concentrations(p, log);
 }
 
-}  // namespace ui
+}  // namespace program
