@@ -24,6 +24,7 @@
 #include "platform/printer.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/progress.h"
 
 namespace program {
 
@@ -82,6 +83,8 @@ struct Program {
 
     ui::frmplants_form frmplants;
     ui::frmabout_form frmabout;
+    // The main window's progress display, for the long runs of every layer.
+    ui::ProgressDisplay progress{frmplants, host};
 };
 
 }  // namespace program
