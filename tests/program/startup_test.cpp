@@ -137,6 +137,7 @@ TEST(Main, LeavesTheOptionsOfTheMainWindowAndTheFolders) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.value, row.expected);
     }
+    EXPECT_EQ(o.reportvariant, database::ReportVariant::full);
     EXPECT_EQ(s.p.folders.programdir, s.dir.folder());
     EXPECT_EQ(s.p.folders.datadir, s.dir.folder());
     EXPECT_EQ(s.p.statesdir, s.dir.folder());
