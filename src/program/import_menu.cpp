@@ -18,7 +18,6 @@
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/strings.h"
 
 namespace program {
 namespace {
