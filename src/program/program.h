@@ -19,6 +19,8 @@
 #include "database/registry.h"
 #include "database/report_buffer.h"
 #include "database/tables.h"
+#include "evaluation/evaluation.h"
+#include "evaluation/evaluation_window.h"
 #include "factors/bins.h"
 #include "platform/host.h"
 #include "platform/printer.h"
@@ -59,7 +61,7 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &Form1}; }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -85,6 +87,13 @@ struct Program {
     ui::frmabout_form frmabout;
     // The main window's progress display, for the long runs of every layer.
     ui::ProgressDisplay progress{frmplants, host};
+
+    // The unit control evaluation window, its state and what its handlers reach.
+    evaluation::Form1_form Form1;
+    evaluation::EvaluationState evaluation;
+    evaluation::EvaluationContext evaluation_context{Form1,  evaluation, frmplants, tables,
+                                                     options, folders,    factor_state, report,
+                                                     host,   selection.selunit};
 };
 
 }  // namespace program
