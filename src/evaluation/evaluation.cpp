@@ -1,11 +1,16 @@
 #include "evaluation/evaluation.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "database/number_formats.h"
 #include "evaluation/calculation.h"
+#include "evaluation/set_file.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
+#include "platform/text_input.h"
 #include "platform/format.h"
 #include "platform/input.h"
 #include "platform/strings.h"
@@ -61,6 +66,22 @@ void show_supplier_list(EvaluationContext& c, int index) {
     }
     list.visible = true;
 }
+
+// Presets the window's file dialog for set files in the folder.
+void preset_set_file_dialog(platform::CommonDialog& dialog, const std::string& folder) {
+    dialog.filter = "Evaluation set files (*.eva) ";
+    dialog.file_name = "*.eva";
+    dialog.flags = 0;
+    dialog.filter_index = 2;
+    dialog.init_dir = folder;
+}
+
+// The folder of a chosen file, with its separator.
+std::string folder_of(const std::string& path) {
+    return platform::ensure_trailing_separator(std::filesystem::path(path).parent_path().string());
+}
+
+void set_pointer(EvaluationContext& c, int pointer) { c.host.set_mouse_pointer(c.form, pointer); }
 
 }  // namespace
 
@@ -292,6 +313,73 @@ void List1_Click(EvaluationContext& c) {
                   "\nthe type is " + fmtvalue(s.fueltype) + "\nthe BTU/lb is " + fmtvalue(s.btu));
     c.form.Text1[c.state.hgbox].set_text(platform::str(s.mercury));
     list.visible = false;
+}
+
+
+void cmdsave_Click(EvaluationContext& c) {
+    Form1_form& f = c.form;
+    preset_set_file_dialog(f.CommonDialog1, c.folders.programdir);
+    if (!f.CommonDialog1.show_save(c.host) || f.CommonDialog1.file_name.find('*') != std::string::npos) return;
+    const std::string path = f.CommonDialog1.file_name;
+    c.folders.datadir = folder_of(path);
+    set_pointer(c, platform::vbHourglass);
+    EvaluationSet set;
+    set.unit = c.state.unit;
+    set.newunit = c.state.newunit;
+    for (int i = 0; i < 4; ++i)
+        set.rows[i] = {f.Combo2[i].list_index(), f.Text1[i].text(), f.Text2[i].text(), f.Combo3[i].list_index()};
+    platform::IoStatus saved = platform::atomic_save(path, set_file_text(set));
+    set_pointer(c, platform::vbDefault);
+    if (saved) c.host.msgbox("There was a problem saving your file. " + saved->reason);
+}
+
+void cmdload_Click(EvaluationContext& c) {
+    Form1_form& f = c.form;
+    preset_set_file_dialog(f.CommonDialog1, c.folders.programdir);
+    if (!f.CommonDialog1.show_open(c.host) || f.CommonDialog1.file_name.find('*') != std::string::npos) return;
+    const std::string path = f.CommonDialog1.file_name;
+    // The whole file is read and checked before anything changes, so a bad
+    // file leaves the window, its gate and its warnings as they were.
+    std::optional<std::string> bytes = platform::read_text_file(path);
+    if (!bytes) {
+        c.host.msgbox(path + ": the file cannot be read.");
+        return;
+    }
+    SetFileLimits limits;
+    limits.units = c.tables.unit_count();
+    limits.fuels = c.frmplants.List4.list_count();
+    limits.configurations = {static_cast<int>(boiler_type_names.size()), c.frmplants.List6.list_count(),
+                             c.frmplants.List7.list_count(), static_cast<int>(nox_names.size())};
+    SetFileRead read = read_set_file(*bytes, limits);
+    if (!read.set) {
+        c.host.msgbox(read.error);
+        return;
+    }
+    const EvaluationSet& set = *read.set;
+
+    f.Label12.caption = "N";
+    c.folders.datadir = folder_of(path);
+    set_pointer(c, platform::vbHourglass);
+    c.selunit = set.unit;
+    c.state.newunit = set.newunit;
+    c.state.warnstate = 2;
+    Form1_Load(c);
+    c.host.do_events();
+    f.Label12.caption = "N";
+    loadunit(c, c.state.unit);
+    f.caption = c.state.newunit == 1 ? "Unit Control Evaluation " + path : unit_caption(c.tables, c.state.unit);
+    c.host.do_events();
+    for (int i = 0; i < 4; ++i) {
+        const SetFileRow& row = set.rows[i];
+        f.Combo2[i].set_list_index(row.fuel);
+        f.Text1[i].set_text(row.ppm);
+        f.Text2[i].set_text(row.tons);
+        f.Combo3[i].set_list_index(row.configuration);
+    }
+    f.Label12.caption = "Y";
+    calculates(c);
+    set_pointer(c, platform::vbDefault);
+    c.state.warnstate = 0;
 }
 
 }  // namespace evaluation

@@ -113,4 +113,16 @@ void Command12_Click(EvaluationContext& c);
 void Text1_KeyDown(EvaluationContext& c, int index, int key_code);
 void List1_Click(EvaluationContext& c);
 
+// "Save your evaluation": writes the window's unit, mode and inputs to the
+// set file chosen in the dialog and sets datadir to its folder. A failure
+// says "There was a problem saving your file. " and why; an older file of
+// that name stays whole. Nothing is recalculated.
+void cmdsave_Click(EvaluationContext& c);
+// "Load a previous evaluation": reads and checks the whole file chosen,
+// then sets datadir to its folder, takes its unit (as selunit as well) and
+// mode, sets the window up again with the warnings off, fills the boxes from
+// its rows behind the closed gate and recalculates once with the warnings
+// on. A file that cannot be read or is refused shows why and changes nothing.
+void cmdload_Click(EvaluationContext& c);
+
 }  // namespace evaluation

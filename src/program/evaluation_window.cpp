@@ -36,6 +36,8 @@ void attach_evaluation(Program& p) {
     f.Command11.Click = [&c] { evaluation::Command11_Click(c); };
     f.Command12.Click = [&c] { evaluation::Command12_Click(c); };
     f.List1.Click = [&c] { evaluation::List1_Click(c); };
+    f.cmdsave.Click = [&c] { evaluation::cmdsave_Click(c); };
+    f.cmdload.Click = [&c] { evaluation::cmdload_Click(c); };
     f.cmdclose.Click = [&f] { f.unload(); };
 }
 
