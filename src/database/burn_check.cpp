@@ -22,8 +22,7 @@ constexpr std::array<std::string_view, 12> kMonths = {"Jan", "Feb", "Mar", "Apr"
 }  // namespace
 
 void cmdworkunit(const Tables& t, ReportBuffer& report) {
-    report.start_report(0);
-    report.linecount = 1;
+    report.start_after_empty_line();
     report.addline("Error form for monthly fuel burn");
     report.addline("____part 1 no fuel any type reported in month__________________");
     report.addline("");

@@ -59,8 +59,7 @@ void for_each_unit(const Tables& t, int p, F f) {
 
 void write_report(const Tables& t, ReportBuffer& report, const std::vector<int>& part1,
                   const std::vector<Unmatched>& part2) {
-    report.start_report(0);
-    report.linecount = 1;
+    report.start_after_empty_line();
     report.addline("Error form for mercury concentration data");
     report.addline("____part 1 more than 4 fuel types reported in month__________________");
     report.addline("");

@@ -6,7 +6,7 @@
 
 #include "database/registry.h"
 #include "factors/fuel_class_factors.h"
-#include "factors/listing_lines.h"
+#include "factors/listing_headings.h"
 #include "factors/test_runs.h"
 #include "platform/strings.h"
 
@@ -85,13 +85,13 @@ void fill_untested_boilers(EmfactorTable& emfactor) {
 }
 
 void write_fuel_listing(database::ReportBuffer& report, const database::Tables& tables, int count) {
-    add(report, "  A LISTING OF FUEL NAMES WITH NUMBERS");
+    report.addline("  A LISTING OF FUEL NAMES WITH NUMBERS");
     for (int k = 1; k <= count; ++k) {
         const database::testrec& run = tables.test(k);
         if (run.testtype != 1) continue;
         int f = test_fuel_number(run);
         std::string name = f == 0 ? std::string("COAL GAS") : database::fuelname(tables, -f);
-        add(report, platform::str(static_cast<std::int32_t>(k)) + platform::str(static_cast<std::int32_t>(f)) +
+        report.addline(platform::str(static_cast<std::int32_t>(k)) + platform::str(static_cast<std::int32_t>(f)) +
                        "  " + name);
     }
 }
@@ -132,14 +132,14 @@ void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, 
 std::optional<database::MakeEFResult> cmdupdateef(database::ReportBuffer& report, database::Tables& tables,
                                                   int efmean, const std::optional<TestSource>& source) {
     std::optional<database::MakeEFResult> imported = reload_tests(tables, source);
-    start_report_without_titles(report);
+    report.start_untitled();
     const int count = tables.test_count();
     write_fuel_listing(report, tables, count);
     derive_emfactor(tables.emfactor, tables.test, count, efmean);
     derive_emfactorf(tables.emfactorf, tables.test, count, efmean);
     derive_emfactorfs(tables.emfactorfs, tables.test, count);
-    add(report, "@NEW PAGE");
-    add(report, "#");
+    report.addline("@NEW PAGE");
+    report.addline("#");
     return imported;
 }
 
