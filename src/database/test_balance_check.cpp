@@ -16,7 +16,7 @@ void cmdmercury_conc(const Tables& t, ReportBuffer& report) {
     double sum = 0;
     int number = 0;
     const int runs = t.test_count();
-    for (int c = 1; c <= 30; ++c)
+    for (int c = 1; c <= kCategories; ++c)
         for (int i = 1; i <= runs; ++i) {
             const testrec& run = t.test(i);
             if (run.testtype != 1 || run.unittype != c) continue;

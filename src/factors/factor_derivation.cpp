@@ -57,7 +57,7 @@ void store_cell(database::emfactorrec& cell, std::vector<TestValues> rows, bool 
 void fill_untested_boilers(EmfactorTable& emfactor) {
     int k = 0;
     double sp = 0, so = 0, se = 0, qp = 0, qo = 0, qe = 0, t = 0;
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 1; i <= database::kCategories; ++i) {
         const database::emfactorrec& r = emfactor(i, kBoilerGroup);
         if (r.ntests <= 0) continue;
         ++k;
@@ -71,7 +71,7 @@ void fill_untested_boilers(EmfactorTable& emfactor) {
     }
     const double s = sp + so + se;
     if (k == 0 || s == 0) return;  // nothing to average: the rows keep the factors 1
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 1; i <= database::kCategories; ++i) {
         database::emfactorrec& r = emfactor(i, kBoilerGroup);
         if (r.ntests != 0) continue;
         r.efpart = static_cast<float>(sp / s);
@@ -116,7 +116,7 @@ std::optional<TestValues> emfactor_values(const database::testrec& run) {
 
 void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, int efmean) {
     for (int g = 1; g <= 3; ++g) {
-        for (int i = 1; i <= 30; ++i) {
+        for (int i = 1; i <= database::kCategories; ++i) {
             std::vector<TestValues> rows;
             for (int k = 1; k <= count; ++k) {
                 const database::testrec& run = test(k);

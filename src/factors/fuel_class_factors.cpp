@@ -71,8 +71,8 @@ std::array<bool, 19> coal_classes(const database::testrec& run) {
 }
 
 void derive_emfactorf(EmfactorfTable& emfactorf, const TestTable& test, int count, int efmean) {
-    for (int f = 0; f <= 11; ++f) {
-        for (int i = 1; i <= 30; ++i) {
+    for (int f = 0; f <= database::kFuelNumbers; ++f) {
+        for (int i = 1; i <= database::kCategories; ++i) {
             std::vector<TestValues> rows;
             for (int k = 1; k <= count; ++k) {
                 const database::testrec& run = test(k);
@@ -91,7 +91,7 @@ void derive_emfactorf(EmfactorfTable& emfactorf, const TestTable& test, int coun
 }
 
 void derive_emfactorfs(EmfactorfsTable& emfactorfs, const TestTable& test, int count) {
-    for (int f = 0; f <= 11; ++f) {
+    for (int f = 0; f <= database::kFuelNumbers; ++f) {
         for (int s = 1; s <= 18; ++s) {
             std::vector<TestValues> rows;
             for (int k = 1; k <= count; ++k) {
