@@ -117,12 +117,9 @@ std::optional<TestValues> emfactor_values(const database::testrec& run) {
 void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, int efmean) {
     for (int g = 1; g <= 3; ++g) {
         for (int i = 1; i <= database::kCategories; ++i) {
-            std::vector<TestValues> rows;
-            for (int k = 1; k <= count; ++k) {
-                const database::testrec& run = test(k);
-                if (run.testtype != g || run.unittype != i) continue;
-                if (std::optional<TestValues> v = emfactor_values(run)) rows.push_back(*v);
-            }
+            std::vector<TestValues> rows = collect_cell(
+                test, count, [&](const database::testrec& run) { return run.testtype == g && run.unittype == i; },
+                emfactor_values);
             store_cell(emfactor(i, g - 1), std::move(rows), efmean == 1, g == 1);
         }
     }
