@@ -16,6 +16,11 @@ namespace database {
 namespace {
 
 constexpr int kAnalysisSlots = 4;
+// An annual mean fills a slot only when it exceeds this. The mean is a
+// single, and for every single the comparison with the single nearest
+// 0.0001 answers as the one with 0.0001 itself; the boundary is then a value
+// a mean can hold, so "exceeds" and "at least" part at it.
+constexpr float kLeastFillMean = 0.0001f;
 
 // The analyses of one plant and month for one fuel code.
 struct AnalysisSlot {
@@ -202,7 +207,7 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
                             a = plant.mercury[0][j];
                             break;
                         }
-                    if (static_cast<double>(a) > 0.0001 && month.conc[s] == 0) {
+                    if (a > kLeastFillMean && month.conc[s] == 0) {
                         month.conc[s] = a;
                         month.count[s] = -1;
                         ++result.filled;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,14 +101,22 @@ TEST_F(ConcentrationFill, WithoutAnalysesEarlierMeansAreNotKept) {
     EXPECT_EQ(report.line(17), pad("PLANT A", 50) + "  " + pad("P1", 20) + "    " + pad("1", 15) + "  4  BITUMINOUS");
 }
 
+// The boundary is the single nearest 0.0001 and the value just above it, so
+// the annual means (one month each) hold them exactly and a fill from "at
+// least" instead of "exceeds" shows.
 TEST_F(ConcentrationFill, AnnualMeanMustExceedOneTenThousandth) {
-    analysis(1, 1, 203, 0.0001f);
-    analysis(2, 1, 203, 0.00011f);
+    const float boundary = 0.0001f;
+    const float above = std::nextafter(boundary, 1.0f);
+    analysis(1, 1, 203, boundary);
+    analysis(2, 1, 203, above);
     burn(1, 2, 1, 203, 10);
     burn(2, 2, 1, 203, 10);
     (void)database::cmdupdateconc(*t, report, log);
-    EXPECT_FLOAT_EQ(t->unitcoal(1, 2).conc[1], 0);
-    EXPECT_FLOAT_EQ(t->unitcoal(2, 2).conc[1], 0.00011f);
+    ASSERT_EQ(t->plant(1).mercury[0][1], boundary);
+    ASSERT_EQ(t->plant(2).mercury[0][1], above);
+    EXPECT_EQ(t->unitcoal(1, 2).conc[1], 0);
+    EXPECT_EQ(t->unitcoal(1, 2).count[1], 0);
+    EXPECT_EQ(t->unitcoal(2, 2).conc[1], above);
     EXPECT_EQ(t->unitcoal(2, 2).count[1], -1);
 }
 
