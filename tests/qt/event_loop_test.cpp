@@ -15,9 +15,7 @@
 #include "platform/command_button.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
-#include "qt/form_window.h"
-#include "qt/frontend.h"
-#include "qt_app.h"
+#include "shown_form.h"
 
 namespace {
 
@@ -62,28 +60,12 @@ protected:
     }
 };
 
-class EventLoop : public ::testing::Test {
+class EventLoop : public qttest::ShownForm<LoopForm> {
 protected:
-    EventLoop() {
-        qttest::app();
-        frontend.add(form);
-        frontend.dispatch([this] { form.show(); });
-        window = frontend.window(form);
-    }
-
-    template <class W>
-    W* widget(const platform::Control& c) {
-        return dynamic_cast<W*>(window->widget_of(c));
-    }
-
     void click_row(int row) {
         auto* list = widget<QListWidget>(form.List1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
     }
-
-    LoopForm form;
-    qtfront::Frontend frontend;
-    qtfront::FormWindow* window = nullptr;
 };
 
 // Rule 1: the event finds the user's input already in its model.
