@@ -69,11 +69,11 @@ void show_supplier_list(EvaluationContext& c, int index) {
 
 // Presets the window's file dialog for set files in the folder.
 void preset_set_file_dialog(platform::CommonDialog& dialog, const std::string& folder) {
-    dialog.filter = "Evaluation set files (*.eva) ";
-    dialog.file_name = "*.eva";
-    dialog.flags = 0;
-    dialog.filter_index = 2;
-    dialog.init_dir = folder;
+    dialog.request.filter = "Evaluation set files (*.eva) ";
+    dialog.request.file_name = "*.eva";
+    dialog.request.flags = 0;
+    dialog.request.filter_index = 2;
+    dialog.request.init_dir = folder;
 }
 
 // The folder of a chosen file, with its separator.
@@ -319,8 +319,8 @@ void List1_Click(EvaluationContext& c) {
 void cmdsave_Click(EvaluationContext& c) {
     Form1_form& f = c.form;
     preset_set_file_dialog(f.CommonDialog1, c.folders.programdir);
-    if (!f.CommonDialog1.show_save(c.host) || f.CommonDialog1.file_name.find('*') != std::string::npos) return;
-    const std::string path = f.CommonDialog1.file_name;
+    if (!f.CommonDialog1.show_save(c.host) || f.CommonDialog1.request.file_name.find('*') != std::string::npos) return;
+    const std::string path = f.CommonDialog1.request.file_name;
     c.folders.datadir = folder_of(path);
     set_pointer(c, platform::vbHourglass);
     EvaluationSet set;
@@ -336,8 +336,8 @@ void cmdsave_Click(EvaluationContext& c) {
 void cmdload_Click(EvaluationContext& c) {
     Form1_form& f = c.form;
     preset_set_file_dialog(f.CommonDialog1, c.folders.programdir);
-    if (!f.CommonDialog1.show_open(c.host) || f.CommonDialog1.file_name.find('*') != std::string::npos) return;
-    const std::string path = f.CommonDialog1.file_name;
+    if (!f.CommonDialog1.show_open(c.host) || f.CommonDialog1.request.file_name.find('*') != std::string::npos) return;
+    const std::string path = f.CommonDialog1.request.file_name;
     // The whole file is read and checked before anything changes, so a bad
     // file leaves the window, its gate and its warnings as they were.
     std::optional<std::string> bytes = platform::read_text_file(path);
