@@ -7,6 +7,7 @@
 
 #include "database/number_formats.h"
 #include "evaluation/calculation.h"
+#include "evaluation/method2_import.h"
 #include "evaluation/set_file.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
@@ -380,6 +381,31 @@ void cmdload_Click(EvaluationContext& c) {
     calculates(c);
     set_pointer(c, platform::vbDefault);
     c.state.warnstate = 0;
+}
+
+void cmdloadefacts_Click(EvaluationContext& c) {
+    set_pointer(c, platform::vbHourglass);
+    const std::string& programdir = c.folders.programdir;
+    std::optional<std::string> path = platform::find_file_case_insensitive(programdir, partfactors_text);
+    std::optional<std::string> text = path ? platform::read_text_file(*path) : std::nullopt;
+    Method2Read read;
+    if (!text) {
+        read.error = "The method-2 factor file " + std::string(partfactors_text) +
+                     " cannot be read in the program folder " + programdir + ". No method-2 factor was changed.";
+    } else {
+        read = read_partfactors(*text, {c.tables.partfactors1, c.tables.partfactors2});
+    }
+    if (read.tables) {
+        if (platform::IoStatus failed = write_method2_files(programdir, *read.tables)) {
+            read.error = "The method-2 working files could not be saved: " + failed->message() +
+                         "\nBoth keep their old contents.";
+        } else {
+            c.tables.partfactors1 = read.tables->partfactors1;
+            c.tables.partfactors2 = read.tables->partfactors2;
+        }
+    }
+    set_pointer(c, platform::vbArrow);
+    if (!read.error.empty()) c.host.msgbox(read.error);
 }
 
 }  // namespace evaluation

@@ -124,5 +124,10 @@ void cmdsave_Click(EvaluationContext& c);
 // its rows behind the closed gate and recalculates once with the warnings
 // on. A file that cannot be read or is refused shows why and changes nothing.
 void cmdload_Click(EvaluationContext& c);
+// "load emis factors": imports database2\partfactors.txt into the method-2
+// tables and writes both method-2 working files at once. A missing or
+// refused text, or a file that cannot be written, shows one message and
+// leaves both tables and both files as they were. Nothing is recalculated.
+void cmdloadefacts_Click(EvaluationContext& c);
 
 }  // namespace evaluation

@@ -38,6 +38,7 @@ void attach_evaluation(Program& p) {
     f.List1.Click = [&c] { evaluation::List1_Click(c); };
     f.cmdsave.Click = [&c] { evaluation::cmdsave_Click(c); };
     f.cmdload.Click = [&c] { evaluation::cmdload_Click(c); };
+    f.cmdloadefacts.Click = [&c] { evaluation::cmdloadefacts_Click(c); };
     f.cmdclose.Click = [&f] { f.unload(); };
 }
 
