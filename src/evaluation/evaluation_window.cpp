@@ -78,12 +78,12 @@ void Form1_form::design() {
         Label3[k].alignment = 1;
         Label3[k].back_colour = result_yellow;
     }
-    Label4.move(6840, 240, 1575, 495);
+    Label4.move(6000, 240, 2415, 495);
     Label4.word_wrap = true;
     Label4.caption = "Overall percent Hg reduction of existing emissions";
-    Label5.move(6840, summary_row_top[3] - 250, 1575, 255);
+    Label5.move(6000, summary_row_top[3] - 250, 2415, 255);
     Label5.caption = "Fraction emitted of Hg in fuel";
-    Label25.move(6000, 840, 735, 255);
+    Label25.move(6000, 840, 795, 255);
 
     // The fuel inputs.
     Frame1.move(120, 2040, 8535, 2175);
@@ -173,7 +173,7 @@ void Form1_form::design() {
     Command7.visible = false;
     Label15.move(8760, 2100, 615, 255);
     Label15.caption = "bins";
-    Label24.move(9480, 2100, 1095, 255);
+    Label24.move(9480, 2100, 1215, 255);
     Label24.caption = "EMF (% removal)";
     for (int i = 0; i < 4; ++i) {
         Label14[i].move(8760, 2400 + 480 * i, 615, 255);
