@@ -74,6 +74,7 @@ struct EvaluatedConfiguration {
     int pm = 0;
     int so2 = 0;
     int nox = 0;
+    friend bool operator==(const EvaluatedConfiguration&, const EvaluatedConfiguration&) = default;
 };
 
 // True when a test run of exactly the configuration and fuel is translated

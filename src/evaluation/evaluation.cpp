@@ -96,6 +96,11 @@ void calculates(EvaluationContext& c) {
     gate.caption = "Y";
 }
 
+EvaluatedConfiguration evaluated_configuration(const Form1_form& form, int fuel) {
+    return {form.Combo2[fuel].list_index(), form.Combo3[0].list_index(), form.Combo3[1].list_index(),
+            form.Combo3[2].list_index(), form.Combo3[3].list_index()};
+}
+
 void Form1_Load(EvaluationContext& c) {
     Form1_form& f = c.form;
     EvaluationState& s = c.state;

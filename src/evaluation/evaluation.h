@@ -70,6 +70,10 @@ struct EvaluationContext {
 // calculation and sets it to "Y".
 void calculates(EvaluationContext& c);
 
+// What checkbinnumbermatch compares for fuel box `fuel` (0 to 3): its list
+// index and the positions of the four evaluation boxes.
+[[nodiscard]] EvaluatedConfiguration evaluated_configuration(const Form1_form& form, int fuel);
+
 // The window's set-up (its Load): lists, layout for newunit, bin table, the
 // unit selected (raised to 1), caption, and one calculation at its end: the
 // gate holds "N" until then, so the box changes of the set-up calculate

@@ -47,6 +47,7 @@ TEST(EvaluationSetUp, FillsTheBoxesFromTheUnitAndCalculatesOnceAtItsEnd) {
     EXPECT_EQ(f.Combo3[1].list_index(), 4);
     EXPECT_EQ(f.Combo3[2].list_index(), 3);
     EXPECT_EQ(f.Combo3[3].list_index(), 0);  // NOX
+    EXPECT_EQ(evaluation::evaluated_configuration(f, 2), (evaluation::EvaluatedConfiguration{17, 0, 4, 3, 0}));
     EXPECT_EQ(f.Combo3[0].list(4), "COAL GAS");
     EXPECT_EQ(f.Combo3[3].list(5), "NONOX/SNCR");
     EXPECT_EQ(f.Combo1[0].list_count(), s.p.frmplants.List5.list_count());
