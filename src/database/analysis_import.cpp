@@ -11,7 +11,6 @@ namespace database {
 namespace {
 
 constexpr int kHeaderLines = 1;
-constexpr int kColumns = 19;
 constexpr int kMaxRows = decltype(Tables::meas)::upper[0];
 constexpr std::array<std::string_view, 4> kFiles = {"hg1Qdatashort.txt", "hg2Qdatashort.txt", "hg3Qdatashort.txt",
                                                     "hg4Qdatashort.txt"};
@@ -24,27 +23,27 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
     if (!lines) return result;
     int n = tables.meas_count();
     const PlantCodeIndex plants(tables);
-    for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
+    for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
-        SplitLine f = splittabs((*lines)[i]);
-        if (platform::rtrim(f[1]).empty()) continue;
+        const SplitLine f = splittabs(lines->lines[i]);
+        if (f[1].find_first_not_of(' ') == std::string_view::npos) continue;
 
         FieldCheck check(f);
-        check.columns(kColumns);
         const auto date = check.date(4);
-        const double col14 = check.number(14);
-        const double col16 = check.number(16);
+        const double col14 = check.unread_number(14);
+        const double col16 = check.unread_number(16);
         const double mercury = check.number(17);
-        const double col19 = check.number(19);
+        const double col19 = check.unread_number(19);
         if (check.ok() && n >= kMaxRows) check.fail("the analysis table is full (55000 rows)");
         if (!check.ok()) {
             skip_line(result, log, path, file_line, check.problem());
             continue;
         }
         ++n;
-        const int a = getcode(tables, registry, CodeKind::fuel, std::string_view(f[10]));
-        const int b = getcode(tables, registry, CodeKind::fuel, std::string_view(f[11]));
+        note_line(result, log, path, file_line, check);
+        const int a = getcode(tables, registry, CodeKind::fuel, f[10]);
+        const int b = getcode(tables, registry, CodeKind::fuel, f[11]);
         auto& row = tables.meas(n);
         row.month = static_cast<std::int16_t>(date ? date->month : 0);
         row.year = static_cast<std::int16_t>(date ? date->year : 0);
@@ -53,7 +52,7 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         if (row.plantno == 0)
             log.errorlog("missing pf code for line " + platform::str(static_cast<std::int32_t>(n)) + "  in file " +
                          path);
-        const bool nondetect = f[18].find('X') != std::string::npos;
+        const bool nondetect = f[18].find('X') != std::string_view::npos;
         row.col14 = static_cast<float>(col14);
         row.col16 = static_cast<float>(col16);
         row.mercury = static_cast<float>(nondetect ? mercury / 2 : mercury);

@@ -1,16 +1,31 @@
 #include "database/error_log.h"
 
-#include "platform/log.h"
 #include "platform/paths.h"
 
 namespace database {
 
-ErrorLog::ErrorLog(std::string_view programdir)
-    : path_(platform::join_path(programdir, "errorlog.txt")) {}
+namespace {
+
+// Lines are written once this much has gathered.
+constexpr std::size_t kBatch = 64 * 1024;
+
+}  // namespace
+
+ErrorLog::ErrorLog(std::string_view programdir) : file_(platform::join_path(programdir, "errorlog.txt")) {}
+
+ErrorLog::~ErrorLog() { flush(); }
 
 void ErrorLog::errorlog(std::string_view line) {
     lines_.emplace_back(line);
-    platform::IoStatus status = platform::append_line(path_, line);
+    pending_ += line;
+    pending_ += "\r\n";
+    if (pending_.size() >= kBatch) flush();
+}
+
+void ErrorLog::flush() {
+    if (pending_.empty()) return;
+    platform::IoStatus status = file_.append(pending_);
+    pending_.clear();
     if (status && !failure_) failure_ = std::move(status);
 }
 

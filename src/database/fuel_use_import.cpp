@@ -12,7 +12,16 @@ namespace database {
 namespace {
 
 constexpr int kHeaderLines = 1;
-constexpr int kColumns = 8;
+
+// Empties the fuel slots for a new import; the mercury of the slots stays.
+void clear_fuel_and_burn(Tables& t) {
+    for (int u = 0; u <= decltype(t.unitcoal)::upper[0]; ++u)
+        for (int m = 0; m <= decltype(t.unitcoal)::upper[1]; ++m) {
+            unitcoalrec& month = t.unitcoal(u, m);
+            month.fuel.fill(0);
+            month.burn.fill(0);
+        }
+}
 
 }  // namespace
 
@@ -21,17 +30,16 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
     auto lines = read_export(path, log, result);
     if (!lines) return result;
     // The rows of an earlier import follow the unit numbering of its time.
-    tables.unitcoal.reset();
+    clear_fuel_and_burn(tables);
     int lastunit = 0;
     const PlantCodeIndex plants(tables);
-    for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
+    for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
-        if (platform::trim((*lines)[i]).empty()) continue;
-        SplitLine f = splittabs((*lines)[i]);
+        const SplitLine f = splittabs(lines->lines[i]);
 
         FieldCheck check(f);
-        check.columns(kColumns);
+        if (f.columns == 0) check.fail("the line holds no field");
         std::optional<ExportDate> date;
         if (platform::trim(f[4]) != "0") date = check.date(4);
         const double tons = check.number(7);
@@ -76,6 +84,7 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
             skip("unit " + unit_id + " at plant " + plant_code + " has four other fuels in month " + std::to_string(m));
             continue;
         }
+        note_line(result, log, path, file_line, check);
         lastunit = std::max(lastunit, u);
         ++result.stored;
     }

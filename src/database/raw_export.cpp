@@ -7,6 +7,7 @@
 #include "platform/convert.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
+#include "platform/record_file.h"
 #include "platform/text_input.h"
 
 namespace database {
@@ -15,14 +16,23 @@ std::string export_path(std::string_view datadir, std::string_view name) {
     return platform::find_file_case_insensitive(datadir, name).value_or(platform::join_path(datadir, name));
 }
 
-std::optional<std::vector<std::string>> read_export(const std::string& path, ErrorLog& log, ImportResult& result) {
-    auto bytes = platform::read_text_file(path);
-    if (!bytes) {
-        result.file_error = platform::IoError{path, "the file cannot be opened"};
-        log.errorlog("cannot open " + path);
+std::optional<ExportText> read_export(const std::string& path, ErrorLog& log, ImportResult& result) {
+    auto bytes = std::make_unique<std::string>();
+    if (platform::IoStatus error = platform::read_regular_file(path, *bytes)) {
+        log.errorlog("cannot read " + error->message());
+        result.file_error = std::move(error);
         return std::nullopt;
     }
-    return platform::split_lines(*bytes);
+    ExportText text;
+    text.lines = platform::split_line_views(*bytes);
+    text.bytes = std::move(bytes);
+    return text;
+}
+
+void note_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, const FieldCheck& check) {
+    if (check.notes().empty()) return;
+    ++result.noted;
+    log.errorlog(line_problem(path, file_line, check.notes()));
 }
 
 void skip_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, std::string_view reason) {
@@ -132,26 +142,24 @@ bool has_leading_number(std::string_view text) {
     return i < text.size() && is_digit(text[i]);
 }
 
-void FieldCheck::columns(int needed) {
-    if (!ok() || line_.columns >= needed) return;
-    fail("only " + std::to_string(line_.columns) + " of " + std::to_string(needed) + " columns");
-}
-
-double FieldCheck::number(int column) {
+double FieldCheck::read_number(int column, bool noted) {
     if (!ok()) return 0;
-    const std::string& field = line_[column];
-    if (platform::trim(field).empty()) return 0;
+    const std::string_view field = line_[column];
     if (!has_leading_number(field)) {
-        fail("column " + std::to_string(column) + " is not a number: \"" + field + "\"");
+        if (noted && !platform::trim(field).empty())
+            note("column " + std::to_string(column) + " is not a number: \"" + std::string(field) + "\", read as 0");
         return 0;
     }
     double v = platform::val(field);
     if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
-        fail("column " + std::to_string(column) + " is out of range: \"" + field + "\"");
+        fail("column " + std::to_string(column) + " is out of range: \"" + std::string(field) + "\"");
         return 0;
     }
     return v;
 }
+
+double FieldCheck::number(int column) { return read_number(column, true); }
+double FieldCheck::unread_number(int column) { return read_number(column, false); }
 
 int FieldCheck::whole(int column, int low, int high) {
     double v = number(column);
@@ -159,7 +167,7 @@ int FieldCheck::whole(int column, int low, int high) {
     auto rounded = platform::clng(v);
     if (rounded.overflow || rounded.value < low || rounded.value > high) {
         fail("column " + std::to_string(column) + " is outside " + std::to_string(low) + " to " +
-             std::to_string(high) + ": \"" + line_[column] + "\"");
+             std::to_string(high) + ": \"" + std::string(line_[column]) + "\"");
         return 0;
     }
     return rounded.value;
@@ -167,11 +175,16 @@ int FieldCheck::whole(int column, int low, int high) {
 
 std::optional<ExportDate> FieldCheck::date(int column) {
     if (!ok()) return std::nullopt;
-    const std::string& field = line_[column];
+    const std::string_view field = line_[column];
     if (platform::trim(field).empty()) return std::nullopt;
     auto d = parse_export_date(field);
-    if (!d) fail("column " + std::to_string(column) + " is not a date: \"" + field + "\"");
+    if (!d) note("column " + std::to_string(column) + " is not a date: \"" + std::string(field) + "\", read as month 0");
     return d;
+}
+
+void FieldCheck::note(std::string text) {
+    if (!notes_.empty()) notes_ += "; ";
+    notes_ += text;
 }
 
 void FieldCheck::fail(std::string reason) {

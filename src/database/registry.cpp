@@ -92,26 +92,21 @@ int category_code(Tables& t, const RegistryState& state, int group, const std::s
 
 }  // namespace
 
-const std::string& SplitLine::operator[](int column) const {
-    if (column < 0 || column > 50) return CTXT[0];
-    return CTXT[static_cast<std::size_t>(column)];
-}
-
 SplitLine splittabs(std::string_view line) {
     SplitLine out;
     if (line.empty()) return out;
     out.columns = 1;
-    for (char c : line)
-        if (c == '\t') ++out.columns;
     std::size_t start = 0;
     int field = 1;
     // The line counts as ending in a tab; a field is stored only when a tab
-    // follows it, and only fields 1 to 49.
-    while (start < line.size() && field < 50) {
+    // follows it, and only fields 1 to 49. The columns past 49 are counted on.
+    while (start <= line.size()) {
         std::size_t tab = line.find('\t', start);
         if (tab == std::string_view::npos) tab = line.size();
-        out.CTXT[static_cast<std::size_t>(field)] = std::string(line.substr(start, tab - start));
+        if (field < 50 && start < line.size()) out.CTXT[static_cast<std::size_t>(field)] = line.substr(start, tab - start);
+        if (tab == line.size()) break;
         ++field;
+        ++out.columns;
         start = tab + 1;
     }
     return out;

@@ -17,20 +17,23 @@ namespace database {
 
 // The fields of one split raw line (the field array CTXT$): columns 1 to 49;
 // elements 0 and 50 are never written. Every field is the raw text between
-// two tabs, blanks and quotes kept.
+// two tabs, blanks and quotes kept, as a view into the line.
 struct SplitLine {
-    std::array<std::string, 51> CTXT;
+    std::array<std::string_view, 51> CTXT;
     // Columns the raw line has (tabs + 1; 0 for an empty line), counted past
     // the 49 that are stored, so that a short line can be told apart.
     int columns = 0;
 
     // Column 1 to 50; any other column reads as an empty text.
-    [[nodiscard]] const std::string& operator[](int column) const;
+    [[nodiscard]] std::string_view operator[](int column) const {
+        return column < 0 || column > 50 ? std::string_view() : CTXT[static_cast<std::size_t>(column)];
+    }
 };
 
 // Splits at tabs. At most 49 fields are stored: from the 50th on the rest of
 // the line is dropped. Two tabs in a row give an empty field; a trailing
 // empty field is not stored (its element stays empty); an empty line sets none.
+// The fields are views into `line`, which must outlive them.
 [[nodiscard]] SplitLine splittabs(std::string_view line);
 
 // Trims blanks, upper-cases, then drops one trailing and then one leading

@@ -11,7 +11,6 @@ namespace database {
 namespace {
 
 constexpr int kHeaderLines = 2;
-constexpr int kColumns = 46;  // the last column either pass reads
 constexpr int kMaxUnits = 2000;
 constexpr int kMaxOwners = 500;
 constexpr int kMaxOperators = 500;
@@ -30,6 +29,7 @@ struct AcceptedLine {
     bool new_plant;
     const std::string& plant_name;  // trimmed, quotes removed
     const std::string& unit_id;     // column 33 cleaned
+    const FieldCheck& check;        // what reading the line noted
 };
 
 std::string dequote(std::string s) {
@@ -40,7 +40,8 @@ std::string dequote(std::string s) {
 
 // Numbers the lines of the unit export for both passes, so that line u of
 // the second pass is unit u of the first. A repeated unit is passed over;
-// a malformed line and a line past the table bounds are left out.
+// a line without any field, a capacity beyond single precision and a line
+// past the table bounds are left out.
 // The numbers reached at the end of the file.
 struct Numbering {
     int u = 0;
@@ -50,7 +51,7 @@ struct Numbering {
 };
 
 template <class OnLine>
-Numbering walk_units(const std::vector<std::string>& lines, const std::string& path, ErrorLog& log,
+Numbering walk_units(const std::vector<std::string_view>& lines, const std::string& path, ErrorLog& log,
                 SkippedLines skipped, ImportResult& result, OnLine on_line) {
     int u = 0, o = 0, r = 0, k = 0, place = 0;
     std::string prev_owner, prev_operator, prev_plant, prev_unit;
@@ -63,7 +64,7 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
         ++result.lines;
         const SplitLine f = splittabs(lines[i]);
         FieldCheck check(f);
-        check.columns(kColumns);
+        if (f.columns == 0) check.fail("the line holds no field");
         (void)check.number(34);
         if (!check.ok()) {
             skip(file_line, check.problem());
@@ -74,7 +75,7 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
         const int next_o = o + (f[1] != prev_owner ? 1 : 0);
         const int next_r = r + (f[2] != prev_operator ? 1 : 0);
         std::string plant_name = platform::trim(f[13]);
-        std::string unit_id = f[33];
+        std::string unit_id(f[33]);
         cleanname(unit_id);
         if (unit_id == prev_unit && plant_name == prev_plant) {
             // Kept within the tables, so that the counts never pass them.
@@ -106,12 +107,12 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
         prev_plant = plant_name;
         prev_unit = f[33];
         ++result.stored;
-        on_line(AcceptedLine{f, file_line, u, o, r, k, place, new_plant, plant_name, unit_id});
+        on_line(AcceptedLine{f, file_line, u, o, r, k, place, new_plant, plant_name, unit_id, check});
     }
     return Numbering{u, o, r, k};
 }
 
-bool has_x(const std::string& field) { return field.find('x') != std::string::npos; }
+bool has_x(std::string_view field) { return field.find('x') != std::string_view::npos; }
 
 std::string count_text(int n) { return platform::str(static_cast<std::int16_t>(n)); }
 
@@ -201,8 +202,9 @@ UnitImportResult processunits(Tables& tables, RegistryState& registry, const std
     auto lines = read_export(path, log, result);
     if (!lines) return result;
     std::array<int, kMaxPlants + 1> places{};
-    const Numbering end = walk_units(*lines, path, log, SkippedLines::logged, result, [&](const AcceptedLine& a) {
+    const Numbering end = walk_units(lines->lines, path, log, SkippedLines::logged, result, [&](const AcceptedLine& a) {
         write_unit_line(tables, registry, a);
+        note_line(result, log, path, a.file_line, a.check);
         if (a.new_plant) result.plant_list.push_back(a.plant_name);
         places[static_cast<std::size_t>(a.k)] = a.place;
     });
@@ -242,7 +244,7 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
     ImportResult result;
     auto lines = read_export(path, log, result);
     if (!lines) return result;
-    (void)walk_units(*lines, path, log, skipped, result, [&](const AcceptedLine& a) {
+    (void)walk_units(lines->lines, path, log, skipped, result, [&](const AcceptedLine& a) {
         const SplitLine& f = a.f;
         auto& unit = tables.unitc(a.u);
         std::string other = dequote(platform::trim(f[28]));
@@ -251,7 +253,7 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
         // The unit record keeps a name-list index in one byte: an index above
         // 255 leaves the field as it was.
         auto spec = [&](std::uint8_t& field, CodeKind kind, int column, std::string_view what) {
-            std::string name = f[column];  // getcode cleans it for the message below
+            std::string name(f[column]);  // getcode cleans it for the message below
             int x = getcode(tables, registry, kind, name);
             if (x < 256) {
                 field = static_cast<std::uint8_t>(x);

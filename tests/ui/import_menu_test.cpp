@@ -206,8 +206,8 @@ TEST(Cmdupdateall, AFileThatCannotBeReadStopsTheChainWithBatchflagBackAtZero) {
     EXPECT_EQ(s.p.batchflag, 0);
     ASSERT_EQ(s.host.message_boxes.size(), 1u);
     EXPECT_EQ(s.host.message_boxes[0].prompt,
-              "The raw-data file " + raw.folder() + "tavrel factors.txt could not be read: the file cannot be "
-              "opened.\nThe full update stops here; the tables keep what was read before it.");
+              "The raw-data file " + raw.folder() + "tavrel factors.txt could not be read: cannot be opened: "
+              "No such file or directory.\nThe full update stops here; the tables keep what was read before it.");
     EXPECT_EQ(s.p.tables.plant_count(), 2);  // read before the stop
     EXPECT_EQ(s.p.tables.test_count(), 0);   // never reached
     EXPECT_FALSE(s.p.frmplants.Label11.visible);
