@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/strings.h"
 #include "platform/text_input.h"
 
@@ -27,11 +28,18 @@ void splash(Program& p, std::string_view text) {
 }
 
 // The bytes of states.prn in the folder (its name matched without regard to
-// case), or no value when it cannot be opened there.
-std::optional<std::string> read_states(std::string_view folder) {
+// case), or no value when it is not there or cannot be read; `why` then
+// gains the reason for a file that is there but cannot be read (a FIFO, a
+// device, a file beyond any real size).
+std::optional<std::string> read_states(std::string_view folder, std::string& why) {
     std::optional<std::string> path = platform::find_file_case_insensitive(folder, states_file);
     if (!path) return std::nullopt;
-    return platform::read_text_file(*path);
+    std::string bytes;
+    if (platform::IoStatus error = platform::read_regular_file(*path, bytes)) {
+        why += "\n" + error->message();
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // The plant list's click handling as the Load event runs it, before any
@@ -233,18 +241,20 @@ void loadinitial(Program& p) {
     // The folder search: each failure to open states.prn moves datadir to
     // the next fallback folder; the sixth ends the program.
     std::vector<std::string> searched{p.folders.datadir};
-    std::optional<std::string> bytes = read_states(p.folders.datadir);
+    std::string unreadable;
+    std::optional<std::string> bytes = read_states(p.folders.datadir, unreadable);
     for (int failures = 1; !bytes; ++failures) {
         if (failures == 6) {
             std::string folders;
             for (const std::string& f : searched) folders += (folders.empty() ? "" : ", ") + f;
-            p.host.msgbox("STARTUP DIRECTORY PROBLEM " + std::string(states_file) + " was not found in " + folders);
+            p.host.msgbox("STARTUP DIRECTORY PROBLEM " + std::string(states_file) + " was not found in " + folders +
+                          unreadable);
             p.host.end();
             return;
         }
         p.folders.datadir = platform::ensure_trailing_separator(p.startup.fallbacks[failures - 1]);
         searched.push_back(p.folders.datadir);
-        bytes = read_states(p.folders.datadir);
+        bytes = read_states(p.folders.datadir, unreadable);
     }
     p.statesdir = p.folders.datadir;
 

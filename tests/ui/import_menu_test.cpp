@@ -1,6 +1,7 @@
 #include "ui/import_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -392,6 +393,50 @@ TEST(Cmdemissionfactorset, TogglesTheMeansAndDerivesEachTime) {
     item.click();
     EXPECT_EQ(item.caption, "now average EF");
     EXPECT_EQ(s.host.file_dialogs.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ErrorLogFailure, AnImportThatCannotLogSaysSoOnce) {
+    Session s;
+    TempDir raw;
+    copy_fixtures(raw);
+    // Every analysis line names a plant the tables do not hold, so the
+    // import logs a line for each; the log cannot be written.
+    std::filesystem::create_directory(s.dir.path() / "errorlog.txt");
+    s.host.file_answers = {raw.folder() + "hg1Qdatashort.txt"};
+    s.p.frmplants.cmdreadhganalysis.click();
+    EXPECT_GT(s.p.tables.meas_count(), 0);
+    ASSERT_EQ(s.host.message_boxes.size(), 1u);
+    EXPECT_EQ(s.host.message_boxes[0].prompt,
+              "The error log " + s.dir.folder() +
+                  "errorlog.txt could not be written (cannot be written: Is a directory).\n"
+                  "The problems that this import found in the raw data are not recorded there.");
+}
+
+TEST(RawExportReaders, AFifoOrADeviceIsRefusedWithAMessageAndTheProgramGoesOn) {
+    for (const char* kind : {"fifo", "device"}) {
+        SCOPED_TRACE(kind);
+        Session s;
+        TempDir raw;
+        copy_fixtures(raw);
+        const auto path = raw.path() / "fuelusageexport.txt";
+        std::filesystem::remove(path);
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", path);
+        }
+        s.host.file_answers = {raw.folder() + "hg1Qdatashort.txt"};
+        s.p.frmplants.cmdfuelusageexport.click();
+        ASSERT_EQ(s.host.message_boxes.size(), 1u);
+        EXPECT_EQ(s.host.message_boxes[0].prompt, "The raw-data file " + path.string() +
+                                                      " could not be read: is not a regular file.\nNo fuel use was read.");
+        EXPECT_FALSE(s.host.ended());
+        EXPECT_FALSE(s.p.frmplants.Label11.visible);
+    }
 }
 
 }  // namespace

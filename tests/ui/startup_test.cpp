@@ -1,6 +1,7 @@
 #include "ui/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -286,6 +287,28 @@ TEST(Loadinitial, EndsTheProgramAfterTheSixthFailure) {
     EXPECT_EQ(p.tables.plant_count(), 0);
     EXPECT_EQ(p.tables.idfuel(1).name.str(), padded("BITUMINOUS", 35));
     EXPECT_EQ(run.host.do_events_count, 1);
+}
+
+TEST(Loadinitial, AStatesFileThatIsAFifoOrADeviceIsNamedAndTheProgramEnds) {
+    for (const char* kind : {"fifo", "device"}) {
+        SCOPED_TRACE(kind);
+        TempDir app, a, b, c, d, e;
+        uitest::write_working_files(app, *uitest::small_tables());
+        const auto states = app.path() / "states.prn";
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo(states.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", states);
+        }
+        StartedProgram run(app.folder(), {a.folder(), b.folder(), c.folder(), d.folder(), e.folder()});
+        ui::Main(*run.program);
+        EXPECT_TRUE(run.host.ended());
+        ASSERT_EQ(run.host.message_boxes.size(), 1u);
+        EXPECT_EQ(run.host.message_boxes[0].prompt,
+                  "STARTUP DIRECTORY PROBLEM states.prn was not found in " + app.folder() + ", " + a.folder() + ", " +
+                      b.folder() + ", " + c.folder() + ", " + d.folder() + ", " + e.folder() + "\n" + states.string() +
+                      ": is not a regular file");
+    }
 }
 
 TEST(StateItem, FormsTheCodeAndTheRegionInTenCharacters) {
