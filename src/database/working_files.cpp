@@ -371,12 +371,14 @@ platform::IoStatus save_file(WorkingFile file, std::string_view programdir, cons
     return platform::atomic_save(path_of(programdir, file), file_bytes(file, tables));
 }
 
-platform::IoStatus cmdsaveallupdate(std::string_view programdir, const Tables& tables) {
-    // Stopping at the first failure keeps the rest of the set as it was on
-    // disk rather than mixing further new files into an incomplete save.
-    for (WorkingFile f : save_order)
-        if (auto error = save_file(f, programdir, tables)) return error;
-    return std::nullopt;
+platform::SetSaveResult cmdsaveallupdate(std::string_view programdir, const Tables& tables,
+                                         platform::FileSystem& files) {
+    // One set: a folder never holds new files beside old ones, so a plant
+    // renamed in the new data has one name in every file.
+    std::vector<platform::FileToSave> set;
+    set.reserve(save_order.size());
+    for (WorkingFile f : save_order) set.push_back({path_of(programdir, f), file_bytes(f, tables)});
+    return platform::save_as_one(files, set);
 }
 
 void cmderase(Tables& t) {

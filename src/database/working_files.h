@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/tables.h"
+#include "platform/file_system.h"
 #include "platform/io_error.h"
 
 namespace database {
@@ -92,11 +93,13 @@ struct LoadReport {
 // Writes one working file atomically: the old file stays whole on failure.
 [[nodiscard]] platform::IoStatus save_file(WorkingFile file, std::string_view programdir, const Tables& tables);
 
-// "Save update of processed files in set": writes the 20 files in save order.
-// It stops at the first file that cannot be written and returns its error
-// (the error's file names it): the files before it hold the new data, that
-// file and the ones after it keep their old contents whole.
-[[nodiscard]] platform::IoStatus cmdsaveallupdate(std::string_view programdir, const Tables& tables);
+// "Save update of processed files in set": saves the 20 files in save order
+// as one set (platform::save_as_one): every file is written to a temporary
+// first, and only when all are written are they renamed into place and the
+// folder flushed. On a failure every file keeps its old contents and the
+// error names the file that failed.
+[[nodiscard]] platform::SetSaveResult cmdsaveallupdate(std::string_view programdir, const Tables& tables,
+                                                       platform::FileSystem& files = platform::local_files());
 
 // "Erase all data": empties the tables that the imports refill and blanks
 // their name fields so the code registry can register into them. Leaves the

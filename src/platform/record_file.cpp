@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/write_all.h"
+#include "platform/file_system.h"
 
 namespace platform {
 
@@ -80,41 +80,12 @@ std::span<std::uint8_t> RecordBuilder::record(std::size_t r) {
     return std::span<std::uint8_t>(bytes_.data() + start, length_);
 }
 
-namespace {
-
-IoError error_for(const std::filesystem::path& path, std::string_view what, int err) {
-    return IoError{path.filename().string(), std::string(what) + ": " + std::strerror(err)};
-}
-
-}  // namespace
-
 IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return error_for(path, "cannot be written", errno);
-    if (int err = write_all(fd, bytes.data(), bytes.size()); err != 0) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return error_for(path, "cannot be written", err);
-    }
-    // Close even when the flush fails, so that no descriptor is left open.
-    int err = ::fsync(fd) != 0 ? errno : 0;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp.c_str());
-        return error_for(path, "cannot be written", err);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        ::unlink(temp.c_str());
-        return error_for(path, "cannot be replaced", err);
-    }
-    return std::nullopt;
+    return atomic_save(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 IoStatus atomic_save(const std::filesystem::path& path, std::string_view text) {
-    return atomic_save(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return save_as_one(local_files(), {FileToSave{path, std::string(text)}}).error;
 }
 
 }  // namespace platform

@@ -85,9 +85,10 @@ inline constexpr std::size_t max_file_bytes = std::size_t{256} << 20;
 // cannot be read.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path);
 
-// Writes `bytes` to a temporary file beside `path`, flushes it and renames it
-// over `path`. On failure the old file is left as it was, the temporary file
-// is removed, and the error names the file.
+// Writes `bytes` to a temporary file beside `path`, flushes it, renames it
+// over `path` and flushes the folder (save_as_one with one file). On failure
+// the old file is left as it was, the temporary file is removed, and the
+// error names the file.
 [[nodiscard]] IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 [[nodiscard]] IoStatus atomic_save(const std::filesystem::path& path, std::string_view text);
 

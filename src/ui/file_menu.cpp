@@ -6,10 +6,15 @@
 namespace ui {
 
 void cmdsaveallupdate_Click(Program& p) {
-    platform::IoStatus failed = database::cmdsaveallupdate(p.folders.programdir, p.tables);
-    if (!failed) return;
-    p.host.msgbox("The working file " + failed->file + " could not be saved: " + failed->reason +
-                      "\nIt and the working files after it keep their old contents.",
+    platform::SetSaveResult saved = database::cmdsaveallupdate(p.folders.programdir, p.tables);
+    if (!saved.error) return;
+    const platform::IoError& failed = *saved.error;
+    if (saved.replaced) {
+        p.host.msgbox("The working files were saved in " + failed.file + ", but " + failed.reason, platform::vbExclamation);
+        return;
+    }
+    p.host.msgbox("The working file " + failed.file + " could not be saved: " + failed.reason +
+                      "\nNothing was saved: every working file keeps its old contents.",
                   platform::vbCritical);
 }
 
