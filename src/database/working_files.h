@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,7 @@ enum class LoadIssueKind {
     partial_record,    // the file ends inside a record, which is not loaded
     too_many_records,  // more records or lines than the table holds; the rest is not loaded
     bad_line,          // a census line with an out-of-range cell or a garbled number, skipped
+    disagrees,         // the file's count disagrees with the file it goes with
 };
 
 struct LoadIssue {
@@ -73,11 +75,16 @@ struct LoadIssue {
 
 struct LoadReport {
     std::vector<LoadIssue> issues;
+    // The whole records each record file held, for the files that were there.
+    std::map<WorkingFile, std::size_t> records;
 
     [[nodiscard]] bool clean() const { return issues.empty(); }
     // The issues where data was left out (a missing file loses nothing).
     [[nodiscard]] std::vector<LoadIssue> lost() const;
-    void append(const LoadReport& other) { issues.insert(issues.end(), other.issues.begin(), other.issues.end()); }
+    void append(const LoadReport& other) {
+        issues.insert(issues.end(), other.issues.begin(), other.issues.end());
+        records.insert(other.records.begin(), other.records.end());
+    }
 };
 
 // Loads one working file from `programdir` (ending with a separator) into its
@@ -87,6 +94,19 @@ struct LoadReport {
 [[nodiscard]] LoadReport load_file(WorkingFile file, std::string_view programdir, Tables& tables);
 // All 22 files in load order.
 [[nodiscard]] LoadReport load_all(std::string_view programdir, Tables& tables);
+
+// The files of a loaded set whose counts disagree, one issue each: plant.dat
+// and idplant.dat must hold as many records, unit.dat and idunit.dat too,
+// and fueluse.dat 13 records a unit for no more units than unit.dat holds.
+// Only files that were there are compared.
+[[nodiscard]] std::vector<LoadIssue> disagreements(const LoadReport& loaded);
+
+// What a save would leave out of the tables in memory: plant identifications
+// above the plant count, unit identifications above the unit count and fuel
+// use of units above the last unit counted, as a set that disagreed at load
+// holds them. One line for each file that would shrink; none after an
+// import, which rebuilds the tables to their counts.
+[[nodiscard]] std::vector<std::string> save_would_drop(const Tables& tables);
 
 // The bytes `file` would be saved with; tables are not changed.
 [[nodiscard]] std::string file_bytes(WorkingFile file, const Tables& tables);

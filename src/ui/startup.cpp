@@ -56,26 +56,19 @@ void no_plant_picked(Program& p) {
     clearscr(w);
 }
 
-// One message box for each working file that could not be loaded whole.
+// One message box for the working files that could not be loaded whole or
+// whose counts disagree, each file named with what was left out; nothing
+// when every file loaded whole and the set agrees.
 void report_lost_data(Program& p, const database::LoadReport& report) {
     std::vector<database::LoadIssue> lost = report.lost();
-    std::size_t i = 0;
-    while (i < lost.size()) {
-        WorkingFile file = lost[i].file;
-        std::string prompt = "The working file " + std::string(database::file_name(file)) +
-                             " could not be loaded whole; the program goes on without the rest of it.";
-        int shown = 0, left_out = 0;
-        for (; i < lost.size() && lost[i].file == file; ++i) {
-            if (shown < 10) {
-                prompt += "\n" + lost[i].message();
-                ++shown;
-            } else {
-                ++left_out;
-            }
-        }
-        if (left_out > 0) prompt += "\n(and " + std::to_string(left_out) + " more)";
-        p.host.msgbox(prompt, platform::vbExclamation);
-    }
+    for (database::LoadIssue& issue : database::disagreements(report)) lost.push_back(std::move(issue));
+    if (lost.empty()) return;
+    std::string prompt = "Some working files could not be loaded whole or do not agree with each other; the "
+                         "program goes on with what was loaded:";
+    constexpr std::size_t shown = 12;
+    for (std::size_t i = 0; i < lost.size() && i < shown; ++i) prompt += "\n" + lost[i].message();
+    if (lost.size() > shown) prompt += "\n(and " + std::to_string(lost.size() - shown) + " more)";
+    p.host.msgbox(prompt, platform::vbExclamation);
 }
 
 }  // namespace

@@ -473,3 +473,53 @@ TEST(WorkingFiles, EraseClearsTheImportedTablesAndBlanksNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WorkingFiles, CountedFilesThatDisagreeAreNamed) {
+    struct Row {
+        int line;
+        std::map<WorkingFile, std::size_t> records;
+        std::vector<std::string> issues;
+    };
+    using W = WorkingFile;
+    const Row rows[] = {
+        {__LINE__, {{W::plant, 3}, {W::idplant, 3}, {W::unit, 10}, {W::idunit, 10}, {W::fueluse, 130}}, {}},
+        {__LINE__, {{W::plant, 3}}, {}},  // a missing idplant.dat is not compared
+        {__LINE__,
+         {{W::plant, 3}, {W::idplant, 5}, {W::unit, 10}, {W::idunit, 9}},
+         {"idplant.dat: holds 5 plant identifications, but plant.dat holds 3 plants",
+          "idunit.dat: holds 9 unit identifications, but unit.dat holds 10 units"}},
+        {__LINE__,
+         {{W::unit, 10}, {W::fueluse, 13 * 11 + 5}},
+         {"fueluse.dat: ends inside the 13 months of unit 12 (5 of its records)",
+          "fueluse.dat: holds the fuel use of 11 units, but unit.dat holds 10 units"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        LoadReport loaded;
+        loaded.records = row.records;
+        std::vector<std::string> got;
+        for (const LoadIssue& i : disagreements(loaded)) got.push_back(i.message());
+        EXPECT_EQ(got, row.issues);
+    }
+}
+
+TEST(WorkingFiles, ASaveSaysWhatItWouldLeaveOutOfASetThatDisagreed) {
+    TempDir dir;
+    auto t = sample_tables();
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).error.has_value());
+    EXPECT_TRUE(save_would_drop(*t).empty());
+    // idplant.dat and fueluse.dat hold more than plant.dat and unit.dat count.
+    t->idplant(t->plant_count() + 2).pfcode = "EXTRA";
+    t->unitcoal(t->lastunit() + 1, 4).fuel[1] = 3;
+    EXPECT_EQ(save_would_drop(*t),
+              (std::vector<std::string>{"idplant.dat would keep " + std::to_string(t->plant_count()) + " of the " +
+                                            std::to_string(t->plant_count() + 2) +
+                                            " plant identifications in memory (the plant count of plant.dat)",
+                                        "fueluse.dat would keep " + std::to_string(t->lastunit()) + " of the " +
+                                            std::to_string(t->lastunit() + 1) +
+                                            " units with fuel use in memory (the whole units that fueluse.dat held)"}));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/working_files.h"
 #include "platform/model_text.h"
 #include "program_folder.h"
 
@@ -362,6 +363,46 @@ TEST(FallbackFolders, FollowTheLinuxOrder) {
     EXPECT_EQ(ui::fallback_folders("/program", "/", "")[1], "/");
     EXPECT_EQ(ui::fallback_folders("/program", "/", "")[4], "/");
     EXPECT_EQ(ui::fallback_folders("/", "/", "")[4], "/");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Main, ACutPlantFileIsNamedOnceAndTheNextSaveAsksBeforeShrinkingIdplant) {
+    for (platform::MsgBoxResult answer : {platform::vbCancel, platform::vbOK}) {
+        SCOPED_TRACE(answer);
+        SmallStart s;
+        auto tables = uitest::small_tables();
+        for (int p = 1; p <= 3; ++p) tables->idplant(p).pfcode = "P" + std::to_string(p);
+        ASSERT_FALSE(database::save_file(database::WorkingFile::idplant, s.dir.folder(), *tables).has_value());
+        // plant.dat cut inside its third record.
+        std::string plants = s.dir.read("plant.dat");
+        s.dir.write("plant.dat", plants.substr(0, plants.size() - 400));
+        const std::string idplant = s.dir.read("idplant.dat");
+        ui::Main(s.p);
+
+        ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+        EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+                  "Some working files could not be loaded whole or do not agree with each other; the program goes "
+                  "on with what was loaded:\nplant.dat: ends inside record 3; that record was not loaded\n"
+                  "idplant.dat: holds 3 plant identifications, but plant.dat holds 2 plants");
+        EXPECT_EQ(s.p.tables.plant_count(), 2);
+
+        s.run.host.message_boxes.clear();
+        s.run.host.message_box_answers = {answer};
+        s.p.frmplants.cmdsaveallupdate.click();
+        ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+        EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+                  "The working files in memory disagree with their counts, as they did when they were loaded, and "
+                  "the save would leave records out:\nidplant.dat would keep 2 of the 3 plant identifications in "
+                  "memory (the plant count of plant.dat)\nSave all the same?");
+        if (answer == platform::vbCancel) {
+            EXPECT_EQ(s.dir.read("idplant.dat"), idplant);
+        } else {
+            EXPECT_EQ(s.dir.read("idplant.dat"), idplant.substr(0, 2 * 112));
+        }
+    }
 }
 
 }  // namespace
