@@ -63,7 +63,6 @@ void BM_AnalysisImport(benchmark::State& state, const std::string& rawdir, const
     std::unique_ptr<database::Tables> t = units_read(logdir);
     const database::Tables units = *t;
     database::RegistryState registry;
-    std::size_t logged = 0;
     for (auto _ : state) {
         state.PauseTiming();
         *t = units;
@@ -71,13 +70,14 @@ void BM_AnalysisImport(benchmark::State& state, const std::string& rawdir, const
         std::filesystem::remove(std::filesystem::path(logdir) / "errorlog.txt", ec);
         state.ResumeTiming();
         {
-            database::ErrorLog log(logdir);
+            // As a command of the program keeps it.
+            database::ErrorLog log(logdir, database::ErrorLog::Kept::unwritten);
             database::AnalysisImportResult r = database::cmdreadhganalysis(*t, registry, rawdir, log);
             benchmark::DoNotOptimize(r.rows);
-            logged = log.lines().size();
         }
     }
-    state.counters["logged_lines"] = static_cast<double>(logged);
+    std::error_code ec;
+    state.counters["log_bytes"] = static_cast<double>(std::filesystem::file_size(std::filesystem::path(logdir) / "errorlog.txt", ec));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
     if (!lines) return result;
     int n = tables.meas_count();
     const PlantCodeIndex plants(tables);
+    NameIndex fuels(tables, CodeKind::fuel);
     for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
@@ -42,16 +43,15 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         }
         ++n;
         note_line(result, log, path, file_line, check);
-        const int a = getcode(tables, registry, CodeKind::fuel, f[10]);
-        const int b = getcode(tables, registry, CodeKind::fuel, f[11]);
+        const int a = fuels.code(registry, f[10]);
+        const int b = fuels.code(registry, f[11]);
         auto& row = tables.meas(n);
         row.month = static_cast<std::int16_t>(date ? date->month : 0);
         row.year = static_cast<std::int16_t>(date ? date->year : 0);
         row.plantno = static_cast<std::int16_t>(plants.find(f[2]));
         row.fuel = static_cast<std::int16_t>(100 * std::min(a, b) + std::max(a, b));
         if (row.plantno == 0)
-            log.errorlog("missing pf code for line " + platform::str(static_cast<std::int32_t>(n)) + "  in file " +
-                         path);
+            log.errorlog({"missing pf code for line ", platform::str(static_cast<std::int32_t>(n)), "  in file ", path});
         const bool nondetect = f[18].find('X') != std::string_view::npos;
         row.col14 = static_cast<float>(col14);
         row.col16 = static_cast<float>(col16);

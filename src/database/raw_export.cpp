@@ -1,5 +1,6 @@
 #include "database/raw_export.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -35,6 +36,12 @@ void note_line(ImportResult& result, ErrorLog& log, std::string_view path, int f
     log.errorlog(line_problem(path, file_line, check.notes()));
 }
 
+std::string_view trim_blanks(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
 void skip_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, std::string_view reason) {
     ++result.skipped;
     log.errorlog(skipped_line(path, file_line, reason));
@@ -51,6 +58,8 @@ std::string skipped_line(std::string_view path, int file_line, std::string_view 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 // Reads an unsigned run of digits at `pos`; false when there is none.
 bool read_digits(std::string_view s, std::size_t& pos, int& value, std::size_t max_digits) {
@@ -79,19 +88,31 @@ bool valid_time(std::string_view s) {
         ++pos;
         if (!read_digits(s, pos, sec, 2) || sec > 59) return false;
     }
-    std::string rest = platform::ucase(platform::trim(s.substr(pos)));
+    const std::string_view rest = trim_blanks(s.substr(pos));
     if (rest.empty()) return h <= 23;
-    return (rest == "AM" || rest == "PM") && h >= 1 && h <= 12;
+    const bool am_pm = rest.size() == 2 && (rest[0] == 'A' || rest[0] == 'a' || rest[0] == 'P' || rest[0] == 'p') &&
+                       (rest[1] == 'M' || rest[1] == 'm');
+    return am_pm && h >= 1 && h <= 12;
 }
 
 }  // namespace
 
 std::optional<ExportDate> parse_export_date(std::string_view text) {
-    std::string s = platform::trim(text);
-    std::string_view date = s;
+    // The exports' own form, mm/dd/yyyy, read at once.
+    if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
+        int v[8];
+        int k = 0;
+        for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) v[k++] = is_digit(text[i]) ? text[i] - '0' : -1;
+        if (std::all_of(v, v + 8, [](int d) { return d >= 0; })) {
+            const ExportDate d{v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[0] * 10 + v[1], v[2] * 10 + v[3]};
+            if (!valid_day(d.year, d.month, d.day)) return std::nullopt;
+            return d;
+        }
+    }
+    std::string_view date = trim_blanks(text);
     std::size_t blank = date.find(' ');
     if (blank != std::string_view::npos) {
-        if (!valid_time(platform::trim(date.substr(blank + 1)))) return std::nullopt;
+        if (!valid_time(trim_blanks(date.substr(blank + 1)))) return std::nullopt;
         date = date.substr(0, blank);
     }
     std::size_t pos = 0;
@@ -145,12 +166,13 @@ bool has_leading_number(std::string_view text) {
 double FieldCheck::read_number(int column, bool noted) {
     if (!ok()) return 0;
     const std::string_view field = line_[column];
-    if (!has_leading_number(field)) {
-        if (noted && !platform::trim(field).empty())
+    double v = platform::val(field);
+    // A text without a leading number reads as 0 (a number 0 needs no note).
+    if (v == 0 && !has_leading_number(field)) {
+        if (noted && !is_blank(field))
             note("column " + std::to_string(column) + " is not a number: \"" + std::string(field) + "\", read as 0");
         return 0;
     }
-    double v = platform::val(field);
     if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
         fail("column " + std::to_string(column) + " is out of range: \"" + std::string(field) + "\"");
         return 0;
@@ -176,7 +198,7 @@ int FieldCheck::whole(int column, int low, int high) {
 std::optional<ExportDate> FieldCheck::date(int column) {
     if (!ok()) return std::nullopt;
     const std::string_view field = line_[column];
-    if (platform::trim(field).empty()) return std::nullopt;
+    if (is_blank(field)) return std::nullopt;
     auto d = parse_export_date(field);
     if (!d) note("column " + std::to_string(column) + " is not a date: \"" + std::string(field) + "\", read as month 0");
     return d;

@@ -106,6 +106,9 @@ private:
 // "line 7 of <path>: column 34 is not a number: "N/A", read as 0".
 void note_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, const FieldCheck& check);
 
+// The text without the blanks at both ends, as a view.
+[[nodiscard]] std::string_view trim_blanks(std::string_view s);
+
 // True when the text, blanks aside, starts with a number that val reads.
 [[nodiscard]] bool has_leading_number(std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cfloat>
 #include <cstdint>
+#include <optional>
 
 #include "platform/strings.h"
 
@@ -115,6 +116,8 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
     int n = tables.test_count();
     int line_number = 1;
     bool unrecognised = false;
+    // The category names of the type, indexed once the type is known.
+    std::optional<NameIndex> categories;
     for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++line_number;
@@ -161,7 +164,8 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
 
         note_line(result, log, path, file_line, check);
         ++n;
-        const int row = getcode(tables, registry, kind_of(type), f[1]);
+        if (!categories) categories.emplace(tables, kind_of(type));
+        const int row = categories->code(registry, f[1]);
         if (row == 0)
             result.messages.push_back(path + " has a bad unit name Line " +
                                       platform::str(static_cast<std::int16_t>(line_number)));

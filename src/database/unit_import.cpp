@@ -121,7 +121,13 @@ void clear_above(Table& table, int count) {
     for (int i = count + 1; i <= Table::upper[0]; ++i) table(i) = {};
 }
 
-void write_unit_line(Tables& t, RegistryState& registry, const AcceptedLine& a) {
+// The model categories of the first pass, indexed for its lines.
+struct Categories {
+    NameIndex boiler, pm, so2;
+    explicit Categories(Tables& t) : boiler(t, CodeKind::boiler), pm(t, CodeKind::pm), so2(t, CodeKind::so2) {}
+};
+
+void write_unit_line(Tables& t, const RegistryState& registry, Categories& categories, const AcceptedLine& a) {
     const SplitLine& f = a.f;
     auto& id = t.idplant(a.k);
     id.units[static_cast<std::size_t>(a.place)] = static_cast<std::int16_t>(a.u);
@@ -188,9 +194,9 @@ void write_unit_line(Tables& t, RegistryState& registry, const AcceptedLine& a) 
     unit.subbituminous = has_x(f[31]) ? 1 : 0;
     unit.anthracite = has_x(f[32]) ? 1 : 0;
     unit.boilerid = a.unit_id;
-    unit.boiler = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::boiler, f[41]));
-    unit.pm = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::pm, f[43]));
-    unit.so2 = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::so2, f[42]));
+    unit.boiler = static_cast<std::uint8_t>(categories.boiler.code(registry, f[41]));
+    unit.pm = static_cast<std::uint8_t>(categories.pm.code(registry, f[43]));
+    unit.so2 = static_cast<std::uint8_t>(categories.so2.code(registry, f[42]));
     unit.spare3 = 0;
     unit.description = f[44];
 }
@@ -202,8 +208,9 @@ UnitImportResult processunits(Tables& tables, RegistryState& registry, const std
     auto lines = read_export(path, log, result);
     if (!lines) return result;
     std::array<int, kMaxPlants + 1> places{};
+    Categories categories(tables);
     const Numbering end = walk_units(lines->lines, path, log, SkippedLines::logged, result, [&](const AcceptedLine& a) {
-        write_unit_line(tables, registry, a);
+        write_unit_line(tables, registry, categories, a);
         note_line(result, log, path, a.file_line, a.check);
         if (a.new_plant) result.plant_list.push_back(a.plant_name);
         places[static_cast<std::size_t>(a.k)] = a.place;
@@ -244,11 +251,12 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
     ImportResult result;
     auto lines = read_export(path, log, result);
     if (!lines) return result;
+    NameIndex fuels(tables, CodeKind::fuel);
     (void)walk_units(lines->lines, path, log, skipped, result, [&](const AcceptedLine& a) {
         const SplitLine& f = a.f;
         auto& unit = tables.unitc(a.u);
         std::string other = dequote(platform::trim(f[28]));
-        unit.otherfuel = static_cast<std::int16_t>(getcode(tables, registry, CodeKind::fuel, other));
+        unit.otherfuel = static_cast<std::int16_t>(fuels.code(registry, other));
 
         // The unit record keeps a name-list index in one byte: an index above
         // 255 leaves the field as it was.

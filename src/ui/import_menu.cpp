@@ -59,7 +59,7 @@ void hide_progress(Program& p) { progressbar(p.frmplants, -3); }
 // and a write that failed is said once, after the command.
 class CommandLog : public database::ErrorLog {
 public:
-    explicit CommandLog(Program& p) : database::ErrorLog(p.folders.programdir), p_(p) {}
+    explicit CommandLog(Program& p) : database::ErrorLog(p.folders.programdir, Kept::unwritten), p_(p) {}
     ~CommandLog() {
         flush();
         if (!failure()) return;
