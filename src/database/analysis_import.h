@@ -23,7 +23,11 @@ namespace database {
 // noted in the error log (the mercury and the date; columns 14, 16 and 19,
 // which nothing reads, are not checked). A value beyond single precision and
 // a line past row 55000 are left out with an error-log line.
-[[nodiscard]] ImportResult processHg(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log);
+// Shows the progress display with "reading " and the end of the path, sets
+// the bar to the row number / 500 on every eleventh line and hides the
+// display at the end.
+[[nodiscard]] ImportResult processHg(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
+                                     platform::Progress& progress = platform::Progress::none());
 
 struct AnalysisImportResult {
     std::array<ImportResult, 4> quarters;  // the four exports in quarter order
@@ -34,6 +38,6 @@ struct AnalysisImportResult {
 // rows above the new count are cleared. A missing quarter is logged and the
 // others are read.
 [[nodiscard]] AnalysisImportResult cmdreadhganalysis(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                                     ErrorLog& log);
+                                                     ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 }  // namespace database

@@ -25,10 +25,15 @@ void clear_fuel_and_burn(Tables& t) {
 
 }  // namespace
 
-FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log) {
+FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
+                                platform::Progress& progress) {
     FuelUseImportResult result;
+    show_reading(progress, path);
     auto lines = read_export(path, log, result);
-    if (!lines) return result;
+    if (!lines) {
+        progress.done();
+        return result;
+    }
     // The rows of an earlier import follow the unit numbering of its time.
     clear_fuel_and_burn(tables);
     int lastunit = 0;
@@ -38,6 +43,8 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
     for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
+        // The bar moves on every line from the tenth on.
+        if (result.lines >= 10) progress.set(result.lines / 160.0);
         const SplitLine f = splittabs(lines->lines[i]);
 
         FieldCheck check(f);
@@ -94,12 +101,13 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
     }
     tables.set_lastunit(lastunit);
     result.lastunit = lastunit;
+    progress.done();
     return result;
 }
 
 FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                       ErrorLog& log) {
-    return processcoal(tables, registry, export_path(datadir, "fuelusageexport.txt"), log);
+                                       ErrorLog& log, platform::Progress& progress) {
+    return processcoal(tables, registry, export_path(datadir, "fuelusageexport.txt"), log, progress);
 }
 
 }  // namespace database

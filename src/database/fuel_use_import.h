@@ -29,12 +29,15 @@ struct FuelUseImportResult : ImportResult {
 // its percent column stores the tons as dry tons; a number without a leading
 // number reads as 0 and a date that is no date as month 0, both noted in the
 // error log. An empty date (or 0) is month 0. Dry tons beyond single
-// precision leave the line out.
+// precision leave the line out. Shows the progress display with
+// "reading " and the end of the path, sets the bar to the line number / 160
+// on every line from the tenth on and hides the display at the end.
 [[nodiscard]] FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const std::string& path,
-                                              ErrorLog& log);
+                                              ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 // processcoal on fuelusageexport.txt in `datadir`.
 [[nodiscard]] FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry,
-                                                     std::string_view datadir, ErrorLog& log);
+                                                     std::string_view datadir, ErrorLog& log,
+                                                     platform::Progress& progress = platform::Progress::none());
 
 }  // namespace database

@@ -1,4 +1,4 @@
-#include "ui/file_menu.h"
+#include "program/file_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -6,15 +6,15 @@
 
 #include "database/working_files.h"
 #include "program_folder.h"
+#include "program/startup.h"
 #include "support/unprivileged.h"
-#include "ui/startup.h"
 
 namespace {
 
 
 // The small fixture after start-up.
-struct Started : uitest::SmallStart {
-    Started() { ui::Main(p); }
+struct Started : programtest::SmallStart {
+    Started() { program::Main(p); }
 };
 
 TEST(Cmdsaveallupdate, WritesTheTablesBackAndShowsNothing) {
@@ -31,7 +31,7 @@ TEST(Cmdsaveallupdate, NamesTheFileThatCannotBeReplacedAndKeepsEveryOldFile) {
     // A folder in place of meas.dat, the fourth file of the set, cannot be replaced.
     std::filesystem::remove(s.dir.path() / "meas.dat");
     s.dir.write("meas.dat/keep", "x");
-    const std::string before = uitest::folder_listing(s.dir);
+    const std::string before = programtest::folder_listing(s.dir);
     s.p.tables.plant(1).name = "RENAMED";
     s.p.tables.idplant(1).name = "RENAMED";
     s.p.frmplants.cmdsaveallupdate.click();
@@ -42,12 +42,12 @@ TEST(Cmdsaveallupdate, NamesTheFileThatCannotBeReplacedAndKeepsEveryOldFile) {
               "Nothing was saved: every working file keeps its old contents.");
     EXPECT_EQ(s.run.host.message_boxes[0].icon(), platform::vbCritical);
     // idplant.dat, renamed into place before meas.dat failed, is back to its old bytes.
-    EXPECT_EQ(uitest::folder_listing(s.dir), before);
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);
 }
 
 TEST(Cmdsaveallupdate, AReadOnlyFolderGivesOneMessageAndKeepsEveryOldFile) {
     Started s;
-    const std::string before = uitest::folder_listing(s.dir);
+    const std::string before = programtest::folder_listing(s.dir);
     s.p.tables.plant(1).name = "RENAMED";
     std::filesystem::permissions(s.dir.path(), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
@@ -59,17 +59,17 @@ TEST(Cmdsaveallupdate, AReadOnlyFolderGivesOneMessageAndKeepsEveryOldFile) {
                    "Nothing was saved: every working file keeps its old contents.";
     }));
     std::filesystem::permissions(s.dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
-    EXPECT_EQ(uitest::folder_listing(s.dir), before);
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);
 }
 
 TEST(Cmderase, EmptiesTheTablesButNotTheListsOrTheFiles) {
     Started s;
-    std::string before = uitest::folder_listing(s.dir);
+    std::string before = programtest::folder_listing(s.dir);
     s.p.frmplants.cmderase.click();
     EXPECT_EQ(s.p.tables.plant_count(), 0);
     EXPECT_EQ(s.p.tables.meas_count(), 0);
     EXPECT_EQ(s.p.frmplants.List3.list_count(), 3);
-    EXPECT_EQ(uitest::folder_listing(s.dir), before);
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);
     EXPECT_TRUE(s.run.host.message_boxes.empty());
 }
 
@@ -86,10 +86,10 @@ TEST(Cmdexit, AsksAndEndsOnlyOnOk) {
     EXPECT_EQ(asked.buttons(), (std::vector<platform::MsgBoxResult>{platform::vbOK, platform::vbCancel}));
     EXPECT_EQ(asked.default_answer(), platform::vbCancel);
 
-    std::string before = uitest::folder_listing(s.dir);
+    std::string before = programtest::folder_listing(s.dir);
     s.p.frmplants.cmdexit.click();
     EXPECT_TRUE(s.run.host.ended());
-    EXPECT_EQ(uitest::folder_listing(s.dir), before);  // nothing is saved
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);  // nothing is saved
 }
 
 TEST(MainWindow, ClosingItEndsTheProgramWithoutAQuestion) {
