@@ -332,6 +332,22 @@ TEST(Cmdreadhganalysis, TwiceGivesTheSameTableAndCount) {
     EXPECT_TRUE(database::file_bytes(WorkingFile::meas, s.p.tables) == once);
 }
 
+TEST(Cmdfuelusageexport, AloneAfterTheFullUpdateKeepsEveryConcentration) {
+    Session s;
+    s.run_full_update(fixtures);
+    const std::string filled = database::file_bytes(WorkingFile::fueluse, s.p.tables);
+    bool any_mercury = false;
+    for (int u = 1; u <= s.p.tables.lastunit(); ++u)
+        for (int m = 1; m <= 12; ++m) any_mercury = any_mercury || s.p.tables.unitcoal(u, m).conc[1] > 0;
+    ASSERT_TRUE(any_mercury);
+    s.host.file_answers = {fixtures + "fuelusageexport.txt"};
+    s.p.frmplants.cmdfuelusageexport.click();
+    // The same burns again, and every slot keeps the concentration and count
+    // that the fill gave it, so an estimate made now is what it was.
+    EXPECT_TRUE(database::file_bytes(WorkingFile::fueluse, s.p.tables) == filled);
+    EXPECT_TRUE(s.host.message_boxes.empty());
+}
+
 TEST(CmdmakeEF, ShowsTheImportMessagesInTurnAndEndsTidy) {
     // Without the unit import no test category is known, so every run has a
     // bad unit name; the missing SO2 summary is the import's own failure.
