@@ -8,9 +8,6 @@ namespace database {
 
 namespace {
 
-constexpr int kUnitPlaces = 35;  // a plant has at most 35 units
-constexpr int kFuels = 100;
-constexpr int kCategories = 30;
 
 // The field without the blanks at both ends, as a view (no copy: the
 // lookups compare every stored name for every export line).
@@ -40,19 +37,16 @@ int plant_code(const Tables& t, std::string_view name) {
 }
 
 // Calls `f` with the upper-case trimmed unit id and the place of every
-// unit of the plant, in place order, until it returns true; gives that place
-// or 0. Every place of the plant takes part; a place without a unit is no
-// match (it would name element 0, which holds the unit count).
+// unit of the plant (the walk over the plant's units), in place order, until
+// it returns true; gives that place or 0. A place without a unit is no match
+// (it would name element 0, which holds the unit count).
 template <class F>
 int each_unit_id(const Tables& t, int plant, F f) {
-    if (!t.idplant.in_bounds(plant)) return 0;
-    const auto& units = t.idplant(plant).units;
-    for (int k = 1; k <= kUnitPlaces; ++k) {
-        const int u = units[static_cast<std::size_t>(k)];
-        if (u <= 0 || !t.unitc.in_bounds(u)) continue;
-        if (f(platform::ucase(trimmed(t.unitc(u).boilerid.view())), k)) return k;
-    }
-    return 0;
+    int found = 0;
+    for_each_unit(t, plant, [&](int k, int u) {
+        if (found == 0 && f(platform::ucase(trimmed(t.unitc(u).boilerid.view())), k)) found = k;
+    });
+    return found;
 }
 
 int unit_place(const Tables& t, const RegistryState& state, std::string_view name) {
@@ -135,10 +129,10 @@ int code_of_clean(Tables& tables, const RegistryState& state, CodeKind kind, std
         case CodeKind::pfcode: return plant_code(tables, name);
         case CodeKind::boiler_ID: return unit_place(tables, state, name);
         case CodeKind::fuel: return fuel_code(tables, name);
-        case CodeKind::boilers: return list_code(tables.boilers, 300, name);
-        case CodeKind::pms: return list_code(tables.pms, 300, name);
-        case CodeKind::scrubs: return list_code(tables.scrubs, 300, name);
-        case CodeKind::noxs: return list_code(tables.noxs, 400, name);
+        case CodeKind::boilers: return list_code(tables.boilers, kReportedNames, name);
+        case CodeKind::pms: return list_code(tables.pms, kReportedNames, name);
+        case CodeKind::scrubs: return list_code(tables.scrubs, kReportedNames, name);
+        case CodeKind::noxs: return list_code(tables.noxs, kReportedNoxNames, name);
         case CodeKind::boiler: return category_code(tables, state, 0, name);
         case CodeKind::so2: return category_code(tables, state, 1, name);
         case CodeKind::pm: return category_code(tables, state, 2, name);

@@ -108,7 +108,7 @@ struct ImportLines : importtest::ImportFixture {
     void run_cases(const std::vector<Case>& cases) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.line);
-            t = importtest::fresh_tables();
+            t = testsupport::erased_tables();
             registry = {};
             SetUp();
             EXPECT_EQ(import(c.input), c.logged);
