@@ -1,6 +1,5 @@
 #include "database/raw_export.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cfloat>
 #include <cmath>
@@ -104,11 +103,13 @@ bool valid_time(std::string_view s) {
 std::optional<ExportDate> parse_export_date(std::string_view text) {
     // The exports' own form, mm/dd/yyyy, read at once.
     if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
-        int v[8];
-        int k = 0;
-        for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u}) v[k++] = is_digit(text[i]) ? text[i] - '0' : -1;
-        if (std::all_of(v, v + 8, [](int d) { return d >= 0; })) {
-            const ExportDate d{v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7], v[0] * 10 + v[1], v[2] * 10 + v[3]};
+        auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+        const unsigned v[8] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8), digit(9)};
+        bool digits = true;
+        for (unsigned d : v) digits = digits && d < 10;
+        if (digits) {
+            const ExportDate d{static_cast<int>(v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7]),
+                               static_cast<int>(v[0] * 10 + v[1]), static_cast<int>(v[2] * 10 + v[3])};
             if (!valid_day(d.year, d.month, d.day)) return std::nullopt;
             return d;
         }
@@ -202,7 +203,7 @@ int FieldCheck::whole(int column, int low, int high) {
 std::optional<ExportDate> FieldCheck::date(int column) {
     if (!ok()) return std::nullopt;
     const std::string_view field = line_[column];
-    if (is_blank(field)) return std::nullopt;
+    if (field.empty() || (field.front() == ' ' && is_blank(field))) return std::nullopt;
     auto d = parse_export_date(field);
     if (!d) note("column " + std::to_string(column) + " is not a date: \"" + std::string(field) + "\", read as month 0");
     return d;
