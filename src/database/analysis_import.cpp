@@ -1,6 +1,7 @@
 #include "database/analysis_import.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -14,6 +15,22 @@ namespace {
 constexpr int kHeaderLines = 1;
 constexpr std::array<std::string_view, 4> kFiles = {"hg1Qdatashort.txt", "hg2Qdatashort.txt", "hg3Qdatashort.txt",
                                                     "hg4Qdatashort.txt"};
+
+// The row number as the log line writes it, with its sign blank (" 12").
+struct RowNumberText {
+    std::array<char, 16> chars;
+    std::size_t size;
+    operator std::string_view() const { return {chars.data(), size}; }  // NOLINT: a text part of a log line
+};
+
+RowNumberText row_number_text(int n) {
+    RowNumberText t{};
+    t.chars[0] = n < 0 ? '-' : ' ';
+    const unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    t.size = static_cast<std::size_t>(std::to_chars(t.chars.data() + 1, t.chars.data() + t.chars.size(), magnitude).ptr -
+                                      t.chars.data());
+    return t;
+}
 
 }  // namespace
 
@@ -57,7 +74,7 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         row.plantno = static_cast<std::int16_t>(plants.find(f[2]));
         row.fuel = static_cast<std::int16_t>(100 * std::min(a, b) + std::max(a, b));
         if (row.plantno == 0)
-            log.errorlog({"missing pf code for line ", platform::str(static_cast<std::int32_t>(n)), "  in file ", path});
+            log.errorlog({"missing pf code for line ", row_number_text(n), "  in file ", path});
         const bool nondetect = f[18].find('X') != std::string_view::npos;
         row.col14 = static_cast<float>(col14);
         row.col16 = static_cast<float>(col16);

@@ -38,7 +38,10 @@ void ErrorLog::errorlog(std::initializer_list<std::string_view> parts) {
     for (std::string_view part : parts) size += part.size();
     std::string& block = room(size);
     const std::size_t start = block.size();
-    for (std::string_view part : parts) block += part;
+    // Within the block's capacity, so the lines already there stay put.
+    block.resize(start + size - 2);
+    char* out = block.data() + start;
+    for (std::string_view part : parts) out = std::copy(part.begin(), part.end(), out);
     end_line(blocks_.size() - 1, start);
 }
 
