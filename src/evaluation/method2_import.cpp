@@ -5,6 +5,7 @@
 
 #include "database/record_layouts.h"
 #include "database/registry.h"
+#include "platform/file_system.h"
 #include "platform/paths.h"
 #include "platform/record_file.h"
 #include "platform/strings.h"
@@ -17,7 +18,7 @@ constexpr int kSpeciationRows = 51;
 constexpr int kDeviceRows = 13;
 
 // A number field rounded half to even, as an integer field takes it.
-double rounded(const std::string& field) { return std::nearbyint(platform::val(field)); }
+double rounded(std::string_view field) { return std::nearbyint(platform::val(field)); }
 
 std::string line_error(int file_line, const std::string& what) {
     return std::string(partfactors_text) + ", line " + std::to_string(file_line) + ": " + what +
@@ -94,21 +95,12 @@ Method2Read read_partfactors(std::string_view text, const Method2Tables& before)
 platform::IoStatus write_method2_files(std::string_view programdir, const Method2Tables& tables) {
     const std::string first = working_path(programdir, "partfactors1.dat");
     const std::string second = working_path(programdir, "partfactors2.dat");
-    std::optional<std::vector<std::uint8_t>> old_first = platform::read_file_bytes(first);
-    if (platform::IoStatus failed = platform::atomic_save(
-            first, file_with_records<database::partfactors1rec>(first, tables.partfactors1, kSpeciationRows)))
-        return failed;
-    platform::IoStatus failed = platform::atomic_save(
-        second, file_with_records<database::partfactors2rec>(second, tables.partfactors2, kDeviceRows));
-    if (!failed) return failed;
-    // Put the first file back as it was, or take away the one just made.
-    if (old_first) {
-        (void)platform::atomic_save(first, *old_first);
-    } else {
-        std::error_code ignored;
-        std::filesystem::remove(first, ignored);
-    }
-    return failed;
+    auto text = [](const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
+    return platform::save_as_one(
+               platform::local_files(),
+               {{first, text(file_with_records<database::partfactors1rec>(first, tables.partfactors1, kSpeciationRows))},
+                {second, text(file_with_records<database::partfactors2rec>(second, tables.partfactors2, kDeviceRows))}})
+        .error;
 }
 
 }  // namespace evaluation

@@ -41,8 +41,8 @@ struct Method2Read {
 
 // Writes records 1 to 51 of partfactors1 and 1 to 13 of partfactors2 over
 // the start of each file in the program folder, keeping any records beyond
-// them; each file is replaced atomically, and when the second cannot be
-// written the first is put back, so both keep their old contents.
+// them. Both are saved as one: when either cannot be written, both keep
+// their old contents.
 [[nodiscard]] platform::IoStatus write_method2_files(std::string_view programdir, const Method2Tables& tables);
 
 }  // namespace evaluation
