@@ -22,7 +22,8 @@ namespace ui {
 [[nodiscard]] platform::PrintDocument print_report(const database::ReportBuffer& report, platform::Printer& printer);
 
 // "Print ": prints the report through the host; a printer that fails says so
-// in a message box and the program goes on.
+// in a message box and the program goes on; a print the user cancelled in
+// the host's dialog says nothing.
 void Command4_Click(const database::ReportBuffer& report, platform::Printer& printer, platform::Host& host);
 
 // "Print setup": the font dialog on the printer's font (printer fonts only),

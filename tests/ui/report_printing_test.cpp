@@ -100,6 +100,10 @@ TEST(FrmDisplayPrint, PrintsThroughTheHostWithTheCopiesAndSaysWhenThePrinterFail
     ASSERT_EQ(v.host.message_boxes.size(), 1u);
     EXPECT_EQ(v.host.message_boxes[0].prompt, "The report could not be printed: the printer is offline.");
     EXPECT_TRUE(v.w.visible());
+
+    v.host.print_answers.push_back(platform::PrintError{"cancelled", true});  // in the host's print dialog
+    v.w.Command4.click();
+    EXPECT_EQ(v.host.message_boxes.size(), 1u);
 }
 
 TEST(FrmDisplayPrintSetup, TheDialogsChangeThePrinterAndACancelChangesNothing) {
