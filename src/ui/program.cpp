@@ -59,8 +59,12 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     w.List10.Click = [this] { List10_Click(frmplants, options); };
     w.List11.Click = [this] { List11_Click(frmplants, options); };
 
+    attach_frmDisplay(frmDisplay, report, printer, host);
+
     // Every load of the About box puts the printer font back.
     frmabout.Load = [this] { printer.font = platform::Font{"Courier New", 8}; };
 }
+
+void show_viewer(Program& p) { frmDisplay_Show(p.frmDisplay, p.report); }
 
 }  // namespace ui

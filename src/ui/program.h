@@ -20,6 +20,7 @@
 #include "platform/printer.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/report_viewer.h"
 
 namespace ui {
 
@@ -54,7 +55,7 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmDisplay}; }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -78,6 +79,13 @@ struct Program {
 
     frmplants_form frmplants;
     frmabout_form frmabout;
+    frmDisplay_form frmDisplay;
 };
+
+// Shows the report viewer on the report in the buffer: the call of every
+// report handler once its writer has closed the report. A viewer that was
+// closed loads on page 1; an open one draws the new report at the page it
+// holds and comes to the front.
+void show_viewer(Program& program);
 
 }  // namespace ui
