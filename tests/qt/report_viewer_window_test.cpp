@@ -100,6 +100,18 @@ TEST_F(ViewerWindowTest, AClickOnPageDownDrawsTheNextPage) {
     EXPECT_EQ(form.viewpage, 2);
 }
 
+TEST_F(ViewerWindowTest, PageDownTypedInTheSearchBoxTurnsThePage) {
+    QWidget* search = window->widget_of(form.Text1);
+    ASSERT_NE(search, nullptr);
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_PageDown);
+    EXPECT_EQ(form.viewpage, 2);
+    QTest::keyClick(search, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(form.viewpage, 2);
+    QTest::keyClick(search, Qt::Key_PageUp);
+    EXPECT_EQ(form.viewpage, 1);
+}
+
 TEST_F(ViewerWindowTest, PrintPutsTheReportLinesIntoThePdf) {
     QTest::mouseClick(button("Print"), Qt::LeftButton);
     QFile file(QString::fromStdString(pdf));
