@@ -131,6 +131,7 @@ std::optional<platform::PrinterSettings> QtHost::printer_setup(const platform::P
     p.setPageOrientation(orientation_of(current.orientation));
     p.setCopyCount(current.copies);
     QPrintDialog dialog(&p, frontend_.active_window());
+    dialog.setWindowTitle("Print Setup");
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     platform::PrinterSettings chosen;

@@ -116,6 +116,15 @@ def menu_item(window, menu, item):
     press(entry)
 
 
+def open_dialog(app, other_than=None):
+    for i in range(app.childCount):
+        d = app.getChildAtIndex(i)
+        if d is not None and d.getRoleName() == "dialog" and d.name != other_than \
+                and d.getState().contains(pyatspi.STATE_SHOWING):
+            return d
+    return None
+
+
 def page_text(viewer):
     label = find(viewer, role="label", starts="page ")
     return label.name if label else None
@@ -170,9 +179,7 @@ def main():
 
         out = os.path.join(tempfile.mkdtemp(), "display set.txt")
         press(find(viewer, role="push button", name="File"))
-        dialog = wait_for("the save dialog", lambda: next(
-            (app.getChildAtIndex(i) for i in range(app.childCount)
-             if app.getChildAtIndex(i).getRoleName() == "dialog"), None))
+        dialog = wait_for("the save dialog", lambda: open_dialog(app))
         name_box = wait_for("the file name box", lambda: find(dialog, role="text"))
         shown = name_box.queryText().getText(0, -1)
         step("File opens the save dialog proposing \"" + shown + "\"")
@@ -185,10 +192,17 @@ def main():
         if os.environ.get("SHOW_REPORT"):
             print(data.decode("cp1252"))
 
+        press(find(viewer, role="push button", name="Print setup"))
+        fonts = wait_for("the font dialog", lambda: open_dialog(app))
+        step("Print setup opens the font dialog \"%s\"" % fonts.name)
+        press(find(fonts, role="push button", name="Cancel"))
+        setup = wait_for("the printer set-up dialog", lambda: open_dialog(app, other_than=fonts.name))
+        step("then the printer set-up dialog \"%s\"" % setup.name)
+        press(find(setup, role="push button", name="Cancel"))
+        wait_for("the set-up dialogs to close", lambda: open_dialog(app) is None)
+
         press(find(viewer, role="push button", name="Print"))
-        dialog = wait_for("the print dialog", lambda: next(
-            (app.getChildAtIndex(i) for i in range(app.childCount)
-             if app.getChildAtIndex(i).getRoleName() == "dialog"), None))
+        dialog = wait_for("the print dialog", lambda: open_dialog(app))
         printer = find(dialog, role="combo box")
         step("Print opens the print dialog on " + printer.name)
         pdf = os.path.join(os.path.dirname(out), "report.pdf")
