@@ -16,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/status.h"
 
 namespace platform {
 
@@ -27,8 +28,8 @@ struct PrintError {
     std::string reason;
     bool cancelled = false;
 };
-// No value means the job went to the printer.
-using PrintStatus = std::optional<PrintError>;
+// Empty means the job went to the printer.
+using PrintStatus = Status<PrintError>;
 
 class Host {
 public:

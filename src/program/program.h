@@ -4,6 +4,10 @@
 // of plant and unit, and the window models. Main (startup.h) fills it; every
 // handler reaches what it needs from here. A test creates a fresh one per
 // case on a scripted host.
+//
+// The program owns the windows. Each subsystem attaches its handlers to them
+// through one function, attach_<subsystem>(Program&), declared in its own
+// header of this folder and called by the constructor.
 
 #include <array>
 #include <cstdint>
@@ -20,9 +24,10 @@
 #include "platform/printer.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/progress.h"
 #include "ui/report_viewer.h"
 
-namespace ui {
+namespace program {
 
 // The plant and unit picked in the main window. From start-up until the
 // first pick the plant is 1 and the unit 0.
@@ -49,7 +54,7 @@ struct StartupFolders {
                                                          std::string_view home);
 
 struct Program {
-    // Attaches the windows' handlers; the windows stay unloaded until Main.
+    // Attaches every subsystem's handlers; the windows stay unloaded until Main.
     Program(platform::Host& host, StartupFolders startup);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -77,15 +82,11 @@ struct Program {
     // looked up, the test-run factors of each bin and the last bin's figures.
     factors::FactorState factor_state;
 
-    frmplants_form frmplants;
-    frmabout_form frmabout;
-    frmDisplay_form frmDisplay;
+    ui::frmplants_form frmplants;
+    ui::frmabout_form frmabout;
+    ui::frmDisplay_form frmDisplay;
+    // The main window's progress display, for the long runs of every layer.
+    ui::ProgressDisplay progress{frmplants, host};
 };
 
-// Shows the report viewer on the report in the buffer: the call of every
-// report handler once its writer has closed the report. A viewer that was
-// closed loads on page 1; an open one draws the new report at the page it
-// holds and comes to the front.
-void show_viewer(Program& program);
-
-}  // namespace ui
+}  // namespace program
