@@ -63,7 +63,7 @@ void Command4_Click(const database::ReportBuffer& report, platform::Printer& pri
 void Command7_Click(frmDisplay_form& w, platform::Printer& printer, platform::Host& host) {
     platform::CommonDialog& d = w.CommonDialog1;
     d.font = printer.font;
-    d.flags = cdlCFPrinterFonts;
+    d.request.flags = cdlCFPrinterFonts;
     if (d.show_font(host)) {
         printer.font.name = d.font.name;
         printer.font.size = d.font.size;
@@ -72,7 +72,7 @@ void Command7_Click(frmDisplay_form& w, platform::Printer& printer, platform::Ho
     }
     d.orientation = printer.orientation;
     d.copies = printer.copies;
-    d.flags = cdlPDPrintSetup | cdlPDHidePrintToFile;
+    d.request.flags = cdlPDPrintSetup | cdlPDHidePrintToFile;
     if (d.show_printer(host)) {
         printer.orientation = d.orientation;
         printer.copies = d.copies;

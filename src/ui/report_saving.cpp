@@ -117,12 +117,12 @@ struct SaveDialog {
 void save_report(frmDisplay_form& w, const database::ReportBuffer& report, platform::Host& host,
                  const SaveDialog& dialog) {
     platform::CommonDialog& d = w.CommonDialog1;
-    d.default_ext = dialog.default_ext;
-    d.filter = dialog.filter;
-    d.file_name = dialog.file_name;
-    d.flags = 0;
-    if (!d.show_save(host) || d.file_name.find('*') != std::string::npos) return;
-    std::filesystem::path path(d.file_name);
+    d.request.default_ext = dialog.default_ext;
+    d.request.filter = dialog.filter;
+    d.request.file_name = dialog.file_name;
+    d.request.flags = 0;
+    if (!d.show_save(host) || d.request.file_name.find('*') != std::string::npos) return;
+    std::filesystem::path path(d.request.file_name);
     platform::IoStatus failed;
     // The replace would go through a file the user may not write; refuse it
     // as writing into the file itself would.

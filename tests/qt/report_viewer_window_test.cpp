@@ -26,7 +26,7 @@ namespace {
 
 // A national report of two pages: two title lines and 40 state lines.
 void write_national_report(database::ReportBuffer& report) {
-    report.start_report(2);
+    report.start_titled(2);
     report.addline(std::string_view("National Emissions of Mercury   1999"));
     report.addline(std::string_view("  state            kg per year"));
     const char* states[] = {"ALABAMA", "ARIZONA", "COLORADO", "FLORIDA", "GEORGIA", "INDIANA", "KENTUCKY", "OHIO"};

@@ -69,9 +69,8 @@ TEST(PrintReport, PageBreakLinesStartPortraitOrLandscapePagesThatLastIntoTheNext
 
 TEST(PrintReport, BodyControlCharactersPrintAsBlanksAndDirectivesAreLeftOut) {
     ViewerRig v;
-    v.report.start_report(1);
+    v.report.start_with_title_block(1);
     v.report.set_line(1, "Title\twith tab");
-    v.report.linecount = 1;
     for (std::string_view line : {"a\tb\x01" "c", "!TABS:\x01\x14", "#", "  #"}) v.report.set_line(++v.report.linecount, std::string(line));
     v.report.pagemark(v.report.linecount);
     EXPECT_EQ(printed(ui::print_report(v.report, v.printer)),

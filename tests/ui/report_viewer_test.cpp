@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/report_text.h"
 #include "viewer_rig.h"
 
 namespace {
@@ -171,8 +172,8 @@ TEST(FrmDisplay, ExitEmptiesTheBufferAndTheCloseBoxKeepsIt) {
     exit.show();
     exit.w.Command1.click();
     EXPECT_FALSE(exit.w.loaded());
-    EXPECT_EQ(exit.report.linecount, 3);
-    for (int k = 0; k <= 3; ++k) EXPECT_EQ(exit.report.line(k), "") << k;
+    // Every line empty, the page index included; the line count stays 3.
+    EXPECT_EQ(exit.report.to_text(), testsupport::report_text("", {"", "", ""}));
 
     ViewerRig close;
     write_report(close.report, {"T"}, {"a", "b"});

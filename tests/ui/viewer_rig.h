@@ -29,7 +29,10 @@ struct ViewerRig {
 // body, and the end marker.
 inline void write_report(database::ReportBuffer& report, const std::vector<std::string>& titles,
                          const std::vector<std::string>& body) {
-    report.start_report(static_cast<int>(titles.size()));
+    if (titles.empty())
+        report.start_untitled();
+    else
+        report.start_titled(static_cast<int>(titles.size()));
     for (const std::string& t : titles) report.addline(std::string_view(t));
     for (const std::string& b : body) report.addline(std::string_view(b));
     report.addline(std::string_view("#"));
