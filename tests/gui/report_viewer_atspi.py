@@ -6,11 +6,13 @@ caption or its tip.
 
 Run it under a fresh X server and session bus:
 
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 tests/desktop/report_viewer_desktop.py \\
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 tests/gui/report_viewer_atspi.py \\
         build/dev/program/quentar "Update" "Update concentration data/QA"
 
 The menu and item name the command that writes the report. Each step prints
-one line; the script ends with status 1 at the first step that fails.
+one line; the script ends with status 1 at the first step that fails. It is
+not part of ctest yet: the menu items that stay visible at every start do not
+write a report until the national and area reports are in the program.
 """
 
 import os
