@@ -7,7 +7,7 @@ caption or its tip.
 Run it under a fresh X server and session bus:
 
     xvfb-run -a dbus-run-session -- /usr/bin/python3 tests/gui/report_viewer_atspi.py \\
-        build/dev/program/quentar "Update" "Update concentration data/QA"
+        build/dev/program/quentar View "National Emissions of Mercury"
 
 The menu and item name the command that writes the report. Each step prints
 one line; the script ends with status 1 at the first step that fails. It is
