@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "ui/file_menu.h"
 #include "ui/import_menu.h"
+#include "ui/plant_selection.h"
 #include "ui/project_options.h"
 #include "ui/startup.h"
 
@@ -51,8 +52,19 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     w.cmdupdateef.Click = [this] { cmdupdateef_Click(*this); };
     w.cmdbincalcs.Click = [this] { cmdbincalcs_Click(*this); };
     w.cmdemissionfactorset.Click = [this] { cmdemissionfactorset_Click(*this); };
-    // The other menu items, the plant and unit choice, the search, the area
-    // frame and the option frames get their handlers with their features.
+    // The other menu items, the area frame and the option frames get their
+    // handlers with their features.
+
+    w.Label2.Click = [this] { cmdpowsel_Click(frmplants, host); };
+    w.cmdpowsel.Click = [this] { cmdpowsel_Click(frmplants, host); };
+    w.List3.Click = [this] { List3_Click(frmplants, selection, tables, host); };
+    w.Label16.Click = [this] { Label16_Click(frmplants, selection, tables); };
+    w.List14.Click = [this] { List14_Click(frmplants, selection, tables); };
+    w.Text5.Change = [this] { Text5_Change(frmplants, selection); };
+    w.Command8.Click = [this] { Command8_Click(frmplants, selection); };
+    w.Command3.Click = [this] { Command3_Click(frmplants, selection); };
+    w.Label3.Click = [this] { Label3_Click(host); };
+    w.List1.Click = [this] { List1_Click(frmplants); };
 
     w.List8.Click = [this] { List8_Click(frmplants, options); };
     w.List9.Click = [this] { List9_Click(frmplants, options); };

@@ -20,16 +20,9 @@
 #include "platform/printer.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/selection.h"
 
 namespace ui {
-
-// The plant and unit picked in the main window. From start-up until the
-// first pick the plant is 1 and the unit 0.
-struct Selection {
-    int selplant = 1;
-    int selunitno = 0;  // the unit's place in its plant, 1 to 35
-    int selunit = 0;    // the unitc index of the unit
-};
 
 // Where start-up looks for its files: the folder of the executable, which
 // becomes the program folder, and the five folders that the search for

@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "platform/strings.h"
 #include "platform/text_input.h"
+#include "ui/plant_selection.h"
 
 namespace ui {
 namespace {
@@ -32,20 +33,6 @@ std::optional<std::string> read_states(std::string_view folder) {
     std::optional<std::string> path = platform::find_file_case_insensitive(folder, states_file);
     if (!path) return std::nullopt;
     return platform::read_text_file(*path);
-}
-
-// The plant list's click handling as the Load event runs it, before any
-// plant is loaded: no plant is picked, so the plant and unit lists are
-// hidden and the unit list stays empty. Picking a plant comes with the plant
-// and unit selection.
-void no_plant_picked(Program& p) {
-    frmplants_form& w = p.frmplants;
-    p.selection.selplant = 1;
-    w.List3.visible = false;
-    w.List14.visible = false;
-    w.List14.clear();
-    w.List14.height = 0;  // 280 twips for each unit of the plant
-    clearscr(w);
 }
 
 // One message box for each working file that could not be loaded whole.
@@ -172,7 +159,8 @@ void frmplants_Load(Program& p) {
     pic.font.bold = false;
     pic.fore_colour = platform::vbBlack;
 
-    no_plant_picked(p);
+    // The plant list is still empty: no plant is picked.
+    List3_Click(w, p.selection, p.tables, p.host);
 
     w.List8.clear();
     clearscr(w);
