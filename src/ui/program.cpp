@@ -19,6 +19,21 @@ std::string parent_folder(std::string_view folder) {
     return f.substr(0, cut + 1);
 }
 
+// The help notes window's own handlers.
+void attach_help_notes(frmwiz_form& f, platform::Host& host) {
+    f.Command1.Click = [&f] { Command1_Click(f); };
+    f.Command2.Click = [&f] { Command2_Click(f); };
+    f.Command3.Click = [&f, &host] { Command3_Click(f, host); };
+    f.Command4.Click = [&f, &host] { Command4_Click(f, host); };
+    f.Command5.Click = [&f] { Command5_Click(f); };
+    platform::TextBox* boxes[] = {&f.Text1, &f.Text2, &f.Text3, &f.Text4};
+    for (int i = 0; i < 4; ++i) boxes[i]->Change = [&f, i] { Text_Change(f, i + 1); };
+    f.KeyDown = [&f](int& KeyCode, int Shift) { frmwiz_KeyDown(f, KeyCode, Shift); };
+    f.Activate = [&f, &host] { frmwiz_Activate(f, host); };
+    f.Resize = [&f] { frmwiz_Resize(f); };
+    f.Unload = [&f](int&) { f.helpstep = 0; };
+}
+
 }  // namespace
 
 std::array<std::string, 5> fallback_folders(std::string_view application, std::string_view current,
@@ -70,6 +85,14 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     w.List9.Click = [this] { List9_Click(frmplants, options); };
     w.List10.Click = [this] { List10_Click(frmplants, options); };
     w.List11.Click = [this] { List11_Click(frmplants, options); };
+
+    w.Command23.Click = [this] { Command23_Click(frmwiz, host); };
+    const std::pair<platform::MenuItem*, const char*> help_items[] = {
+        {&w.cmdoldcaseh, "National report"}, {&w.cmdpipe, "region"}, {&w.cmdnewcaseh, "unit"},
+        {&w.cmdlistbystatee, "state"},       {&w.cmdhint, "summary"}, {&w.cmdtrouble, "trouble"}};
+    for (const auto& [item, file] : help_items)
+        item->Click = [this, file] { openhelp(frmwiz, host, this->folders.programdir, file); };
+    attach_help_notes(frmwiz, host);
 
     // Every load of the About box puts the printer font back.
     frmabout.Load = [this] { printer.font = platform::Font{"Courier New", 8}; };

@@ -19,6 +19,7 @@
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "ui/about_box.h"
+#include "ui/help_notes.h"
 #include "ui/main_window.h"
 #include "ui/selection.h"
 
@@ -47,7 +48,7 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmwiz}; }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -71,6 +72,7 @@ struct Program {
 
     frmplants_form frmplants;
     frmabout_form frmabout;
+    frmwiz_form frmwiz;
 };
 
 }  // namespace ui
