@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "ui/file_menu.h"
 #include "ui/import_menu.h"
+#include "ui/main_commands.h"
 #include "ui/plant_selection.h"
 #include "ui/project_options.h"
 #include "ui/startup.h"
@@ -86,6 +87,21 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     w.List10.Click = [this] { List10_Click(frmplants, options); };
     w.List11.Click = [this] { List11_Click(frmplants, options); };
 
+    w.cmdload.Click = [this] { cmdload_Click(*this); };
+    w.Command22.Click = [this] { Command22_Click(*this); };
+    w.cmdburncorrelation.Click = [this] { cmdburncorrelation_Click(*this); };
+    w.cmdcalcmethods.Click = [this] { cmdcalcmethods_Click(*this); };
+    w.cmdcontact.Click = [this] { cmdcontact_Click(*this); };
+    w.cmdregalts.Click = [this] { cmdregalts_Click(*this); };
+    w.Command19.Click = [this] { Command19_Click(*this); };
+    w.Command20.Click = [this] { Command20_Click(*this); };
+    w.Option7.Click = [this] { Option7_Click(*this); };
+    w.Command1.Click = [this] { Command1_Click(*this); };
+    w.Command5.Click = [this] { Command5_Click(*this); };
+    w.Command9.Click = [this] { Command9_Click(*this); };
+    w.Command21.Click = [this] { Command21_Click(*this); };
+    w.cmdmercury_conc.Click = [this] { cmdmercury_conc_Click(*this); };
+    w.cmdworkunit.Click = [this] { cmdworkunit_Click(*this); };
     w.Command23.Click = [this] { Command23_Click(frmwiz, host); };
     const std::pair<platform::MenuItem*, const char*> help_items[] = {
         {&w.cmdoldcaseh, "National report"}, {&w.cmdpipe, "region"}, {&w.cmdnewcaseh, "unit"},

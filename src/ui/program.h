@@ -21,6 +21,7 @@
 #include "ui/about_box.h"
 #include "ui/help_notes.h"
 #include "ui/main_window.h"
+#include "ui/methods_document.h"
 #include "ui/selection.h"
 
 namespace ui {
@@ -69,6 +70,9 @@ struct Program {
     // What the bin listings leave: the species fractions of the bin last
     // looked up, the test-run factors of each bin and the last bin's figures.
     factors::FactorState factor_state;
+
+    // The calculation-methods document and its reader.
+    MethodsDocument methods_document;
 
     frmplants_form frmplants;
     frmabout_form frmabout;

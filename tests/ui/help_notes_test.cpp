@@ -28,11 +28,7 @@ std::string help_file(int steps, bool padded = true) {
 struct Help : uitest::SmallStart {
     ui::frmwiz_form& wiz = p.frmwiz;
     Help() { ui::Main(p); }
-    std::string prompts() const {
-        std::string out;
-        for (const auto& box : run.host.message_boxes) out += box.prompt + "|";
-        return out;
-    }
+    std::string prompts() const { return uitest::prompts(run.host); }
 };
 
 TEST(Openhelp, ShowsTheFirstStepOfTheMenuItemsFileOnTop) {
