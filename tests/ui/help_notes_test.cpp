@@ -212,6 +212,16 @@ TEST(Frmwiz, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
     EXPECT_EQ(h.dir.read("taken.hlp/keep"), "x");
 }
 
+TEST(Frmwiz, ResizingWidensTheStepTextAndKeepsNextAtTheRightEdge) {
+    Help h;
+    h.dir.write("unit.hlp", help_file(2, false));
+    h.p.frmplants.cmdnewcaseh.click();
+    h.wiz.width = 6000;
+    h.wiz.Resize();
+    EXPECT_EQ(h.wiz.Label1.width, 5700);
+    EXPECT_EQ(h.wiz.Command1.left, 4260);
+}
+
 TEST(Command23, EnablesTheHelpTimerWithoutShowingTheWindowAndPointsToTheMenu) {
     Help h;
     h.p.frmplants.Command23.click();
