@@ -55,7 +55,7 @@ void write_program_folder(const TempDir& dir) {
         ASSERT_FALSE(database::save_file(file, dir.folder(), *t));
 }
 
-ui::StartupFolders startup(const TempDir& dir) {
+program::StartupFolders startup(const TempDir& dir) {
     std::array<std::string, 5> nowhere;
     nowhere.fill("/nonexistent-quentar-folder/");
     return {dir.folder(), nowhere};
@@ -76,7 +76,7 @@ TEST(MainWindow, TheSearchTextPicksAPlantAndItsUnitIsDrawn) {
     TempDir dir;
     write_program_folder(dir);
     app::QuentarApp quentar(startup(dir));
-    ui::Program& p = quentar.program();
+    program::Program& p = quentar.program();
 
     bool checked = false;
     QTimer poll;

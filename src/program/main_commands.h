@@ -6,9 +6,12 @@
 // Update menu. Most of them are hidden or disabled at every start and stay
 // as maintainer functions.
 
-#include "ui/program.h"
+#include "program/program.h"
 
-namespace ui {
+namespace program {
+
+// Attaches the commands below to their menu items and buttons.
+void attach_main_commands(Program& program);
 
 // "Calculation options": shows Frame12.
 void cmdload_Click(Program& program);
@@ -59,4 +62,4 @@ void cmdmercury_conc_Click(Program& program);
 // stays, and runs the monthly burn check.
 void cmdworkunit_Click(Program& program);
 
-}  // namespace ui
+}  // namespace program

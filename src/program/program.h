@@ -4,6 +4,10 @@
 // of plant and unit, and the window models. Main (startup.h) fills it; every
 // handler reaches what it needs from here. A test creates a fresh one per
 // case on a scripted host.
+//
+// The program owns the windows. Each subsystem attaches its handlers to them
+// through one function, attach_<subsystem>(Program&), declared in its own
+// header of this folder and called by the constructor.
 
 #include <array>
 #include <cstdint>
@@ -22,9 +26,10 @@
 #include "ui/help_notes.h"
 #include "ui/main_window.h"
 #include "ui/methods_document.h"
+#include "ui/progress.h"
 #include "ui/selection.h"
 
-namespace ui {
+namespace program {
 
 // Where start-up looks for its files: the folder of the executable, which
 // becomes the program folder, and the five folders that the search for
@@ -43,7 +48,7 @@ struct StartupFolders {
                                                          std::string_view home);
 
 struct Program {
-    // Attaches the windows' handlers; the windows stay unloaded until Main.
+    // Attaches every subsystem's handlers; the windows stay unloaded until Main.
     Program(platform::Host& host, StartupFolders startup);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -61,7 +66,7 @@ struct Program {
     std::string statesdir;
     database::ReportBuffer report;
     platform::Printer printer;
-    Selection selection;
+    ui::Selection selection;
     // The import state that the code registry reads.
     database::RegistryState registry;
     // 1 while the full update runs, 0 otherwise: then the bin and test
@@ -72,11 +77,13 @@ struct Program {
     factors::FactorState factor_state;
 
     // The calculation-methods document and its reader.
-    MethodsDocument methods_document;
+    ui::MethodsDocument methods_document;
 
-    frmplants_form frmplants;
-    frmabout_form frmabout;
-    frmwiz_form frmwiz;
+    ui::frmplants_form frmplants;
+    ui::frmabout_form frmabout;
+    ui::frmwiz_form frmwiz;
+    // The main window's progress display, for the long runs of every layer.
+    ui::ProgressDisplay progress{frmplants, host};
 };
 
-}  // namespace ui
+}  // namespace program

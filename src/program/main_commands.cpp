@@ -1,4 +1,4 @@
-#include "ui/main_commands.h"
+#include "program/main_commands.h"
 
 #include <filesystem>
 
@@ -8,9 +8,9 @@
 #include "legacy/compound_model.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "ui/import_menu.h"
+#include "program/import_menu.h"
 
-namespace ui {
+namespace program {
 namespace {
 
 void setfuelcorrelation(Program& p) { factors::SETFUELCORRELATION(p.tables.emfactorf, p.options.missingmode); }
@@ -18,7 +18,7 @@ void setfuelcorrelation(Program& p) { factors::SETFUELCORRELATION(p.tables.emfac
 // Turns the three option buttons on, then selects one entry of each project
 // list in turn.
 void preset(Program& p, int data_base, int procedure, int emission_set, int concentration_set) {
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
     for (platform::OptionButton* on : {&w.Option1, &w.Option3, &w.Option6}) on->set_value(true);
     w.List8.set_list_index(data_base);
     w.List9.set_list_index(procedure);
@@ -27,6 +27,25 @@ void preset(Program& p, int data_base, int procedure, int emission_set, int conc
 }
 
 }  // namespace
+
+void attach_main_commands(Program& p) {
+    ui::frmplants_form& w = p.frmplants;
+    w.cmdload.Click = [&p] { cmdload_Click(p); };
+    w.Command22.Click = [&p] { Command22_Click(p); };
+    w.cmdburncorrelation.Click = [&p] { cmdburncorrelation_Click(p); };
+    w.cmdcalcmethods.Click = [&p] { cmdcalcmethods_Click(p); };
+    w.cmdcontact.Click = [&p] { cmdcontact_Click(p); };
+    w.cmdregalts.Click = [&p] { cmdregalts_Click(p); };
+    w.Command19.Click = [&p] { Command19_Click(p); };
+    w.Command20.Click = [&p] { Command20_Click(p); };
+    w.Option7.Click = [&p] { Option7_Click(p); };
+    w.Command1.Click = [&p] { Command1_Click(p); };
+    w.Command5.Click = [&p] { Command5_Click(p); };
+    w.Command9.Click = [&p] { Command9_Click(p); };
+    w.Command21.Click = [&p] { Command21_Click(p); };
+    w.cmdmercury_conc.Click = [&p] { cmdmercury_conc_Click(p); };
+    w.cmdworkunit.Click = [&p] { cmdworkunit_Click(p); };
+}
 
 void cmdload_Click(Program& p) { p.frmplants.Frame12.visible = true; }
 
@@ -53,7 +72,7 @@ void cmdburncorrelation_Click(Program& p) {
 }
 
 void cmdcalcmethods_Click(Program& p) {
-    const MethodsDocument& settings = p.methods_document;
+    const ui::MethodsDocument& settings = p.methods_document;
     const std::string document =
         settings.document.empty() ? platform::join_path(p.folders.programdir, "quentar.pdf") : settings.document;
     const std::filesystem::path path(document);
@@ -82,7 +101,7 @@ void Command19_Click(Program& p) {
 }
 
 void Command20_Click(Program& p) {
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
     for (platform::OptionButton* off : {&w.Option7, &w.Option9, &w.Option10, &w.Option12, &w.Option13})
         off->set_value(false);
     for (platform::OptionButton* on : {&w.Option8, &w.Option11, &w.Option14}) on->set_value(true);
@@ -93,7 +112,7 @@ void Command20_Click(Program& p) {
 void Option7_Click(Program& p) { p.frmplants.Frame2.visible = false; }
 
 void Command1_Click(Program& p) {
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
     database::Options& o = p.options;
     w.Frame2.visible = false;
     o.eflogmean = w.Option1.value() ? 1 : 0;
@@ -129,4 +148,4 @@ void cmdworkunit_Click(Program& p) {
     p.options.reportflag = 0;
 }
 
-}  // namespace ui
+}  // namespace program

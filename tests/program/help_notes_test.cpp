@@ -6,7 +6,7 @@
 #include <string>
 
 #include "program_folder.h"
-#include "ui/startup.h"
+#include "program/startup.h"
 
 namespace {
 
@@ -25,10 +25,10 @@ std::string help_file(int steps, bool padded = true) {
     return text;
 }
 
-struct Help : uitest::SmallStart {
+struct Help : programtest::SmallStart {
     ui::frmwiz_form& wiz = p.frmwiz;
-    Help() { ui::Main(p); }
-    std::string prompts() const { return uitest::prompts(run.host); }
+    Help() { program::Main(p); }
+    std::string prompts() const { return programtest::prompts(run.host); }
 };
 
 TEST(Openhelp, ShowsTheFirstStepOfTheMenuItemsFileOnTop) {
@@ -190,10 +190,10 @@ TEST(Frmwiz, ACancelledDialogReadsAndWritesNothing) {
     Help h;
     h.dir.write("unit.hlp", help_file(2, false));
     h.p.frmplants.cmdnewcaseh.click();
-    const std::string before = uitest::folder_listing(h.dir);
+    const std::string before = programtest::folder_listing(h.dir);
     h.wiz.Command4.click();  // no answer: cancelled
     h.wiz.Command3.click();
-    EXPECT_EQ(uitest::folder_listing(h.dir), before);
+    EXPECT_EQ(programtest::folder_listing(h.dir), before);
     EXPECT_EQ(h.wiz.Label4.caption, "file " + h.dir.folder() + "unit.hlp");
     EXPECT_EQ(h.wiz.helpnotes[2][0], "title 2");
     EXPECT_TRUE(h.run.host.message_boxes.empty());

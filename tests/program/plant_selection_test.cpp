@@ -5,18 +5,18 @@
 #include <string>
 
 #include "program_folder.h"
-#include "ui/startup.h"
+#include "program/startup.h"
 
 namespace {
 
 // The small fixture after start-up with a fourth plant: NORTH RIVER with
 // one unit, LAKESIDE with nine, HILLTOP with none and RIVERBEND with two.
-struct Picking : uitest::SmallStart {
+struct Picking : programtest::SmallStart {
     ui::frmplants_form& w = p.frmplants;
     ui::Selection& sel = p.selection;
 
     Picking() {
-        ui::Main(p);
+        program::Main(p);
         database::Tables& t = p.tables;
         t.set_plant_count(4);
         t.plant(4).name = "RIVERBEND";

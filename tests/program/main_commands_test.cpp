@@ -1,4 +1,4 @@
-#include "ui/main_commands.h"
+#include "program/main_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,14 @@
 
 #include "factors/fuel_correlation.h"
 #include "program_folder.h"
-#include "ui/startup.h"
+#include "program/startup.h"
 
 namespace {
 
-struct Started : uitest::SmallStart {
+struct Started : programtest::SmallStart {
     ui::frmplants_form& w = p.frmplants;
-    Started() { ui::Main(p); }
-    std::string prompts() const { return uitest::prompts(run.host); }
+    Started() { program::Main(p); }
+    std::string prompts() const { return programtest::prompts(run.host); }
 };
 
 // One line per menu item: its place in the tree, its caption and how a user

@@ -1,4 +1,4 @@
-#include "ui/startup.h"
+#include "program/startup.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +15,7 @@
 #include "platform/text_input.h"
 #include "ui/plant_selection.h"
 
-namespace ui {
+namespace program {
 namespace {
 
 using database::WorkingFile;
@@ -59,9 +59,14 @@ void report_lost_data(Program& p, const database::LoadReport& report) {
 
 }  // namespace
 
+void attach_startup(Program& p) {
+    p.frmplants.Load = [&p] { frmplants_Load(p); };
+    p.frmplants.Unload = [&p](int&) { p.host.end(); };
+}
+
 void Main(Program& p) {
     database::Options& o = p.options;
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
     database::LoadReport report;
     auto load = [&](WorkingFile file) { report.append(database::load_file(file, p.folders.programdir, p.tables)); };
 
@@ -135,7 +140,7 @@ void Main(Program& p) {
 
 void frmplants_Load(Program& p) {
     database::Options& o = p.options;
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
 
     author(w);
     o.eflogmean = 1;
@@ -160,10 +165,10 @@ void frmplants_Load(Program& p) {
     pic.fore_colour = platform::vbBlack;
 
     // The plant list is still empty: no plant is picked.
-    List3_Click(w, p.selection, p.tables, p.host);
+    ui::List3_Click(w, p.selection, p.tables, p.host);
 
     w.List8.clear();
-    clearscr(w);
+    ui::clearscr(w);
     for (const char* item : {"1990 data base", "1994 data base", "example data base", "2010 data base"})
         w.List8.add_item(item);
     w.List9.clear();
@@ -176,7 +181,7 @@ void frmplants_Load(Program& p) {
     w.List11.set_list_index(0);
 }
 
-void author(frmplants_form& w) {
+void author(ui::frmplants_form& w) {
     for (platform::MenuItem* m : {
              // File
              &w.cmdupdateall, &w.cmdupdateplant, &w.cmdreadhganalysis, &w.cmdfuelusageexport, &w.cmdotherfuel,
@@ -202,7 +207,7 @@ void author(frmplants_form& w) {
 
 void loadinitial(Program& p) {
     database::Options& o = p.options;
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
 
     o.gasestimate = 0;
     o.gasestimateprev = o.gasestimate;
@@ -254,4 +259,4 @@ std::string state_item(std::string_view record) {
            ")";
 }
 
-}  // namespace ui
+}  // namespace program

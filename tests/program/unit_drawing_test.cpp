@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "program_folder.h"
-#include "ui/startup.h"
+#include "program/startup.h"
 
 namespace {
 
@@ -80,9 +80,9 @@ TEST(Drawunit, DrawsTheBoilersTwoStringsFromOneOriginAndNothingForOtherCodes) {
 }
 
 // The main window after start-up on the small fixture, with three units.
-struct Drawing : uitest::SmallStart {
+struct Drawing : programtest::SmallStart {
     Drawing() {
-        ui::Main(p);
+        program::Main(p);
         database::Tables& t = p.tables;
         t.unitc(1).description = "TANGENTIAL";
         t.unitc(2).so2 = 11;
