@@ -14,13 +14,6 @@
 namespace ui {
 namespace {
 
-void place(platform::Control& c, int left, int top, int width, int height) {
-    c.left = left;
-    c.top = top;
-    c.width = width;
-    c.height = height;
-}
-
 constexpr std::string_view help_pattern = "*.hlp";
 constexpr std::string_view help_filter = "Help files (*.hlp) ";
 constexpr int page_up = 33;
@@ -103,33 +96,33 @@ void frmwiz_form::design() {
     key_preview = true;
     back_colour = platform::rgb(255, 224, 192);
 
-    place(Label2, 0, 0, 3255, 255);
+    Label2.move(0, 0, 3255, 255);
     Label2.back_style = 0;
     Label2.alignment = 2;
     Label2.fore_colour = platform::rgb(128, 64, 0);
     Label2.caption = "You may move this window if it is in the way.";
-    place(Label1, 0, 240, 3255, 2535);
+    Label1.move(0, 240, 3255, 2535);
     Label1.back_style = 0;
-    place(Label3, 2160, 1680, 375, 255);
+    Label3.move(2160, 1680, 375, 255);
     Label3.visible = false;
     Label3.caption = "Label3";
-    place(Command2, 120, 3000, 1335, 375);
+    Command2.move(120, 3000, 1335, 375);
     Command2.caption = "<< Back";
-    place(Command1, 1680, 3000, 1455, 375);
+    Command1.move(1680, 3000, 1455, 375);
     Command1.caption = "Next >>";
     int top = 3600;
     for (platform::TextBox* box : {&Text1, &Text2, &Text3, &Text4}) {
-        place(*box, 120, top, 3015, 285);
+        box->move(120, top, 3015, 285);
         top += 360;
     }
-    place(Label4, 240, 5040, 2775, 255);
+    Label4.move(240, 5040, 2775, 255);
     Label4.back_style = 0;
     Label4.caption = "File";
-    place(Command4, 120, 5280, 855, 255);
+    Command4.move(120, 5280, 855, 255);
     Command4.caption = "Save";
-    place(Command3, 1080, 5280, 735, 255);
+    Command3.move(1080, 5280, 735, 255);
     Command3.caption = "Open";
-    place(Command5, 1920, 5280, 975, 255);
+    Command5.move(1920, 5280, 975, 255);
     Command5.caption = "Clear";
     Timer1.set_enabled(false);
     Timer1.set_interval(1000);
