@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "program_folder.h"
-#include "program/startup.h"
+#include "platform/colour.h"
 
 namespace {
 
@@ -79,11 +80,23 @@ TEST(Drawunit, DrawsTheBoilersTwoStringsFromOneOriginAndNothingForOtherCodes) {
               "line 8480,940 8720,2500 &H000000\nline 8720,2500 8000,2500 &H000000\n");
 }
 
-// The main window after start-up on the small fixture, with three units.
-struct Drawing : programtest::SmallStart {
+// The main window loaded with its configuration lists filled as start-up
+// fills them: 18 fuels, "no spec." and 25, 20 and 11 categories.
+struct Drawing {
+    std::unique_ptr<ui::frmplants_form> form = std::make_unique<ui::frmplants_form>();
+    ui::frmplants_form& w = *form;
+    std::unique_ptr<database::Tables> tables = std::make_unique<database::Tables>();
+    database::Tables& t = *tables;
+
     Drawing() {
-        program::Main(p);
-        database::Tables& t = p.tables;
+        w.load();
+        w.Picture1.font = platform::Font{"Times New Roman", 8};
+        w.Picture1.fore_colour = platform::vbBlack;
+        for (int i = 1; i <= 18; ++i) w.List4.add_item("fuel " + std::to_string(i));
+        for (auto [list, n] : {std::pair{&w.List5, 25}, std::pair{&w.List6, 20}, std::pair{&w.List7, 11}}) {
+            list->add_item("no spec.");
+            for (int i = 1; i <= n; ++i) list->add_item("category " + std::to_string(i));
+        }
         t.unitc(1).description = "TANGENTIAL";
         t.unitc(2).so2 = 11;
         t.unitc(2).pm = 20;
@@ -96,32 +109,32 @@ struct Drawing : programtest::SmallStart {
     // The List4 entries selected.
     std::vector<int> fuels() const {
         std::vector<int> on;
-        for (int i = 0; i < p.frmplants.List4.list_count(); ++i)
-            if (p.frmplants.List4.selected(i)) on.push_back(i);
+        for (int i = 0; i < w.List4.list_count(); ++i)
+            if (w.List4.selected(i)) on.push_back(i);
         return on;
     }
 };
 
 TEST(Showplant, DrawsPileBoilerAndStackAloneForAUnitWithoutControls) {
     Drawing d;
-    ui::showplant(d.p.frmplants, d.p.tables, 1);
+    ui::showplant(d.w, d.t, 1);
     std::string expected = drawn([](platform::Canvas& c) {
         ui::drawunit(c, ui::fuel_pile, 100, 2500);
         ui::drawunit(c, ui::boiler_symbol, 2800, 2500);
         ui::drawunit(c, ui::stack_symbol, 8000, 2500);
     });
-    EXPECT_EQ(d.p.frmplants.Picture1.drawing().to_text(), expected);
-    EXPECT_EQ(d.p.frmplants.List6.list_index(), 0);  // "no spec."
-    EXPECT_EQ(d.p.frmplants.List7.list_index(), 0);
-    EXPECT_EQ(d.p.frmplants.List6.list(0), "no spec.");
-    EXPECT_TRUE(d.p.frmplants.Label11.visible);
-    EXPECT_EQ(d.p.frmplants.Label11.caption.substr(0, 10), "TANGENTIAL");
-    EXPECT_EQ(d.p.frmplants.Label17.caption, " 1");
+    EXPECT_EQ(d.w.Picture1.drawing().to_text(), expected);
+    EXPECT_EQ(d.w.List6.list_index(), 0);  // "no spec."
+    EXPECT_EQ(d.w.List7.list_index(), 0);
+    EXPECT_EQ(d.w.List6.list(0), "no spec.");
+    EXPECT_TRUE(d.w.Label11.visible);
+    EXPECT_EQ(d.w.Label11.caption.substr(0, 10), "TANGENTIAL");
+    EXPECT_EQ(d.w.Label17.caption, " 1");
 }
 
 TEST(Showplant, DrawsTheSo2AndParticulateControlsFirstWhereTheUnitHasThem) {
     Drawing d;
-    ui::showplant(d.p.frmplants, d.p.tables, 2);
+    ui::showplant(d.w, d.t, 2);
     std::string expected = drawn([](platform::Canvas& c) {
         ui::drawunit(c, ui::so2_control_symbol, 7200, 2500);
         ui::drawunit(c, ui::particulate_symbol, 5000, 2500);
@@ -129,53 +142,53 @@ TEST(Showplant, DrawsTheSo2AndParticulateControlsFirstWhereTheUnitHasThem) {
         ui::drawunit(c, ui::boiler_symbol, 2800, 2500);
         ui::drawunit(c, ui::stack_symbol, 8000, 2500);
     });
-    EXPECT_EQ(d.p.frmplants.Picture1.drawing().to_text(), expected);
+    EXPECT_EQ(d.w.Picture1.drawing().to_text(), expected);
     // The particulate control opens with a line 5 x 80 twips up.
     EXPECT_NE(expected.find("line 5000,2500 5000,2100 &H000000\nline 5000,2100 5640,2100"), std::string::npos);
-    EXPECT_EQ(d.p.frmplants.List7.list_index(), 11);
-    EXPECT_EQ(d.p.frmplants.List6.list_index(), 20);
-    EXPECT_EQ(d.p.frmplants.List5.list_index(), 1);
-    EXPECT_EQ(d.p.frmplants.Label17.caption, " 2");
+    EXPECT_EQ(d.w.List7.list_index(), 11);
+    EXPECT_EQ(d.w.List6.list_index(), 20);
+    EXPECT_EQ(d.w.List5.list_index(), 1);
+    EXPECT_EQ(d.w.Label17.caption, " 2");
 }
 
 TEST(Showplant, SelectsTheFuelsOfTheMonthlyCodesLeavingOutNone) {
     Drawing d;
     // 304 in one month, 202 in another: fuels 3 and 4, not 2 ("NONE").
-    d.p.tables.unitcoal(1, 3).fuel[1] = 304;
-    d.p.tables.unitcoal(1, 3).burn[1] = 10;
-    d.p.tables.unitcoal(1, 7).fuel[2] = 202;
-    ui::showplant(d.p.frmplants, d.p.tables, 1);
+    d.t.unitcoal(1, 3).fuel[1] = 304;
+    d.t.unitcoal(1, 3).burn[1] = 10;
+    d.t.unitcoal(1, 7).fuel[2] = 202;
+    ui::showplant(d.w, d.t, 1);
     EXPECT_EQ(d.fuels(), (std::vector<int>{2, 3}));
 
     // Nothing burned at all: entry 1 stands alone.
-    ui::showplant(d.p.frmplants, d.p.tables, 2);
+    ui::showplant(d.w, d.t, 2);
     EXPECT_EQ(d.fuels(), (std::vector<int>{1}));
 }
 
 TEST(Showplant, TheCoalFlagsSelectTheEntriesOfTheirOwnFuels) {
     Drawing d;
     // Bituminous fuel 3, subbituminous 4, lignite 5, anthracite 10.
-    ui::showplant(d.p.frmplants, d.p.tables, 3);
+    ui::showplant(d.w, d.t, 3);
     EXPECT_EQ(d.fuels(), (std::vector<int>{1, 2, 3, 4, 9}));
 }
 
 TEST(Showplant, ACodePartWithoutAnEntryIsLeftOutAndTheRestShown) {
     Drawing d;
     // A burn without a code (part 0) and a part beyond the 18 entries.
-    d.p.tables.unitcoal(1, 1).burn[1] = 5;
-    d.p.tables.unitcoal(1, 2).fuel[1] = 9903;
-    d.p.tables.unitc(1).pm = 99;
-    ui::showplant(d.p.frmplants, d.p.tables, 1);
+    d.t.unitcoal(1, 1).burn[1] = 5;
+    d.t.unitcoal(1, 2).fuel[1] = 9903;
+    d.t.unitc(1).pm = 99;
+    ui::showplant(d.w, d.t, 1);
     EXPECT_EQ(d.fuels(), (std::vector<int>{2}));  // fuel 3 of 9903
-    EXPECT_EQ(d.p.frmplants.List6.list_index(), -1);
-    EXPECT_EQ(d.p.frmplants.Label17.caption, " 1");
+    EXPECT_EQ(d.w.List6.list_index(), -1);
+    EXPECT_EQ(d.w.Label17.caption, " 1");
 }
 
 TEST(Clearscr, LeavesOnlyTheFourListCaptions) {
     Drawing d;
-    ui::showplant(d.p.frmplants, d.p.tables, 2);
-    ui::clearscr(d.p.frmplants);
-    EXPECT_EQ(d.p.frmplants.Picture1.drawing().to_text(),
+    ui::showplant(d.w, d.t, 2);
+    ui::clearscr(d.w);
+    EXPECT_EQ(d.w.Picture1.drawing().to_text(),
               "text 170,2800 \"Fuel type\" Times New Roman 8 &H000000\n"
               "text 2690,2800 \"Boiler type\" Times New Roman 8 &H000000\n"
               "text 5090,2800 \"Particulate control\" Times New Roman 8 &H000000\n"
