@@ -158,6 +158,16 @@ def main():
                          if node.getRoleName() == "list" and node.description == "For display of existing configuration only."]
         check(None not in (plant_label, unit_label, search, forwards, units), "labels, search box, button and unit list found by caption or tip")
 
+        # The plant label opens the plant list; a click on a name picks that plant.
+        plants = find(main_window, by("list", name="List3"))
+        click(plant_label)
+        wait_for(lambda: showing(plants), timeout=5)
+        check(showing(plants), "a click on the plant label opens the plant list")
+        third = list(children(plants))[2]
+        click(third)
+        wait_for(lambda: not showing(plants), timeout=5)
+        check(plant_label.name.strip() == third.name.strip(), "a click on a plant name picks it: " + third.name.strip())
+
         # Type a search text: the first plant whose name holds it is picked.
         click(search)
         select_all()
