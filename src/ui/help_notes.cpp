@@ -69,10 +69,10 @@ void load_file(frmwiz_form& w, platform::Host& host, const std::string& path) {
 }
 
 void preset_dialog(platform::CommonDialog& dialog) {
-    dialog.file_name = help_pattern;
-    dialog.filter = help_filter;
-    dialog.filter_index = 2;
-    dialog.flags = 0;
+    dialog.request.file_name = help_pattern;
+    dialog.request.filter = help_filter;
+    dialog.request.filter_index = 2;
+    dialog.request.flags = 0;
 }
 
 // The current step's fields, or none when the step lies outside the table.
@@ -183,8 +183,8 @@ void Command2_Click(frmwiz_form& w) {
 void Command3_Click(frmwiz_form& w, platform::Host& host) {
     preset_dialog(w.CommonDialog1);
     if (!w.CommonDialog1.show_open(host)) return;
-    w.Label4.caption = w.CommonDialog1.file_name;
-    load_file(w, host, w.CommonDialog1.file_name);
+    w.Label4.caption = w.CommonDialog1.request.file_name;
+    load_file(w, host, w.CommonDialog1.request.file_name);
     w.helpstep = 1;
     showit(w);
 }
@@ -192,7 +192,7 @@ void Command3_Click(frmwiz_form& w, platform::Host& host) {
 void Command4_Click(frmwiz_form& w, platform::Host& host) {
     preset_dialog(w.CommonDialog1);
     if (!w.CommonDialog1.show_save(host)) return;
-    const std::string& path = w.CommonDialog1.file_name;
+    const std::string& path = w.CommonDialog1.request.file_name;
     w.Label4.caption = path;
     platform::TextOutput out;
     for (int s = 1; s <= help_steps; ++s) {

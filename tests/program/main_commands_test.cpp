@@ -50,7 +50,7 @@ factors::EmfactorfTable calculation_options_ok(std::int16_t calcmethod) {
     EXPECT_TRUE(s.w.Frame12.visible);
     s.p.options.calcmethod = calcmethod;
     s.run.host.file_answers = {std::string(QUENTAR_FIXTURES) + "/imports/boilertest.txt"};
-    s.p.report.start_report(0);
+    s.p.report.erase();
     s.w.Command22.click();
     EXPECT_FALSE(s.w.Frame12.visible);
     EXPECT_GT(s.p.tables.test_count(), 0);
