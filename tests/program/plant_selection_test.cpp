@@ -5,6 +5,7 @@
 #include <string>
 
 #include "program_folder.h"
+#include "support/unit_database.h"
 #include "program/startup.h"
 
 namespace {
@@ -18,18 +19,17 @@ struct Picking : programtest::SmallStart {
     Picking() {
         program::Main(p);
         database::Tables& t = p.tables;
-        t.set_plant_count(4);
-        t.plant(4).name = "RIVERBEND";
+        testsupport::UnitDatabase db(t);
+        db.plant(4, "RIVERBEND");
         w.List3.add_item(t.plant(4).name.str());
         int u = 0;
         for (auto [plant, units] : {std::pair{1, 1}, std::pair{2, 9}, std::pair{4, 2}})
             for (int k = 1; k <= units; ++k) {
                 ++u;
-                t.idplant(plant).units[static_cast<std::size_t>(k)] = static_cast<std::int16_t>(u);
+                db.unit(u, plant, k, "B" + std::to_string(u));
                 t.unitc(u).boilerid = "B" + std::to_string(u);
                 t.unitc(u).pm = 20;
             }
-        t.set_unit_count(u);
     }
 
     void pick_plant(int item) { w.List3.click_item(item); }

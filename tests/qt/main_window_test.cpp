@@ -17,6 +17,7 @@
 #include "qt_app.h"
 #include "quentar_app.h"
 #include "support/temp_dir.h"
+#include "support/unit_database.h"
 
 namespace {
 
@@ -26,20 +27,14 @@ using testsupport::TempDir;
 // controls, LAKESIDE with three bare units.
 void write_program_folder(const TempDir& dir) {
     dir.write("states.prn", "AL   4\r\nAK  10\r\nOH   5\r\n");
-    auto t = std::make_unique<database::Tables>();
-    database::preset_idfuel(*t);
-    t->idfuel(3).name = "BITUMINOUS";
-    t->set_plant_count(2);
-    t->plant(1).name = "NORTH RIVER";
-    t->plant(2).name = "LAKESIDE";
+    auto t = testsupport::erased_tables();
+    testsupport::UnitDatabase db(*t);
+    db.fuel(3, "BITUMINOUS").plant(1, "NORTH RIVER").plant(2, "LAKESIDE");
     for (int i = 1; i <= 25; ++i) t->emfactor(i, 0).efname = "BOILER " + std::to_string(i);
     for (int i = 1; i <= 20; ++i) t->emfactor(i, 2).efname = "PARTICULATE " + std::to_string(i);
     for (int i = 1; i <= 11; ++i) t->emfactor(i, 1).efname = "SO2 CONTROL " + std::to_string(i);
-    t->set_unit_count(4);
     for (int u = 1; u <= 4; ++u) {
-        const int plant = u == 1 ? 1 : 2;
-        t->idunit(u).plantno = static_cast<std::int16_t>(plant);
-        t->idplant(plant).units[static_cast<std::size_t>(u == 1 ? 1 : u - 1)] = static_cast<std::int16_t>(u);
+        db.unit(u, u == 1 ? 1 : 2, u == 1 ? 1 : u - 1, std::to_string(u));
         t->unitc(u).boilerid = "UNIT " + std::to_string(u);
         t->unitc(u).boiler = 1;
         t->unitc(u).bituminous = 1;
@@ -47,8 +42,6 @@ void write_program_folder(const TempDir& dir) {
     t->unitc(1).pm = 3;
     t->unitc(1).so2 = 2;
     t->unitc(1).description = "Tangential-fired dry bottom";
-    t->idplant(1).name = "NORTH RIVER";
-    t->idplant(2).name = "LAKESIDE";
     using database::WorkingFile;
     for (WorkingFile file : {WorkingFile::idfuel, WorkingFile::plant, WorkingFile::idplant, WorkingFile::idunit,
                              WorkingFile::unit, WorkingFile::emfactor})
