@@ -1,8 +1,8 @@
 """Drives the real program through the accessibility tree, as a user would.
 
 Run under a private session bus and X server, for example
-  xvfb-run -a dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-      /usr/bin/python3 main_window_atspi.py PROGRAM_FOLDER/quentar OUT_FOLDER
+  sh run_under_xvfb.sh dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+      QT_QPA_PLATFORM=xcb /usr/bin/python3 main_window_atspi.py PROGRAM_FOLDER/quentar OUT_FOLDER
 It picks a plant by its search text, picks a unit from the unit list and
 checks that the configuration lists and the drawing change, then opens the
 help notes from the Help notes menu. Screenshots go to OUT_FOLDER. Exits
