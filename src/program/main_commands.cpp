@@ -9,6 +9,7 @@
 #include "platform/message_box.h"
 #include "platform/paths.h"
 #include "program/import_menu.h"
+#include "program/viewer.h"
 
 namespace program {
 namespace {
@@ -140,12 +141,14 @@ void Command21_Click(Program& p) { preset(p, 3, 2, 0, 0); }
 void cmdmercury_conc_Click(Program& p) {
     database::cmdmercury_conc(p.tables, p.report);
     p.options.reportflag = 0;
+    show_viewer(p);
 }
 
 void cmdworkunit_Click(Program& p) {
     p.frmplants.Label9.caption = "Checking monthly burn rates";
     database::cmdworkunit(p.tables, p.report);
     p.options.reportflag = 0;
+    show_viewer(p);
 }
 
 }  // namespace program

@@ -56,10 +56,11 @@ void Command5_Click(Program& program);
 void Command9_Click(Program& program);
 void Command21_Click(Program& program);
 
-// "mercury-gas conc. /QA": the mercury balance of the boiler test runs.
+// "mercury-gas conc. /QA": the mercury balance of the boiler test runs,
+// shown in the viewer.
 void cmdmercury_conc_Click(Program& program);
 // "Burn data QA": shows "Checking monthly burn rates" in Label9, which
-// stays, and runs the monthly burn check.
+// stays, and runs the monthly burn check, shown in the viewer.
 void cmdworkunit_Click(Program& program);
 
 }  // namespace program

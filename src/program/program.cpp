@@ -8,6 +8,7 @@
 #include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
+#include "program/viewer.h"
 
 namespace program {
 namespace {
@@ -36,6 +37,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_viewer(*this);
     attach_plant_choice(*this);
     attach_main_commands(*this);
     // The other menu items and the area frame get their handlers with their

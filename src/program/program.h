@@ -27,6 +27,7 @@
 #include "ui/main_window.h"
 #include "ui/methods_document.h"
 #include "ui/progress.h"
+#include "ui/report_viewer.h"
 #include "ui/selection.h"
 
 namespace program {
@@ -54,7 +55,7 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmwiz}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmwiz, &frmDisplay}; }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -82,6 +83,7 @@ struct Program {
     ui::frmplants_form frmplants;
     ui::frmabout_form frmabout;
     ui::frmwiz_form frmwiz;
+    ui::frmDisplay_form frmDisplay;
     // The main window's progress display, for the long runs of every layer.
     ui::ProgressDisplay progress{frmplants, host};
 };

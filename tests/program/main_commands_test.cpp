@@ -143,6 +143,7 @@ TEST(RegulatoryRequirements, ShowsRunsTheBurnCheckAndResets) {
     EXPECT_EQ(s.w.Label9.caption, "Checking monthly burn rates");
     EXPECT_EQ(s.p.report.line(2), "Error form for monthly fuel burn");
     EXPECT_EQ(s.p.options.reportflag, 0);
+    EXPECT_TRUE(s.p.frmDisplay.visible());
 }
 
 TEST(ProjectOptions, PresetsSelectTheirEntriesAndOkCompares) {
@@ -193,6 +194,7 @@ TEST(DataChecks, TheBalanceAndBurnChecksWriteTheirReports) {
     s.w.cmdmercury_conc.click();
     EXPECT_EQ(s.p.report.line(2), "Error form for coal mercury-gas concentration mismatch");
     EXPECT_EQ(s.p.options.reportflag, 0);
+    EXPECT_TRUE(s.p.frmDisplay.visible());
     s.w.cmdworkunit.click();
     EXPECT_EQ(s.p.report.line(2), "Error form for monthly fuel burn");
     EXPECT_EQ(s.w.Label9.caption, "Checking monthly burn rates");
