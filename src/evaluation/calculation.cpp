@@ -1,9 +1,245 @@
 #include "evaluation/calculation.h"
 
+#include <array>
+#include <map>
+
+#include "database/registry.h"
 #include "evaluation/evaluation.h"
+#include "factors/bins.h"
+#include "platform/colour.h"
+#include "platform/format.h"
+#include "platform/strings.h"
 
 namespace evaluation {
+namespace {
 
-void compute(EvaluationContext&) {}
+constexpr platform::Colour light_yellow = 0xC0FFFF;
+constexpr platform::Colour light_orange = 0xC0E0FF;
+constexpr const char* amount_pattern = "######.####";
+
+constexpr const char* yellow_bin_tip = "This is the bin assignment.  Yellow indicates the absence of an exact match.";
+constexpr const char* orange_bin_tip =
+    "This is the bin assignment.  Orange indicates a computer assigned best match.  See long report for details.";
+constexpr const char* exact_bin_tip = "This is the bin assignment.  There is an exact bin match.";
+constexpr const char* capped_factor_tip =
+    "This is the emission modification factor.  The orange background indicates the EMF is limited to 1.0.";
+constexpr const char* factor_tip = "This is the emission modification factor (with % removed by the control).";
+
+// One configuration's categories.
+struct Configuration {
+    int boiler = 0;  // boiler/NOx category
+    int so2 = 0;
+    int pm = 0;
+};
+
+// The values one run shares between its steps; none outlives it.
+class Run {
+public:
+    explicit Run(EvaluationContext& c) : c_(c), f_(c.form), s_(c.state) {}
+
+    void operator()() {
+        show_method();
+        uncontrolled();
+        existing_ = {f_.Combo1[0].list_index(), f_.Combo1[2].list_index(), f_.Combo1[1].list_index()};
+        for (int i = 0; i < 4; ++i) existing_slot(i);
+        evaluated_ = {evaluated_category(f_.Combo3[0].list_index(), f_.Combo3[3].list_index(), existing_.boiler),
+                      f_.Combo3[2].list_index(), f_.Combo3[1].list_index()};
+        s_.binmatches.clear();
+        for (int i = 0; i < 4; ++i) evaluated_slot(i);
+        reductions();
+    }
+
+private:
+    EvaluationContext& c_;
+    Form1_form& f_;
+    EvaluationState& s_;
+    Configuration existing_;
+    Configuration evaluated_;
+    int closest_ = 0;
+    // The factor each bin had when this run first used it, so an existing and
+    // an evaluated configuration on one bin take the same factor even after a
+    // bin listing rewrote it in between.
+    std::map<int, float> factors_;
+
+    [[nodiscard]] static bool real_fuel(int code) { return code != 0 && code != kNoneFuelCode; }
+
+    // The fuel code of the slot's selected item; nothing selected stands for 0.
+    [[nodiscard]] int fuel_code(int i) const {
+        const platform::ComboBox& box = f_.Combo2[i];
+        return box.list_index() < 0 ? 0 : box.item_data(box.list_index());
+    }
+
+    [[nodiscard]] double cell_value(int k) const { return platform::val(f_.Label3[k].caption); }
+
+    [[nodiscard]] float bin_factor(int bin) {
+        auto [it, inserted] = factors_.try_emplace(bin, 0.0f);
+        if (inserted && factors::BinindexTable::in_bounds(bin)) it->second = c_.tables.binindex(bin).efactor;
+        return it->second;
+    }
+
+    [[nodiscard]] factors::UnitBin lookup(double u, int fuel, const Configuration& k, int so2, int pm) {
+        factors::LookupOptions options{100, c_.frmplants.Check1[1].value() == 1};
+        factors::UnitBin r = factors::unitbinfactor(c_.tables.binindex, c_.tables.emfactor, options, u, fuel,
+                                                    k.boiler, so2, pm, 0);
+        if (r.speciation) c_.factor_state.unitspeciation = *r.speciation;
+        return r;
+    }
+
+    void show_method() {
+        for (int i = 0; i < 4; ++i) {
+            bool bins = s_.methodshown == 1;
+            f_.Label15.caption = bins ? "bins" : "M 2";
+            f_.Label14[i].visible = bins;
+        }
+    }
+
+    void uncontrolled() {
+        double conversion = conversion_factor(s_.unitfactor);
+        for (int i = 0; i < 4; ++i) {
+            double amount = platform::val(f_.Text1[i].text()) * conversion * platform::val(f_.Text2[i].text());
+            f_.Label3[4 * i].caption = platform::format(amount, amount_pattern);
+        }
+    }
+
+    void existing_slot(int i) {
+        int fuel = fuel_code(i);
+        double u = cell_value(4 * i);
+        factors::UnitBin r = lookup(u, fuel, existing_, existing_.so2, existing_.pm);
+        int bin = r.bin.value_or(factors::kNoBin);
+        double emitted = r.hgout;
+        if (bin == factors::kNoBin) {
+            int fuel_number = 0;
+            for (int n = 0; n < f_.Combo2[i].list_count(); ++n)
+                if (f_.Combo2[i].item_data(n) == fuel) fuel_number = n + 1;
+            int type = factors::boilertype(existing_.boiler, 0);
+            int nox = factors::noxtype(existing_.boiler, 0);
+            if (scan_finds_no_control(existing_.so2, existing_.pm)) {
+                // Without any control the fuel's mercury all leaves the stack.
+                bin = factors::kUnityBin;
+                factors_[bin] = 1.0f;
+            } else {
+                bin = scanbins(s_.bintable, s_.binmatches, fuel_number, type, nox, existing_.so2, existing_.pm);
+            }
+            emitted = static_cast<double>(bin_factor(bin)) * u;
+        } else {
+            factors_.try_emplace(bin, static_cast<float>(r.factor));
+        }
+        f_.Label3[4 * i + 1].caption = platform::format(emitted, amount_pattern);
+    }
+
+    void evaluated_slot(int i) {
+        int fuel = fuel_code(i);
+        int n = i + 1;
+        double u = cell_value(4 * i);
+        int bin = lookup(u, fuel, evaluated_, evaluated_.so2, evaluated_.pm).bin.value_or(factors::kNoBin);
+        if (bin == factors::kNoBin) {
+            CoarseCodes coarse = collapse(evaluated_.so2, evaluated_.pm);
+            bin = lookup(u, fuel, evaluated_, coarse.so2, coarse.pm).bin.value_or(factors::kNoBin);
+        }
+        platform::Label& bin_cell = f_.Label14[i];
+        platform::Label& factor_cell = f_.Label26[i];
+        paint(bin_cell, light_yellow, yellow_bin_tip);
+        if (bin == factors::kNoBin && real_fuel(fuel)) {
+            s_.binmatches.slot = n;
+            closest_ = scanbins(s_.bintable, s_.binmatches, f_.Combo2[i].list_index() + 1, f_.Combo3[0].list_index(),
+                                f_.Combo3[3].list_index(), evaluated_.so2, evaluated_.pm);
+            if (s_.warnstate < 1) {
+                c_.host.msgbox(
+                    "There is no exact bin match in the manual bin assignments for your selections for fuel " +
+                    database::fuelname(c_.tables, fuel) +
+                    "  When there is no match, no control can be assessed for this fuel in that unit. I have "
+                    "selected the closest match to your Furnace/boiler characterization as bin " +
+                    platform::str(static_cast<std::int32_t>(closest_)));
+            }
+            bin = closest_;
+            paint(bin_cell, light_orange, orange_bin_tip);
+        }
+        if (checkbinnumbermatch(c_.tables, evaluated_configuration(f_, i), bin))
+            paint(bin_cell, platform::vbButtonFace, exact_bin_tip);
+
+        bool truncate = c_.frmplants.Check1[1].value() == 1;
+        float stored = bin_factor(bin);
+        if (factors::BinindexTable::in_bounds(bin)) {
+            const database::binindexrec& b = c_.tables.binindex(bin);
+            c_.factor_state.unitspeciation = {b.specpart, b.specoxid, b.specelem};
+        }
+        double emf = stored > 1 && truncate ? 1.0 : static_cast<double>(stored);
+        double emitted = emf * u;
+
+        if (real_fuel(fuel)) {
+            bin_cell.caption = platform::format(bin, "##");
+            double shown = stored;
+            if (shown > 1 && s_.methodshown == 1) {
+                shown = 1;
+                paint(factor_cell, light_orange, capped_factor_tip);
+            } else {
+                paint(factor_cell, platform::vbButtonFace, factor_tip);
+            }
+            factor_cell.caption = platform::format(shown, "0.###  (") + platform::format(1 - shown, "#0.0%)");
+        } else {
+            bin_cell.caption = "NA";
+            factor_cell.caption = " ";
+            factor_cell.tool_tip.clear();
+        }
+        f_.Label3[4 * i + 2].caption = platform::format(emitted, amount_pattern);
+    }
+
+    static void paint(platform::Label& cell, platform::Colour colour, const char* tip) {
+        cell.back_colour = colour;
+        cell.tool_tip = tip;
+    }
+
+    static void mark(platform::Label& cell, bool positive) {
+        cell.fore_colour = positive ? platform::vbBlack : platform::vbRed;
+        cell.font.bold = !positive;
+    }
+
+    void reductions() {
+        double total_u = 0;
+        double total_e = 0;
+        double total_v = 0;
+        for (int i = 0; i < 4; ++i) {
+            double e = cell_value(4 * i + 1);
+            double v = cell_value(4 * i + 2);
+            double r = e > 0 ? (e - v) / e : 0;
+            platform::Label& cell = f_.Label3[4 * i + 3];
+            cell.caption = platform::format(100 * r, "###.####");
+            mark(cell, r > 0);
+            total_u += cell_value(4 * i);
+            total_e += e;
+            total_v += v;
+        }
+        platform::Label& overall = f_.Label3[16];
+        if (total_e > 0) {
+            double p = 100 * ((total_e - total_v) / total_e);
+            overall.caption = platform::format(p, "###.####");
+            mark(overall, p > 0);
+        } else {
+            overall.caption.clear();
+        }
+        f_.Label3[17].caption = total_u > 0 ? platform::format(total_v / total_u, "##0.####") : std::string{};
+        f_.Label25.caption = platform::format(1 - cell_value(17), "( ##0.0% remov.)");
+    }
+};
+
+}  // namespace
+
+double conversion_factor(float unitfactor) { return 0.00090718 * 12 * static_cast<double>(unitfactor); }
+
+int evaluated_category(int boiler_type, int nox, int existing) {
+    struct Pair {
+        int type;
+        int nox;
+        int category;
+    };
+    static constexpr std::array<Pair, 15> pairs{{{0, 0, 1},  {3, 2, 2},  {0, 3, 3},  {2, 3, 4},  {2, 0, 5},
+                                                 {3, 3, 6},  {1, 0, 7},  {1, 3, 10}, {1, 2, 11}, {0, 1, 13},
+                                                 {3, 0, 14}, {0, 2, 15}, {2, 2, 17}, {1, 1, 21}, {4, 0, 22}}};
+    for (const Pair& p : pairs)
+        if (p.type == boiler_type && p.nox == nox) return p.category;
+    return existing;
+}
+
+void compute(EvaluationContext& c) { Run{c}(); }
 
 }  // namespace evaluation
