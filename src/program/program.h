@@ -57,7 +57,9 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmwiz, &frmDisplay, &Form1}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() {
+        return {&frmplants, &frmabout, &frmwiz, &frmDisplay, &Form1};
+    }
 
     platform::Host& host;
     const StartupFolders startup;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "database/working_files.h"
@@ -89,6 +90,7 @@ TEST(Cmdloadefacts, ABadTextOrAMissingFileChangesNoTableAndNoFile) {
 TEST(Cmdloadefacts, WhenTheSecondFileCannotBeWrittenTheFirstKeepsItsOldBytes) {
     Import s;
     s.dir.write("partfactors1.dat", std::string(51 * 16, '\x01'));
+    std::filesystem::remove(s.dir.path() / "partfactors2.dat");
     s.dir.write("partfactors2.dat/keep", "x");  // a folder in its place
     s.p.Form1.cmdloadefacts.click();
     ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
