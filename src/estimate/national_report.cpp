@@ -1,0 +1,225 @@
+#include "estimate/national_report.h"
+
+#include <cstdint>
+#include <string>
+
+#include "database/number_formats.h"
+#include "database/registry.h"
+#include "estimate/cogeneration.h"
+#include "factors/listing_lines.h"
+#include "platform/format.h"
+#include "platform/strings.h"
+
+namespace estimate {
+
+namespace {
+
+using factors::add;
+using factors::blank_line;
+using factors::put;
+
+// The columns of the unit, plant and four number fields, by variant.
+struct Columns {
+    int plant;
+    int first;
+    int second;
+    int fourth;  // also the length of the totals lines
+};
+
+Columns columns_of(int variant) { return variant == 2 ? Columns{20, 75, 85, 105} : Columns{17, 68, 78, 98}; }
+
+std::string num(int value) { return platform::str(static_cast<std::int32_t>(value)); }
+
+const char* kg_pattern(double kg) {
+    if (kg > 1) return "######.##";
+    if (kg > 0.01) return "######.####";
+    return "#.##e+00";
+}
+
+void add_heading(database::ReportBuffer& report) {
+    std::string line = blank_line(150);
+    put(line, 1, "Unit");
+    put(line, 20, "\tPlant");
+    put(line, 68, "\ttons coal");
+    put(line, 78, "\tkg Hg");
+    put(line, 88, "\tfuel type");
+    put(line, 115, "\tbin no.");
+    put(line, 120, "\tHg part.");
+    put(line, 130, "\tHg ++");
+    put(line, 140, "\tHg elem.\t");
+    add(report, line);
+}
+
+std::string unit_fuel_line(const database::Tables& t, int u, int p, int c, const FuelEstimate& e,
+                           platform::Host& host) {
+    std::string line = blank_line(155);
+    put(line, 1, platform::rtrim(t.idunit(u).unitname.view()));
+    put(line, 17, "\t" + t.plant(p).name.str());
+    put(line, 68, "\t" + platform::format(e.tons, "#########"));
+    put(line, 78, "\t" + platform::format(e.kg, kg_pattern(e.kg)));
+    put(line, 88, "\t" + platform::left(platform::format(c, "###") + " " + database::fuelname(t, c), 26));
+    if (e.bin == factors::kNoBin) host.msgbox("binnumber not identified for unit number " + num(u));
+    put(line, 115, "\t" + platform::format(e.bin, " #0 "));
+    put(line, 120, "\t" + database::fmtvalue(e.part()));
+    put(line, 131, "\t" + database::fmtvalue(e.oxid()));
+    put(line, 142, "\t" + database::fmtvalue(e.elem()) + "\t");
+    return line;
+}
+
+std::string did_not_burn_line(const database::Tables& t, int u, int p) {
+    std::string line = blank_line(120);
+    put(line, 1, t.idunit(u).unitname.view());
+    put(line, 17, "\t" + t.plant(p).name.str());
+    put(line, 68, "\tThis unit did not burn coal in 1999.");
+    return line;
+}
+
+// One line for each unit-month with burn while none of the unit's burn so
+// far in the year had mercury.
+void log_months_without_mercury(const Estimator& estimator, int n, const Columns& col, database::ErrorLog& errorlog) {
+    const database::Tables& t = estimator.tables();
+    for (int u = 1; u <= n; ++u) {
+        std::optional<int> p = estimator.plant_of(u);
+        if (!p) continue;
+        double burned = 0, loading = 0;
+        for (int m = 1; m <= 12; ++m) {
+            const database::unitcoalrec& month = t.unitcoal(u, m);
+            for (std::size_t s = 1; s <= 4; ++s) {
+                burned += month.burn[s];
+                loading += static_cast<double>(month.burn[s]) * month.conc[s];
+            }
+            if (burned > 0 && loading == 0) {
+                std::string line = blank_line(col.first);
+                put(line, 1, t.idunit(u).unitname.view());
+                put(line, col.plant, t.idplant(*p).name.view());
+                errorlog.errorlog(line + "   has no Hg for burn data for month " + num(m));
+            }
+        }
+    }
+}
+
+void add_totals(database::ReportBuffer& report, int variant, const NationalTotals& s, const Columns& col,
+                bool bin_method) {
+    if (variant == 0) add(report, "___________________________     ");
+    std::string head = blank_line(col.fourth);
+    put(head, col.plant, "\t");
+    put(head, col.first, "\tCoal (Mg)");
+    put(head, col.second, "\t1999 Mercury");
+    add(report, head);
+    auto total = [&](const char* label, double tons, double kg) {
+        std::string line = blank_line(col.fourth);
+        put(line, col.plant, std::string("\t") + label);
+        put(line, col.first, "\t" + platform::format(tons, "#########"));
+        put(line, col.second, "\t" + platform::format(kg, "######.##"));
+        add(report, line + "\t kg Hg per year, \t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/yr.");
+    };
+    total("National total", s.tons, s.kg);
+    total("Total non-cogen", s.tons - s.cogen_tons, s.kg - s.cogen_kg);
+    total("Total cogen", s.cogen_tons, s.cogen_kg);
+    add(report, "________________________________");
+    add(report, " There are \t" + platform::format(s.cogen_units, "###") + " cogen units out of a total of " +
+                    num(s.other_units + s.cogen_units));
+    auto species = [&](const char* label, double kg) {
+        add(report, std::string("\t") + label + "\t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/year.");
+    };
+    species("Hg air emissions as particulates ", s.part);
+    species("Hg air emissions as oxidized form ", s.oxid);
+    species("Hg air emissions as elemental ", s.elem);
+    add(report, "________________________________");
+    if (bin_method) {
+        add(report, "total coal with mercury measurement " + platform::str(s.tons_with_hg));
+        add(report, "total coal with no mercury measurement " + platform::str(s.tons_without_hg));
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> option_lines(const database::Options& o) {
+    std::vector<std::string> lines;
+    switch (o.calcmethod) {
+        case 0: lines.emplace_back("Control effectiveness based upon total mercury removal."); break;
+        case 5: lines.emplace_back("Emission particualate correlation by boiler type"); break;
+        case 1:
+            lines.emplace_back("Emission particulate correlation by fuel, sorted by boiler type");
+            if (o.missingmode == 1) lines.emplace_back("Missing factors by average fuel type.");
+            if (o.missingmode == 0) lines.emplace_back("Missing factors by average boiler type.");
+            if (o.missingmode == 2) lines.emplace_back("Missing factors by similar boiler type.");
+            break;
+        case 100:
+            lines.emplace_back("emission modification factors based upon test performance of similar units.");
+            break;
+        default: lines.emplace_back("Emission particulate correlation " + platform::str(o.calcmethod)); break;
+    }
+    if (o.ventcorrect == 1)
+        lines.emplace_back("The boiler exit vent is corrected with measured vent concentrations.");
+    else if (o.ventcorrect == 0 && o.calcmethod != 100)
+        lines.emplace_back("The boiler exit vent is not corrected with measured vent concentrations.");
+    if (o.fuelcorrect == 1)
+        lines.emplace_back("The total mercury removal for particualte control is corrected for fuel.");
+    lines.emplace_back(o.efmean == 1 ? "The geometric means are used for emission modification factors."
+                                     : "The average values are used for emission modification factors.");
+    return lines;
+}
+
+NationalTotals national_report(Estimator& estimator, const database::Options& options, const ReportContext& context,
+                               database::ErrorLog& errorlog, PlantEmissions& plantemissions) {
+    database::ReportBuffer& report = context.report;
+    const database::Tables& t = estimator.tables();
+    const int variant = options.reportvariant;
+    const Columns col = columns_of(variant);
+
+    context.progress.caption("National Mercury Emissions ");
+    context.progress.value(0);
+
+    report.start_report(3);
+    add(report, "     NATIONAL EMISSIONS OF MERCURY              ");
+    platform::DateTime now = context.host.now();
+    add(report, " Based upon plant reported fuel use and mercury tests.  " + platform::time_text(now) + "  " +
+                    platform::date_text(now));
+    add(report, "");
+    for (const std::string& line : option_lines(options)) add(report, line);
+    if (variant == 0) add_heading(report);
+
+    for (int p = 1; p <= 500; ++p)
+        for (int c = 1; c <= 3; ++c) plantemissions(p, c) = 0;
+
+    NationalTotals s;
+    const int n = t.unit_count();
+    for (int u = 1; u <= n; ++u) {
+        context.progress.value(99.0 * u / n);
+        std::optional<int> p = estimator.plant_of(u);
+        if (!p) {
+            errorlog.errorlog("unit " + num(u) + " is left out: its plant index" + num(t.idunit(u).plantno) +
+                              " lies outside the plant table");
+            continue;
+        }
+        bool cogen = is_cogeneration(t.idplant(*p).pfcode.view());
+        ++(cogen ? s.cogen_units : s.other_units);
+        for (int j = 1; j <= 10; ++j) {
+            int c = estimator.plant_fuel(*p, j);
+            if (c <= 0) continue;
+            FuelEstimate e = estimator.fuel(u, c);
+            s.tons_with_hg += e.tons_with_hg;
+            s.tons_without_hg += e.tons_without_hg;
+            if (variant == 0 && e.tons > 0) add(report, unit_fuel_line(t, u, *p, c, e, context.host));
+            s.part += e.part();
+            s.oxid += e.oxid();
+            s.elem += e.elem();
+            s.tons += e.tons;
+            s.kg += e.kg;
+            if (cogen) {
+                s.cogen_tons += e.tons;
+                s.cogen_kg += e.kg;
+            }
+        }
+        if (variant == 0 && *p > 0 && !estimator.plant_has_fuel(*p)) add(report, did_not_burn_line(t, u, *p));
+    }
+
+    log_months_without_mercury(estimator, n, col, errorlog);
+    add_totals(report, variant, s, col, options.calcmethod == 100);
+    add(report, "#");
+    context.progress.done();
+    return s;
+}
+
+}  // namespace estimate
