@@ -7,6 +7,7 @@
 #include "database/registry.h"
 #include "estimate/cogeneration.h"
 #include "factors/listing_lines.h"
+#include "estimate/report_numbers.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -27,14 +28,6 @@ struct Columns {
 };
 
 Columns columns_of(int variant) { return variant == 2 ? Columns{20, 75, 85, 105} : Columns{17, 68, 78, 98}; }
-
-std::string num(int value) { return platform::str(static_cast<std::int32_t>(value)); }
-
-const char* kg_pattern(double kg) {
-    if (kg > 1) return "######.##";
-    if (kg > 0.01) return "######.####";
-    return "#.##e+00";
-}
 
 void add_heading(database::ReportBuffer& report) {
     std::string line = blank_line(150);
@@ -58,7 +51,7 @@ std::string unit_fuel_line(const database::Tables& t, int u, int p, int c, const
     put(line, 68, "\t" + platform::format(e.tons, "#########"));
     put(line, 78, "\t" + platform::format(e.kg, kg_pattern(e.kg)));
     put(line, 88, "\t" + platform::left(platform::format(c, "###") + " " + database::fuelname(t, c), 26));
-    if (e.bin == factors::kNoBin) host.msgbox("binnumber not identified for unit number " + num(u));
+    if (e.bin == factors::kNoBin) host.msgbox("binnumber not identified for unit number " + number_text(u));
     put(line, 115, "\t" + platform::format(e.bin, " #0 "));
     put(line, 120, "\t" + database::fmtvalue(e.part()));
     put(line, 131, "\t" + database::fmtvalue(e.oxid()));
@@ -92,7 +85,7 @@ void log_months_without_mercury(const Estimator& estimator, int n, const Columns
                 std::string line = blank_line(col.first);
                 put(line, 1, t.idunit(u).unitname.view());
                 put(line, col.plant, t.idplant(*p).name.view());
-                errorlog.errorlog(line + "   has no Hg for burn data for month " + num(m));
+                errorlog.errorlog(line + "   has no Hg for burn data for month " + number_text(m));
             }
         }
     }
@@ -118,7 +111,7 @@ void add_totals(database::ReportBuffer& report, int variant, const NationalTotal
     total("Total cogen", s.cogen_tons, s.cogen_kg);
     add(report, "________________________________");
     add(report, " There are \t" + platform::format(s.cogen_units, "###") + " cogen units out of a total of " +
-                    num(s.other_units + s.cogen_units));
+                    number_text(s.other_units + s.cogen_units));
     auto species = [&](const char* label, double kg) {
         add(report, std::string("\t") + label + "\t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/year.");
     };
@@ -189,7 +182,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         context.progress.value(99.0 * u / n);
         std::optional<int> p = estimator.plant_of(u);
         if (!p) {
-            errorlog.errorlog("unit " + num(u) + " is left out: its plant index" + num(t.idunit(u).plantno) +
+            errorlog.errorlog("unit " + number_text(u) + " is left out: its plant index" + number_text(t.idunit(u).plantno) +
                               " lies outside the plant table");
             continue;
         }

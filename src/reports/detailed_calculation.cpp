@@ -8,6 +8,7 @@
 #include "factors/bin_listing.h"
 #include "factors/listing_lines.h"
 #include "platform/datetime.h"
+#include "estimate/report_numbers.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 #include "reports/unit_specifications.h"
@@ -19,8 +20,6 @@ namespace {
 using factors::add;
 using factors::blank_line;
 using factors::put;
-
-std::string num(int value) { return platform::str(static_cast<std::int32_t>(value)); }
 
 void add_location(database::ReportBuffer& report, const database::Tables& t, const database::unitcrec& unit, int p) {
     const database::plantrec& plant = t.plant(p);
@@ -43,12 +42,6 @@ void add_location(database::ReportBuffer& report, const database::Tables& t, con
         add(report, line);
 }
 
-const char* kg_pattern(double kg) {
-    if (kg > 1) return "######.##";
-    if (kg > 0.01) return "######.####";
-    return "#.##e+00";
-}
-
 void add_month(database::ReportBuffer& report, const std::string& fuel, int m, float t, float h, double kin,
                double f) {
     add(report, "");
@@ -57,7 +50,7 @@ void add_month(database::ReportBuffer& report, const std::string& fuel, int m, f
     add(report, "              (tons)      (ppmw)    amount* Hg/10^6, tons");
     double th = static_cast<double>(t) * h;
     std::string line = blank_line(62);
-    put(line, 2, num(m));
+    put(line, 2, estimate::number_text(m));
     put(line, 13, platform::format(t, "######.##"));
     put(line, 28, platform::format(h, "#.####"));
     put(line, 42, platform::format(th / 1000000.0, "#.####") + " (" + platform::format(0.00124 * th, "##.###") +
@@ -87,7 +80,7 @@ void add_fuel_use(database::ReportBuffer& report, estimate::Estimator& estimator
         add(report, "The emission modification factor for this bin used for estimation of mercury release is 1.0");
     }
     add(report, "==Fuel Use at the Unit by Month ======================================");
-    add(report, " Fuel number " + num(k) + " at the plant is " + fuel);
+    add(report, " Fuel number " + estimate::number_text(k) + " at the plant is " + fuel);
 
     std::array<double, 13> tons{}, kg{};
     double year_tons = 0, year_kg = 0;
@@ -110,7 +103,7 @@ void add_fuel_use(database::ReportBuffer& report, estimate::Estimator& estimator
     add(report, "Summary for the fuel in the unit:" + fuel);
     add(report, "month       tons burned        kg Hg emissions");
     add(report, "______________________________________________");
-    const char* pattern = kg_pattern(year_kg);
+    const char* pattern = estimate::kg_pattern(year_kg);
     for (int m = 1; m <= 12; ++m) {
         std::string line = blank_line(50);
         put(line, 4, platform::format(m, "##"));
@@ -142,7 +135,7 @@ bool cmddetcalc(estimate::Estimator& estimator, factors::FactorState& factor_sta
     report.start_report(3);
     report.linecount = 3;
     report.set_line(1, "  A DETAILED CALCULATION LISTING FOR A UNIT ");
-    report.set_line(2, "  Unit " + num(u) + "    " + platform::rtrim(t.plant(p).name.view()) + "  " +
+    report.set_line(2, "  Unit " + estimate::number_text(u) + "    " + platform::rtrim(t.plant(p).name.view()) + "  " +
                            platform::rtrim(unit.boilerid.view()) + "    " + platform::date_text(context.host.now()));
     report.set_line(3, "  ");
     add_location(report, t, unit, p);

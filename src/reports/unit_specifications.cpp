@@ -7,6 +7,7 @@
 #include "factors/listing_lines.h"
 #include "factors/table_types.h"
 #include "platform/datetime.h"
+#include "estimate/report_numbers.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -17,8 +18,6 @@ namespace {
 using factors::add;
 using factors::blank_line;
 using factors::put;
-
-std::string num(int value) { return platform::str(static_cast<std::int32_t>(value)); }
 
 template <std::size_t N>
 std::string text(const platform::FixedText<N>& field) {
@@ -43,7 +42,7 @@ int reported_unit(int selunit) {
     return selunit <= 0 || !database::BoundedTable<int, 2000>::in_bounds(selunit) ? 1 : selunit;
 }
 
-std::string missing_plant_message(int unit) { return "Unit" + num(unit) + " has no plant record."; }
+std::string missing_plant_message(int unit) { return "Unit" + estimate::number_text(unit) + " has no plant record."; }
 
 bool cmdlinedes(const database::Tables& t, database::Options& options, int selunit,
                 const estimate::ReportContext& context) {
@@ -63,7 +62,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
         report.start_report(3);
         report.linecount = 3;
         report.set_line(1, "  A LISTING OF UNIT SPECIFICATIONS");
-        report.set_line(2, "  Unit " + num(u) + "   " + platform::rtrim(plant.name.view()) + "  " +
+        report.set_line(2, "  Unit " + estimate::number_text(u) + "   " + platform::rtrim(plant.name.view()) + "  " +
                                platform::rtrim(unit.boilerid.view()) + "    " +
                                platform::date_text(context.host.now()));
     }
@@ -104,7 +103,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
         const database::unitcoalrec& month = t.unitcoal(u, m);
         for (std::size_t s = 0; s <= 4; ++s)
             if (month.burn[s] > 0 || month.fuel[s] > 0)
-                add(report, "   " + num(m) + "          " + platform::str(month.burn[s]) + "     " +
+                add(report, "   " + estimate::number_text(m) + "          " + platform::str(month.burn[s]) + "     " +
                                 database::fuelname(t, month.fuel[s]));
     }
 
@@ -138,7 +137,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
             int c = plant.fuelno[k];
             if (c <= 0) continue;
             std::string line = blank_line(25);
-            put(line, 2, num(m));
+            put(line, 2, estimate::number_text(m));
             float hg = plant.mercury[static_cast<std::size_t>(m)][k];
             put(line, 13, hg > 0 ? platform::format(hg, "##.###") + platform::space(6)
                                  : platform::format(plant.mercury[0][k], "##.#000") + " (avg)");
@@ -156,7 +155,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
             int c = month.fuel[s];
             if (c <= 0) continue;
             std::string line = blank_line(38);
-            put(line, 2, num(m));
+            put(line, 2, estimate::number_text(m));
             if (month.count[s] < 0) put(line, 31, "(avg.)");
             put(line, 10, platform::format(month.burn[s], "######.##"));
             put(line, 25, platform::format(month.conc[s], "##.###"));

@@ -200,6 +200,12 @@ inline std::unique_ptr<database::Tables> fixture_tables() {
     t->operator_(1).street3 = "COLUMBUS";
     t->operator_(1).street4 = "OH";
     t->operator_(1).mail1 = "P.O. BOX 1";
+    for (auto* field : {&t->operator_(1).street5, &t->operator_(1).mail5}) *field = "";
+    for (auto* field : {&t->operator_(1).street6, &t->operator_(1).mail6}) *field = "";
+    t->operator_(1).street2 = "";
+    t->operator_(1).mail2 = "";
+    t->operator_(1).mail3 = "";
+    t->operator_(1).mail4 = "";
 
     // Analyses of plant 1, one a non-detect; plant 2's are not listed.
     t->set_meas_count(3);
