@@ -55,8 +55,7 @@ void area_list(Estimator& estimator, const std::vector<std::string>& state_items
     database::ReportBuffer& report = context.report;
     const database::Tables& t = estimator.tables();
     if (by_region) context.progress.caption("Calculating Region Emissions ");
-    context.progress.value(0);
-
+    
     StateTable states(state_items, kStatePositions);
     start_report_from_line_2(report);
     add(report, by_region ? "  EMISSIONS OF MERCURY BY REGION" : "  EMISSIONS OF MERCURY BY STATE");
@@ -75,7 +74,7 @@ void area_list(Estimator& estimator, const std::vector<std::string>& state_items
     Sums nation;
     const int n = t.unit_count();
     for (int u = 1; u <= n; ++u) {
-        context.progress.value(99.0 * u / n);
+        context.progress.set(99.0 * u / n);
         std::optional<int> p = estimator.plant_of(u);
         if (!p) continue;
         std::optional<int> k = states.find(t.plant(*p).state.view());
@@ -121,8 +120,7 @@ void plant_list(Estimator& estimator, const std::vector<std::string>& state_item
     database::ReportBuffer& report = context.report;
     const database::Tables& t = estimator.tables();
     context.progress.caption("Calculating Plant Emissions ");
-    context.progress.value(0);
-
+    
     StateTable states(state_items, kStatePositions);
     start_report_from_line_2(report);
     add(report, "  EMISSIONS OF MERCURY BY PLANT");
@@ -147,7 +145,7 @@ void plant_list(Estimator& estimator, const std::vector<std::string>& state_item
     std::array<int, kStatePositions + 1> state_count{};
     double nation = 0;
     for (int p = 1; p <= plants; ++p) {
-        context.progress.value(99.0 * p / plants);
+        context.progress.set(99.0 * p / plants);
         for (int u = 1; u <= n; ++u) {
             if (t.idunit(u).plantno != p) continue;
             std::optional<int> k = states.find(t.plant(p).state.view());

@@ -19,7 +19,9 @@ enum class AreaKind { state, region };
 // A unit counts in the area of the last state code that contains its
 // plant's state; a unit whose state no code contains counts nowhere. In the
 // region list a state whose region is not 1 to 10 counts in the national
-// totals only. The caller hides the area frame and shows the viewer.
+// totals only. The region list shows the progress display with its own
+// caption; the state list keeps the caption the display has, so its caller
+// shows the display. The caller hides the area frame and shows the viewer.
 void area_list(Estimator& estimator, const std::vector<std::string>& state_items, AreaKind kind,
                const ReportContext& context);
 

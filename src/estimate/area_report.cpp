@@ -63,8 +63,7 @@ void area_report(Estimator& estimator, const AreaSelection& selection, const Rep
     database::ReportBuffer& report = context.report;
     const database::Tables& t = estimator.tables();
     context.progress.caption("Calculating Display for Region ");
-    context.progress.value(0);
-
+    
     StateTable states(selection.state_items, kAreaPositions, true);
     const int listed = static_cast<int>(selection.state_items.size());
     auto selected = [&](int place) {
@@ -81,7 +80,7 @@ void area_report(Estimator& estimator, const AreaSelection& selection, const Rep
     Totals s;
     const int n = t.unit_count();
     for (int u = 1; u <= n; ++u) {
-        context.progress.value(99.0 * u / n);
+        context.progress.set(99.0 * u / n);
         std::optional<int> p = estimator.plant_of(u);
         if (!p) continue;
         Categories c = estimator.categories_of(u);

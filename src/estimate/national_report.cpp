@@ -162,8 +162,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
     const Columns col = columns_of(variant);
 
     context.progress.caption("National Mercury Emissions ");
-    context.progress.value(0);
-
+    
     report.start_report(3);
     add(report, "     NATIONAL EMISSIONS OF MERCURY              ");
     platform::DateTime now = context.host.now();
@@ -179,7 +178,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
     NationalTotals s;
     const int n = t.unit_count();
     for (int u = 1; u <= n; ++u) {
-        context.progress.value(99.0 * u / n);
+        context.progress.set(99.0 * u / n);
         std::optional<int> p = estimator.plant_of(u);
         if (!p) {
             errorlog.errorlog("unit " + number_text(u) + " is left out: its plant index" + number_text(t.idunit(u).plantno) +

@@ -1,6 +1,7 @@
 #include "ui/program.h"
 
 #include "platform/paths.h"
+#include "ui/estimate_menu.h"
 #include "ui/file_menu.h"
 #include "ui/import_menu.h"
 #include "ui/project_options.h"
@@ -51,8 +52,9 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     w.cmdupdateef.Click = [this] { cmdupdateef_Click(*this); };
     w.cmdbincalcs.Click = [this] { cmdbincalcs_Click(*this); };
     w.cmdemissionfactorset.Click = [this] { cmdemissionfactorset_Click(*this); };
-    // The other menu items, the plant and unit choice, the search, the area
-    // frame and the option frames get their handlers with their features.
+    attach_estimates(*this);
+    // The other menu items, the plant and unit choice, the search and the
+    // option frames get their handlers with their features.
 
     w.List8.Click = [this] { List8_Click(frmplants, options); };
     w.List9.Click = [this] { List9_Click(frmplants, options); };

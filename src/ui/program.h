@@ -15,6 +15,7 @@
 #include "database/registry.h"
 #include "database/report_buffer.h"
 #include "database/tables.h"
+#include "estimate/plant_emissions.h"
 #include "factors/bins.h"
 #include "platform/host.h"
 #include "platform/printer.h"
@@ -75,6 +76,8 @@ struct Program {
     // What the bin listings leave: the species fractions of the bin last
     // looked up, the test-run factors of each bin and the last bin's figures.
     factors::FactorState factor_state;
+    // Each plant's figures that the national and plant reports leave.
+    estimate::PlantEmissions plantemissions;
 
     frmplants_form frmplants;
     frmabout_form frmabout;

@@ -22,8 +22,9 @@ namespace estimatetest {
 class RecordedProgress final : public estimate::Progress {
 public:
     void caption(std::string_view text) override { calls.push_back("caption " + std::string(text)); }
-    void value(double p) override { values.push_back(p); }
+    void set(double p) override { values.push_back(p); }
     void done() override { calls.push_back("done"); }
+    void do_events() override { calls.push_back("do_events"); }
     std::vector<std::string> calls;
     std::vector<double> values;
 };

@@ -1,0 +1,55 @@
+#include "ui/estimate_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "program_folder.h"
+#include "ui/program.h"
+#include "ui/startup.h"
+
+namespace {
+
+struct Started : uitest::SmallStart {
+    Started() { ui::Main(p); }
+};
+
+TEST(EstimateMenu, NationalReportRunsFromTheViewMenuAndHidesTheProgress) {
+    Started s;
+    s.p.frmplants.cmdactslusum.click();
+    EXPECT_EQ(s.p.report.line(1), "     NATIONAL EMISSIONS OF MERCURY");
+    EXPECT_EQ(s.p.frmplants.Label19.caption, "National Mercury Emissions ");
+    EXPECT_FALSE(s.p.frmplants.Label19.visible);
+    EXPECT_EQ(s.p.options.reportvariant, 0);
+}
+
+TEST(EstimateMenu, StateListsHideTheAreaFrame) {
+    Started s;
+    s.p.frmplants.cmdreportbystate.click();
+    EXPECT_TRUE(s.p.frmplants.Frame4.visible);
+    s.p.frmplants.cmdstatelist.click();
+    EXPECT_FALSE(s.p.frmplants.Frame4.visible);
+    EXPECT_EQ(s.p.report.line(2), "  EMISSIONS OF MERCURY BY STATE");
+    s.p.frmplants.cmdregionlist.click();
+    EXPECT_EQ(s.p.report.line(2), "  EMISSIONS OF MERCURY BY REGION");
+    EXPECT_EQ(s.p.frmplants.Label19.caption, "Calculating Region Emissions ");
+}
+
+TEST(EstimateMenu, AreaFrameFromOpeningToTheReport) {
+    Started s;
+    ui::frmplants_form& w = s.p.frmplants;
+    w.cmdreportbyregion.click();
+    EXPECT_TRUE(w.Frame4.visible);
+    EXPECT_EQ(w.List15.list_count(), w.List6.list_count());
+    EXPECT_EQ(w.List16.list_count(), w.List7.list_count());
+    w.List13.set_selected(3, true);  // region 4: AL
+    EXPECT_TRUE(w.List12.selected(0));
+    EXPECT_FALSE(w.List12.selected(1));
+    w.Command16.click();  // ALL: AK of region 10 as well, XX has no region
+    EXPECT_TRUE(w.List12.selected(1));
+    EXPECT_FALSE(w.List12.selected(2));
+    w.Command18.click();
+    EXPECT_FALSE(w.Frame4.visible);
+    EXPECT_EQ(s.p.report.line(1), "      SELECTED REGIONAL EMISSIONS OF MERCURY");
+    EXPECT_EQ(s.p.frmplants.Label19.caption, "Calculating Display for Region ");
+}
+
+}  // namespace
