@@ -27,16 +27,10 @@ TEST(NationalReport, WholeBufferWithItsMessageBoxesAndErrorLog) {
     EXPECT_EQ(run.options.reportvariant, 0);
 }
 
-// The fields of the report line that starts with the text, split at tabs.
+// The fields of the report line that starts with the text.
 std::vector<std::string> fields_of_line(const std::string& text, const std::string& start) {
-    std::size_t at = text.find("\n" + start);
-    std::string line = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (std::size_t tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
-        fields.push_back(line.substr(from, tab - from));
-    fields.push_back(line.substr(from));
-    return fields;
+    std::size_t at = text.find("\n" + start) + 1;
+    return estimatetest::tab_fields(std::string_view(text).substr(at, text.find('\n', at) - at));
 }
 
 TEST(NationalReport, BinNinetyTakesItsOwnFractionsNotThePreviousLookups) {

@@ -29,6 +29,16 @@ public:
     std::vector<double> values;
 };
 
+// The fields of a report line, split at its tabs.
+inline std::vector<std::string> tab_fields(std::string_view line) {
+    std::vector<std::string> fields;
+    std::size_t from = 0;
+    for (std::size_t tab; (tab = line.find('\t', from)) != std::string_view::npos; from = tab + 1)
+        fields.emplace_back(line.substr(from, tab - from));
+    fields.emplace_back(line.substr(from));
+    return fields;
+}
+
 struct ReportRun {
     std::unique_ptr<database::Tables> tables = fixture_tables();
     factors::FactorState factor_state;

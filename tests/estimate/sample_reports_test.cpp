@@ -56,14 +56,7 @@ struct SampleRun {
     [[nodiscard]] ReportContext context() { return {report, host, progress}; }
 };
 
-std::vector<std::string> tab_fields(std::string_view line) {
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (std::size_t tab; (tab = line.find('\t', from)) != std::string_view::npos; from = tab + 1)
-        fields.emplace_back(line.substr(from, tab - from));
-    fields.emplace_back(line.substr(from));
-    return fields;
-}
+using estimatetest::tab_fields;
 
 TEST(SampleReports, NationalTotalsAreTheSumsOfItsUnitLines) {
     SampleRun run;
