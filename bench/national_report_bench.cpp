@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -29,9 +30,13 @@ struct Loaded {
     explicit Loaded(const std::string& program) { (void)database::load_all(program, *tables); }
 };
 
-void BM_NationalReport(benchmark::State& state, const std::string& program, const std::string& scratch) {
+// variant 0 is the full report; variant 1, the summary, writes no unit
+// line, so the two apart show what the lines cost.
+void BM_NationalReport(benchmark::State& state, const std::string& program, const std::string& scratch,
+                       int variant) {
     Loaded d(program);
     database::Options options;
+    options.reportvariant = static_cast<std::int16_t>(variant);
     database::ReportBuffer report;
     SilentHost host;
     estimate::NoProgress progress;
@@ -76,7 +81,9 @@ int main(int argc, char** argv) {
     const std::string program = QUENTAR_PROGRAM_DIR;
     std::string pattern = (std::filesystem::temp_directory_path() / "quentar-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
-    benchmark::RegisterBenchmark("BM_NationalReport", BM_NationalReport, program, pattern + "/")
+    benchmark::RegisterBenchmark("BM_NationalReport", BM_NationalReport, program, pattern + "/", 0)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_NationalSummaryNoUnitLines", BM_NationalReport, program, pattern + "/", 1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_BareEstimateLoop", BM_BareEstimateLoop, program)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
