@@ -36,15 +36,14 @@ void BM_NationalReport(benchmark::State& state, const std::string& program, cons
                        int variant) {
     Loaded d(program);
     database::Options options;
-    options.reportvariant = static_cast<std::int16_t>(variant);
+    options.reportvariant = static_cast<database::ReportVariant>(variant);
     database::ReportBuffer report;
     SilentHost host;
-    estimate::NoProgress progress;
     database::ErrorLog errorlog(scratch);
     estimate::PlantEmissions plantemissions;
     for (auto _ : state) {
         estimate::NationalTotals s =
-            estimate::national_report(d.estimator, options, {report, host, progress}, errorlog, plantemissions);
+            estimate::national_report(d.estimator, options, {report, host, platform::Progress::none()}, errorlog, plantemissions);
         benchmark::DoNotOptimize(s);
     }
     state.counters["lines"] = report.linecount;

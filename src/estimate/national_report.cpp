@@ -27,7 +27,9 @@ struct Columns {
     int fourth;  // also the length of the totals lines
 };
 
-Columns columns_of(int variant) { return variant == 2 ? Columns{20, 75, 85, 105} : Columns{17, 68, 78, 98}; }
+Columns columns_of(database::ReportVariant variant) {
+    return variant == database::ReportVariant::unit_speciated ? Columns{20, 75, 85, 105} : Columns{17, 68, 78, 98};
+}
 
 void add_heading(database::ReportBuffer& report) {
     std::string line = blank_line(150);
@@ -91,9 +93,9 @@ void log_months_without_mercury(const Estimator& estimator, int n, const Columns
     }
 }
 
-void add_totals(database::ReportBuffer& report, int variant, const NationalTotals& s, const Columns& col,
+void add_totals(database::ReportBuffer& report, database::ReportVariant variant, const NationalTotals& s, const Columns& col,
                 bool bin_method) {
-    if (variant == 0) add(report, "___________________________     ");
+    if (variant == database::ReportVariant::full) add(report, "___________________________     ");
     std::string head = blank_line(col.fourth);
     put(head, col.plant, "\t");
     put(head, col.first, "\tCoal (Mg)");
@@ -158,7 +160,8 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
                                database::ErrorLog& errorlog, PlantEmissions& plantemissions) {
     database::ReportBuffer& report = context.report;
     const database::Tables& t = estimator.tables();
-    const int variant = options.reportvariant;
+    const database::ReportVariant variant = options.reportvariant;
+    const bool full = variant == database::ReportVariant::full;
     const Columns col = columns_of(variant);
 
     context.progress.caption("National Mercury Emissions ");
@@ -170,7 +173,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
                     platform::date_text(now));
     add(report, "");
     for (const std::string& line : option_lines(options)) add(report, line);
-    if (variant == 0) add_heading(report);
+    if (full) add_heading(report);
 
     for (int p = 1; p <= 500; ++p)
         for (int c = 1; c <= 3; ++c) plantemissions(p, c) = 0;
@@ -193,7 +196,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
             FuelEstimate e = estimator.fuel(u, c);
             s.tons_with_hg += e.tons_with_hg;
             s.tons_without_hg += e.tons_without_hg;
-            if (variant == 0 && e.tons > 0) add(report, unit_fuel_line(t, u, *p, c, e, context.host));
+            if (full && e.tons > 0) add(report, unit_fuel_line(t, u, *p, c, e, context.host));
             s.part += e.part();
             s.oxid += e.oxid();
             s.elem += e.elem();
@@ -204,7 +207,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
                 s.cogen_kg += e.kg;
             }
         }
-        if (variant == 0 && *p > 0 && !estimator.plant_has_fuel(*p)) add(report, did_not_burn_line(t, u, *p));
+        if (full && *p > 0 && !estimator.plant_has_fuel(*p)) add(report, did_not_burn_line(t, u, *p));
     }
 
     log_months_without_mercury(estimator, n, col, errorlog);

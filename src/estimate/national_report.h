@@ -28,8 +28,8 @@ struct NationalTotals {
 [[nodiscard]] std::vector<std::string> option_lines(const database::Options& options);
 
 // Writes the whole report into the buffer, closed with the end marker; the
-// caller shows the viewer. Reads options.reportvariant (0 the full report,
-// 1 the summary, which writes no heading and no unit lines) and never
+// caller shows the viewer. Reads options.reportvariant (full, or the summary,
+// which writes no heading and no unit lines) and never
 // changes it. Each line of a unit fuel without a bin (90) is preceded by the
 // message box "binnumber not identified for unit number  u"; each unit-month
 // with burn and, so far in the unit's year, no mercury writes one error-log

@@ -3,15 +3,15 @@
 // writes, the host for message boxes and the clock, and the progress display.
 
 #include "database/report_buffer.h"
-#include "estimate/progress.h"
 #include "platform/host.h"
+#include "platform/progress.h"
 
 namespace estimate {
 
 struct ReportContext {
     database::ReportBuffer& report;
     platform::Host& host;
-    Progress& progress;
+    platform::Progress& progress;
 };
 
 // " Based upon plant reported fuel use and mercury tests." that heads the

@@ -152,7 +152,7 @@ bool cmddetcalc(estimate::Estimator& estimator, factors::FactorState& factor_sta
     }
     add(report, "@NEW PAGE");
     add(report, "=====Reported Data from the plant and unit=========== ");
-    options.reportvariant = 1;
+    options.reportvariant = database::ReportVariant::summary;
     (void)cmdlinedes(t, options, selunit, context);
 
     for (int k = 1; k <= 10; ++k) {

@@ -46,8 +46,8 @@ std::string missing_plant_message(int unit) { return "Unit" + estimate::number_t
 
 bool cmdlinedes(const database::Tables& t, database::Options& options, int selunit,
                 const estimate::ReportContext& context) {
-    const bool appended = options.reportvariant == 1;
-    options.reportvariant = 0;
+    const bool appended = options.reportvariant == database::ReportVariant::summary;
+    options.reportvariant = database::ReportVariant::full;
     const int u = reported_unit(selunit);
     const database::unitcrec& unit = t.unitc(u);
     const int p = unit.plantno;

@@ -14,10 +14,11 @@ namespace reports {
 // (0 or less) or when the selection lies outside the unit table.
 [[nodiscard]] int reported_unit(int selunit);
 
-// Writes the listing of unit selunit. With options.reportvariant 1 it goes
+// Writes the listing of unit selunit. With options.reportvariant summary it goes
 // on after the lines in the buffer, writes no title and closes no page (the
 // caller goes on); otherwise it opens a report of its own with three title
-// lines and closes it. Sets reportvariant to 0 either way. Gives true when
+// lines and closes it. Sets reportvariant back to full
+// either way. Gives true when
 // it opened a report of its own, which the caller then shows. A unit whose
 // plant index lies outside the plant table is refused with a message box
 // and nothing is written (false).

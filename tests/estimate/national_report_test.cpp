@@ -24,7 +24,7 @@ TEST(NationalReport, WholeBufferWithItsMessageBoxesAndErrorLog) {
     EXPECT_EQ(s.cogen_units, 4);
     EXPECT_EQ(s.other_units, 3);
     EXPECT_EQ(run.progress.calls, (std::vector<std::string>{"caption National Mercury Emissions ", "done"}));
-    EXPECT_EQ(run.options.reportvariant, 0);
+    EXPECT_EQ(run.options.reportvariant, database::ReportVariant::full);
 }
 
 // The fields of the report line that starts with the text.

@@ -19,7 +19,7 @@
 
 namespace estimatetest {
 
-class RecordedProgress final : public estimate::Progress {
+class RecordedProgress final : public platform::Progress {
 public:
     void caption(std::string_view text) override { calls.push_back("caption " + std::string(text)); }
     void set(double p) override { values.push_back(p); }

@@ -14,16 +14,16 @@ TEST(UnitSpecifications, WholeBufferOfItsOwn) {
     ReportRun run;
     EXPECT_TRUE(cmdlinedes(*run.tables, run.options, 2, run.context()));
     expect_golden(run.report.to_text(), "unit_specifications.txt");
-    EXPECT_EQ(run.options.reportvariant, 0);
+    EXPECT_EQ(run.options.reportvariant, database::ReportVariant::full);
 }
 
 TEST(UnitSpecifications, AppendedWritesNoTitleAndClosesNoPage) {
     ReportRun run;
     run.report.start_report(0);
     run.report.addline(std::string_view("before"));
-    run.options.reportvariant = 1;
+    run.options.reportvariant = database::ReportVariant::summary;
     EXPECT_FALSE(cmdlinedes(*run.tables, run.options, 2, run.context()));
-    EXPECT_EQ(run.options.reportvariant, 0);
+    EXPECT_EQ(run.options.reportvariant, database::ReportVariant::full);
     EXPECT_EQ(run.report.line(1), "before");
     EXPECT_EQ(run.report.line(2), "");
     EXPECT_EQ(run.report.line(3), " The unit owner data____________________________");
@@ -52,7 +52,7 @@ TEST(DetailedCalculation, WholeBufferOfAUnitWithACappedFactor) {
     ReportRun run;
     EXPECT_TRUE(cmddetcalc(run.estimator, run.factor_state, run.options, true, 2, run.context()));
     expect_golden(run.report.to_text(), "detailed_calculation.txt");
-    EXPECT_EQ(run.options.reportvariant, 0);
+    EXPECT_EQ(run.options.reportvariant, database::ReportVariant::full);
     EXPECT_TRUE(run.host.message_boxes.empty());
 }
 

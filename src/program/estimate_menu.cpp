@@ -1,26 +1,22 @@
-#include "ui/estimate_menu.h"
+#include "program/estimate_menu.h"
 
 #include "database/error_log.h"
 #include "estimate/area_frame.h"
 #include "estimate/area_lists.h"
 #include "estimate/national_report.h"
-#include "ui/program.h"
 #include "ui/progress.h"
 
-namespace ui {
+namespace program {
 
 namespace {
 
-estimate::AreaFrame area_frame(frmplants_form& w) {
+estimate::AreaFrame area_frame(ui::frmplants_form& w) {
     return estimate::AreaFrame{w.Frame4, w.List12, w.List13, w.List15, w.List16, w.List6, w.List7};
 }
 
-estimate::Estimator estimator(Program& p) {
-    factors::LookupOptions lookup{p.options.calcmethod, p.frmplants.Check1[1].value() == 1};
-    return estimate::Estimator(p.tables, p.factor_state, lookup);
-}
+estimate::Estimator estimator(Program& p) { return estimate::Estimator(p.tables, p.factor_state, lookup_options(p)); }
 
-std::vector<std::string> state_items(const frmplants_form& w) {
+std::vector<std::string> state_items(const ui::frmplants_form& w) {
     std::vector<std::string> items;
     for (int i = 0; i < w.List12.list_count(); ++i) items.push_back(w.List12.list(i));
     return items;
@@ -32,56 +28,48 @@ void finish_report(Program& p) { p.options.reportflag = 0; }
 
 }  // namespace
 
-void MainWindowProgress::caption(std::string_view text) {
-    frmplants_.Label19.caption = std::string(text);
-    progressbar(frmplants_, 0);
+factors::LookupOptions lookup_options(const Program& p) {
+    return factors::LookupOptions{p.options.calcmethod, p.frmplants.Check1[1].value() == 1};
 }
-void MainWindowProgress::set(double value) { progressbar(frmplants_, value); }
-void MainWindowProgress::done() { progressbar(frmplants_, -3); }
-void MainWindowProgress::do_events() { host_.do_events(); }
 
 void cmdactslusum_Click(Program& p) {
-    MainWindowProgress progress(p.frmplants, p.host);
     database::ErrorLog log(p.folders.programdir);
     estimate::Estimator e = estimator(p);
-    (void)estimate::national_report(e, p.options, {p.report, p.host, progress}, log, p.plantemissions);
+    (void)estimate::national_report(e, p.options, {p.report, p.host, p.progress}, log, p.plantemissions);
     finish_report(p);
 }
 
 void cmdstatelist_Click(Program& p) {
     p.frmplants.Frame4.visible = false;
-    MainWindowProgress progress(p.frmplants, p.host);
-    progressbar(p.frmplants, 0);
+    // The state list keeps the progress label's caption.
+    ui::progressbar(p.frmplants, 0);
     estimate::Estimator e = estimator(p);
-    estimate::area_list(e, state_items(p.frmplants), estimate::AreaKind::state, {p.report, p.host, progress});
+    estimate::area_list(e, state_items(p.frmplants), estimate::AreaKind::state, {p.report, p.host, p.progress});
     finish_report(p);
 }
 
 void cmdregionlist_Click(Program& p) {
-    MainWindowProgress progress(p.frmplants, p.host);
     estimate::Estimator e = estimator(p);
-    estimate::area_list(e, state_items(p.frmplants), estimate::AreaKind::region, {p.report, p.host, progress});
+    estimate::area_list(e, state_items(p.frmplants), estimate::AreaKind::region, {p.report, p.host, p.progress});
     finish_report(p);
 }
 
 void cmdlistplant_Click(Program& p) {
     p.frmplants.Frame4.visible = false;
-    MainWindowProgress progress(p.frmplants, p.host);
     estimate::Estimator e = estimator(p);
-    estimate::plant_list(e, state_items(p.frmplants), {p.report, p.host, progress}, p.plantemissions);
+    estimate::plant_list(e, state_items(p.frmplants), {p.report, p.host, p.progress}, p.plantemissions);
     finish_report(p);
 }
 
 void Command18_Click(Program& p) {
     estimate::AreaSelection selection = area_frame(p.frmplants).take_selection();
-    MainWindowProgress progress(p.frmplants, p.host);
     estimate::Estimator e = estimator(p);
-    estimate::area_report(e, selection, {p.report, p.host, progress});
+    estimate::area_report(e, selection, {p.report, p.host, p.progress});
     finish_report(p);
 }
 
 void attach_estimates(Program& p) {
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
     w.cmdactslusum.Click = [&p] { cmdactslusum_Click(p); };
     w.cmdstatelist.Click = [&p] { cmdstatelist_Click(p); };
     w.cmdregionlist.Click = [&p] { cmdregionlist_Click(p); };
@@ -94,4 +82,4 @@ void attach_estimates(Program& p) {
     w.Command18.Click = [&p] { Command18_Click(p); };
 }
 
-}  // namespace ui
+}  // namespace program

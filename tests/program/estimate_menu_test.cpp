@@ -1,15 +1,14 @@
-#include "ui/estimate_menu.h"
+#include "program/estimate_menu.h"
 
 #include <gtest/gtest.h>
 
 #include "program_folder.h"
-#include "ui/program.h"
-#include "ui/startup.h"
+#include "program/startup.h"
 
 namespace {
 
-struct Started : uitest::SmallStart {
-    Started() { ui::Main(p); }
+struct Started : programtest::SmallStart {
+    Started() { program::Main(p); }
 };
 
 TEST(EstimateMenu, NationalReportRunsFromTheViewMenuAndHidesTheProgress) {
@@ -18,7 +17,7 @@ TEST(EstimateMenu, NationalReportRunsFromTheViewMenuAndHidesTheProgress) {
     EXPECT_EQ(s.p.report.line(1), "     NATIONAL EMISSIONS OF MERCURY");
     EXPECT_EQ(s.p.frmplants.Label19.caption, "National Mercury Emissions ");
     EXPECT_FALSE(s.p.frmplants.Label19.visible);
-    EXPECT_EQ(s.p.options.reportvariant, 0);
+    EXPECT_EQ(s.p.options.reportvariant, database::ReportVariant::full);
 }
 
 TEST(EstimateMenu, StateListsHideTheAreaFrame) {
@@ -50,6 +49,16 @@ TEST(EstimateMenu, AreaFrameFromOpeningToTheReport) {
     EXPECT_FALSE(w.Frame4.visible);
     EXPECT_EQ(s.p.report.line(1), "      SELECTED REGIONAL EMISSIONS OF MERCURY");
     EXPECT_EQ(s.p.frmplants.Label19.caption, "Calculating Display for Region ");
+}
+
+TEST(UnitReportsMenu, BothUnitReportsRunOnTheSelectedUnit) {
+    Started s;
+    s.p.frmplants.cmdlinedes.click();
+    EXPECT_EQ(s.p.report.line(1), "  A LISTING OF UNIT SPECIFICATIONS");
+    EXPECT_EQ(s.p.report.line(2).substr(0, 10), "  Unit  1 ");  // no unit picked yet: unit 1
+    s.p.frmplants.cmddetcalc.click();
+    EXPECT_EQ(s.p.report.line(1), "  A DETAILED CALCULATION LISTING FOR A UNIT ");
+    EXPECT_EQ(s.p.options.reportvariant, database::ReportVariant::full);
 }
 
 }  // namespace

@@ -2,28 +2,9 @@
 // The View menu's emissions reports and the area frame: the handlers that
 // read the main window's controls, run a report writer and show its report.
 
-#include <string_view>
+#include "program/program.h"
 
-#include "estimate/progress.h"
-#include "ui/main_window.h"
-
-namespace ui {
-
-struct Program;
-
-// The main window's progress label and bar as the report writers see them.
-class MainWindowProgress final : public estimate::Progress {
-public:
-    MainWindowProgress(frmplants_form& frmplants, platform::Host& host) : frmplants_(frmplants), host_(host) {}
-    void caption(std::string_view text) override;
-    void set(double value) override;
-    void done() override;
-    void do_events() override;
-
-private:
-    frmplants_form& frmplants_;
-    platform::Host& host_;
-};
+namespace program {
 
 // "National Emissions of Mercury".
 void cmdactslusum_Click(Program& p);
@@ -35,8 +16,12 @@ void cmdlistplant_Click(Program& p);
 // "OK" of the area frame: the selected-area report.
 void Command18_Click(Program& p);
 
+// The options of a unit fuel's bin lookup: the calculation method, and the
+// cap at 1 while "Truncate distribution at 1" is checked.
+[[nodiscard]] factors::LookupOptions lookup_options(const Program& p);
+
 // Attaches the handlers above, "Report by region" and "Report by state"
 // (which open the area frame), and the area frame's lists and buttons.
 void attach_estimates(Program& p);
 
-}  // namespace ui
+}  // namespace program

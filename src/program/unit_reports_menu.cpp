@@ -1,0 +1,26 @@
+#include "program/unit_reports_menu.h"
+
+#include "program/estimate_menu.h"
+#include "reports/detailed_calculation.h"
+#include "reports/unit_specifications.h"
+
+namespace program {
+
+void cmdlinedes_Click(Program& p) {
+    p.options.reportvariant = database::ReportVariant::full;
+    (void)reports::cmdlinedes(p.tables, p.options, p.selection.selunit, {p.report, p.host, p.progress});
+}
+
+void cmddetcalc_Click(Program& p) {
+    factors::LookupOptions lookup = lookup_options(p);
+    estimate::Estimator e(p.tables, p.factor_state, lookup);
+    (void)reports::cmddetcalc(e, p.factor_state, p.options, lookup.truncate_at_1, p.selection.selunit,
+                              {p.report, p.host, p.progress});
+}
+
+void attach_unit_reports(Program& p) {
+    p.frmplants.cmdlinedes.Click = [&p] { cmdlinedes_Click(p); };
+    p.frmplants.cmddetcalc.Click = [&p] { cmddetcalc_Click(p); };
+}
+
+}  // namespace program
