@@ -67,11 +67,12 @@ TEST(SampleReports, NationalTotalsAreTheSumsOfItsUnitLines) {
 
     double tons = 0, kg = 0, part = 0, oxid = 0, elem = 0, national_tons = 0, national_kg = 0;
     double species_tons[3] = {0, 0, 0};
-    int unit_lines = 0, species_line = 0;
+    int unit_lines = 0, species_line = 0, bin90_lines = 0;
     for (int k = 1; k <= r.linecount; ++k) {
         std::vector<std::string> f = tab_fields(r.line(k));
         if (f.size() == 10 && platform::trim(f[1]) != "Plant") {  // a unit fuel's line, not the heading
             ++unit_lines;
+            if (f[5] == " 90 ") ++bin90_lines;
             tons += platform::val(f[2]);
             kg += platform::val(f[3]);
             part += platform::val(f[6]);
@@ -85,6 +86,8 @@ TEST(SampleReports, NationalTotalsAreTheSumsOfItsUnitLines) {
         }
     }
     ASSERT_GT(unit_lines, 1000);
+    // One message box before each line without a bin.
+    EXPECT_EQ(static_cast<int>(run.host.message_boxes.size()), bin90_lines);
     ASSERT_EQ(species_line, 3);
     // Each line is rounded in its own pattern: tons to the ton, kg to at
     // least three significant digits.
