@@ -5,7 +5,7 @@
 
 #include "database/number_formats.h"
 #include "estimate/state_lookup.h"
-#include "factors/listing_lines.h"
+#include "database/column_line.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -13,9 +13,7 @@ namespace estimate {
 
 namespace {
 
-using factors::add;
-using factors::blank_line;
-using factors::put;
+using database::ColumnLine;
 
 constexpr int kStatePositions = 54;
 
@@ -31,20 +29,14 @@ struct Sums {
 
 std::string tons_text(double kg) { return database::fmtvalue(kTonsPerKg * kg) + "\t"; }
 
-// Opens a report without title lines whose first line stays blank.
-void start_report_from_line_2(database::ReportBuffer& report) {
-    report.start_report(0);
-    report.linecount = 1;
-}
-
 void add_national_line(database::ReportBuffer& report, double kg) {
-    std::string head = blank_line(48);
-    put(head, 35, "1999 Mercury");
+    ColumnLine head(48);
+    head.put(35, "1999 Mercury");
     add(report, head);
-    std::string line = blank_line(44);
-    put(line, 4, "National Totals");
-    put(line, 35, platform::format(kg, "######.##"));
-    add(report, line + " kg Hg per year, " + platform::format(kg * kTonsPerKg, "###.##") + " tons/yr.");
+    ColumnLine line(44);
+    line.put(4, "National Totals");
+    line.put(35, platform::format(kg, "######.##"));
+    report.addline(line.text() + " kg Hg per year, " + platform::format(kg * kTonsPerKg, "###.##") + " tons/yr.");
 }
 
 }  // namespace
@@ -57,16 +49,16 @@ void area_list(Estimator& estimator, const std::vector<std::string>& state_items
     if (by_region) context.progress.caption("Calculating Region Emissions ");
     
     StateTable states(state_items, kStatePositions);
-    start_report_from_line_2(report);
-    add(report, by_region ? "  EMISSIONS OF MERCURY BY REGION" : "  EMISSIONS OF MERCURY BY STATE");
-    add(report, kBasedUponLine);
-    add(report, "");
-    std::string heading = blank_line(85);
-    put(heading, 1, by_region ? "REGION \t" : "STATE \t");
-    put(heading, 10, "TONS MERCURY 1999\t");
-    put(heading, 28, "particlate\t");
-    put(heading, by_region ? 43 : 42, "ionized\t");
-    put(heading, by_region ? 58 : 56, "elemental\t");
+    report.start_after_empty_line();
+    report.addline(by_region ? "  EMISSIONS OF MERCURY BY REGION" : "  EMISSIONS OF MERCURY BY STATE");
+    report.addline(kBasedUponLine);
+    report.addline("");
+    ColumnLine heading(85);
+    heading.put(1, by_region ? "REGION \t" : "STATE \t");
+    heading.put(10, "TONS MERCURY 1999\t");
+    heading.put(28, "particlate\t");
+    heading.put(by_region ? 43 : 42, "ionized\t");
+    heading.put(by_region ? 58 : 56, "elemental\t");
     add(report, heading);
 
     std::array<Sums, kStatePositions + 1> by_state{};  // positions 1 to 54
@@ -91,12 +83,12 @@ void area_list(Estimator& estimator, const std::vector<std::string>& state_items
     }
 
     auto area_line = [&](const std::string& label, const Sums& s) {
-        std::string line = blank_line(85);
-        put(line, 3, label + "\t");
-        put(line, 11, tons_text(s.kg));
-        put(line, 25, tons_text(s.part));
-        put(line, 40, tons_text(s.oxid));
-        put(line, 55, tons_text(s.elem));
+        ColumnLine line(85);
+        line.put(3, label + "\t");
+        line.put(11, tons_text(s.kg));
+        line.put(25, tons_text(s.part));
+        line.put(40, tons_text(s.oxid));
+        line.put(55, tons_text(s.elem));
         add(report, line);
     };
     if (by_region)
@@ -104,14 +96,15 @@ void area_list(Estimator& estimator, const std::vector<std::string>& state_items
     else
         for (int k = 1; k <= kStatePositions; ++k) area_line(states.code(k), by_state[static_cast<std::size_t>(k)]);
 
-    add(report, "___________________________     ");
-    std::string species = "Tons speciated" + blank_line(100);
-    put(species, 25, tons_text(nation.part));
-    put(species, 40, tons_text(nation.oxid));
-    put(species, 55, tons_text(nation.elem));
+    report.addline("___________________________     ");
+    ColumnLine species(114);
+    species.put(1, "Tons speciated");
+    species.put(25, tons_text(nation.part));
+    species.put(40, tons_text(nation.oxid));
+    species.put(55, tons_text(nation.elem));
     add(report, species);
     add_national_line(report, nation.kg);
-    add(report, "#");
+    report.addline("#");
     context.progress.done();
 }
 
@@ -122,19 +115,19 @@ void plant_list(Estimator& estimator, const std::vector<std::string>& state_item
     context.progress.caption("Calculating Plant Emissions ");
     
     StateTable states(state_items, kStatePositions);
-    start_report_from_line_2(report);
-    add(report, "  EMISSIONS OF MERCURY BY PLANT");
-    add(report, kBasedUponLine);
-    add(report, "");
-    std::string heading = blank_line(140);
-    put(heading, 1, "PLANT ");
-    put(heading, 54, "\tSTATE ");
-    put(heading, 65, "\tPLANT TONS");
-    put(heading, 80, "\tSTATE TONS");
-    put(heading, 93, "\tLatitude");
-    put(heading, 106, "\tLongitude");
-    put(heading, 116, "\t ");
-    put(heading, 120, "\tpfcode\t");
+    report.start_after_empty_line();
+    report.addline("  EMISSIONS OF MERCURY BY PLANT");
+    report.addline(kBasedUponLine);
+    report.addline("");
+    ColumnLine heading(140);
+    heading.put(1, "PLANT ");
+    heading.put(54, "\tSTATE ");
+    heading.put(65, "\tPLANT TONS");
+    heading.put(80, "\tSTATE TONS");
+    heading.put(93, "\tLatitude");
+    heading.put(106, "\tLongitude");
+    heading.put(116, "\t ");
+    heading.put(120, "\tpfcode\t");
     add(report, heading);
 
     const int plants = t.plant_count();
@@ -166,22 +159,22 @@ void plant_list(Estimator& estimator, const std::vector<std::string>& state_item
     for (int p = 1; p <= plants; ++p) {
         const database::plantrec& pr = t.plant(p);
         auto k = static_cast<std::size_t>(plant_state[static_cast<std::size_t>(p)]);
-        std::string line = blank_line(140);
-        put(line, 1, pr.name.view());
-        put(line, 54, "\t" + (k > 0 ? states.code(static_cast<int>(k)) : std::string()));
-        put(line, 65, "\t" + database::fmtvalue(kTonsPerKg * plant_kg[static_cast<std::size_t>(p)]));
-        put(line, 80, "\t" + database::fmtvalue(kTonsPerKg * state_kg[k]));
-        put(line, 93, "\t" + pr.latitude.str());
-        put(line, 106, "\t" + pr.longitude.str());
-        put(line, 116, "\t" + platform::str(static_cast<std::int32_t>(state_count[k])));
-        put(line, 120, "\t" + t.idplant(p).pfcode.str() + "\t");
+        ColumnLine line(140);
+        line.put(1, pr.name.view());
+        line.put(54, "\t" + (k > 0 ? states.code(static_cast<int>(k)) : std::string()));
+        line.put(65, "\t" + database::fmtvalue(kTonsPerKg * plant_kg[static_cast<std::size_t>(p)]));
+        line.put(80, "\t" + database::fmtvalue(kTonsPerKg * state_kg[k]));
+        line.put(93, "\t" + pr.latitude.str());
+        line.put(106, "\t" + pr.longitude.str());
+        line.put(116, "\t" + platform::str(static_cast<std::int32_t>(state_count[k])));
+        line.put(120, "\t" + t.idplant(p).pfcode.str() + "\t");
         add(report, line);
         plantemissions(p, 0) = kTonsPerKg * plant_kg[static_cast<std::size_t>(p)];
         plantemissions(p, 4) = static_cast<double>(k);
     }
-    add(report, "___________________________     ");
+    report.addline("___________________________     ");
     add_national_line(report, nation);
-    add(report, "#");
+    report.addline("#");
     context.progress.done();
 }
 

@@ -6,7 +6,7 @@
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "estimate/state_lookup.h"
-#include "factors/listing_lines.h"
+#include "database/column_line.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -14,9 +14,7 @@ namespace estimate {
 
 namespace {
 
-using factors::add;
-using factors::blank_line;
-using factors::put;
+using database::ColumnLine;
 
 constexpr int kAreaPositions = 55;
 
@@ -25,32 +23,32 @@ struct Totals {
 };
 
 void add_heading(database::ReportBuffer& report) {
-    std::string line = blank_line(130);
-    put(line, 1, "Unit           \t");
-    put(line, 17, "Plant              \t");
-    put(line, 37, "state\t");
-    put(line, 46, "region\t");
-    put(line, 53, "kg Hg\t");
-    put(line, 70, "kg Hg par\t");
-    put(line, 81, "kg Hg ox.\t");
-    put(line, 92, "kg Hg ele\t");
-    put(line, 105, "fuel type\t");
+    ColumnLine line(130);
+    line.put(1, "Unit           \t");
+    line.put(17, "Plant              \t");
+    line.put(37, "state\t");
+    line.put(46, "region\t");
+    line.put(53, "kg Hg\t");
+    line.put(70, "kg Hg par\t");
+    line.put(81, "kg Hg ox.\t");
+    line.put(92, "kg Hg ele\t");
+    line.put(105, "fuel type\t");
     add(report, line);
 }
 
 void add_totals(database::ReportBuffer& report, const Totals& s) {
-    add(report, "___________________________     ");
-    std::string head = blank_line(48);
-    put(head, 22, "Coal Mg");
-    put(head, 35, "1999 Mercury");
+    report.addline("___________________________     ");
+    ColumnLine head(48);
+    head.put(22, "Coal Mg");
+    head.put(35, "1999 Mercury");
     add(report, head);
-    std::string line = blank_line(44);
-    put(line, 4, "Region Totals");
-    put(line, 22, platform::format(s.tons, "#########"));
-    put(line, 35, platform::format(s.kg, "######.##"));
-    add(report, line + " kg Hg per year, " + platform::format(s.kg * kTonsPerKg, "###.##") + " tons/yr.");
+    ColumnLine line(44);
+    line.put(4, "Region Totals");
+    line.put(22, platform::format(s.tons, "#########"));
+    line.put(35, platform::format(s.kg, "######.##"));
+    report.addline(line.text() + " kg Hg per year, " + platform::format(s.kg * kTonsPerKg, "###.##") + " tons/yr.");
     auto species = [&](const char* label, double kg) {
-        add(report, std::string(label) + platform::format(kg * kTonsPerKg, "###.##") + " tons/yr.");
+        report.addline(std::string(label) + platform::format(kg * kTonsPerKg, "###.##") + " tons/yr.");
     };
     species("  Particulate bound mercury ", s.part);
     species("  Oxidized mercury ", s.oxid);
@@ -71,10 +69,10 @@ void area_report(Estimator& estimator, const AreaSelection& selection, const Rep
                selection.selected[static_cast<std::size_t>(place)];
     };
 
-    report.start_report(3);
-    add(report, "      SELECTED REGIONAL EMISSIONS OF MERCURY");
-    add(report, kBasedUponLine);
-    add(report, "");
+    report.start_titled(3);
+    report.addline("      SELECTED REGIONAL EMISSIONS OF MERCURY");
+    report.addline(kBasedUponLine);
+    report.addline("");
     add_heading(report);
 
     Totals s;
@@ -100,16 +98,16 @@ void area_report(Estimator& estimator, const AreaSelection& selection, const Rep
             if (f <= 0) continue;
             FuelEstimate e = estimator.fuel(u, f, c);
             if (e.tons <= 0 || !selected(place)) continue;
-            std::string line = blank_line(130);
-            put(line, 1, unitname + "\t");
-            put(line, 17, plantname + "\t");
-            put(line, 39, platform::rtrim(plant.state.view()) + "\t");
-            put(line, 46, region + "\t");
-            put(line, 54, database::fmtvalue(e.kg) + "\t");
-            put(line, 70, database::fmtvalue(e.part()) + "\t");
-            put(line, 81, database::fmtvalue(e.oxid()) + "\t");
-            put(line, 92, database::fmtvalue(e.elem()) + "\t");
-            put(line, 103, database::fuelname(t, f) + "\t");
+            ColumnLine line(130);
+            line.put(1, unitname + "\t");
+            line.put(17, plantname + "\t");
+            line.put(39, platform::rtrim(plant.state.view()) + "\t");
+            line.put(46, region + "\t");
+            line.put(54, database::fmtvalue(e.kg) + "\t");
+            line.put(70, database::fmtvalue(e.part()) + "\t");
+            line.put(81, database::fmtvalue(e.oxid()) + "\t");
+            line.put(92, database::fmtvalue(e.elem()) + "\t");
+            line.put(103, database::fuelname(t, f) + "\t");
             add(report, line);
             s.tons += e.tons;
             s.kg += e.kg;
@@ -118,17 +116,17 @@ void area_report(Estimator& estimator, const AreaSelection& selection, const Rep
             s.elem += e.elem();
         }
         if (!estimator.plant_has_fuel(*p) && *p > 0 && selected(place)) {
-            std::string line = blank_line(65);
-            put(line, 1, unitname + "\t");
-            put(line, 17, plantname + "\t");
-            put(line, 39, plant.state.str() + "\t");
-            put(line, 46, region + "\t\t");
-            add(report, line + " This unit did not burn coal in 1999.");
+            ColumnLine line(65);
+            line.put(1, unitname + "\t");
+            line.put(17, plantname + "\t");
+            line.put(39, plant.state.str() + "\t");
+            line.put(46, region + "\t\t");
+            report.addline(line.text() + " This unit did not burn coal in 1999.");
         }
     }
 
     add_totals(report, s);
-    add(report, "#");
+    report.addline("#");
     context.progress.done();
 }
 

@@ -6,7 +6,7 @@
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "estimate/cogeneration.h"
-#include "factors/listing_lines.h"
+#include "database/column_line.h"
 #include "estimate/report_numbers.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -15,9 +15,7 @@ namespace estimate {
 
 namespace {
 
-using factors::add;
-using factors::blank_line;
-using factors::put;
+using database::ColumnLine;
 
 // The columns of the unit, plant and four number fields, by variant.
 struct Columns {
@@ -32,40 +30,40 @@ Columns columns_of(database::ReportVariant variant) {
 }
 
 void add_heading(database::ReportBuffer& report) {
-    std::string line = blank_line(150);
-    put(line, 1, "Unit");
-    put(line, 20, "\tPlant");
-    put(line, 68, "\ttons coal");
-    put(line, 78, "\tkg Hg");
-    put(line, 88, "\tfuel type");
-    put(line, 115, "\tbin no.");
-    put(line, 120, "\tHg part.");
-    put(line, 130, "\tHg ++");
-    put(line, 140, "\tHg elem.\t");
+    ColumnLine line(150);
+    line.put(1, "Unit");
+    line.put(20, "\tPlant");
+    line.put(68, "\ttons coal");
+    line.put(78, "\tkg Hg");
+    line.put(88, "\tfuel type");
+    line.put(115, "\tbin no.");
+    line.put(120, "\tHg part.");
+    line.put(130, "\tHg ++");
+    line.put(140, "\tHg elem.\t");
     add(report, line);
 }
 
-std::string unit_fuel_line(const database::Tables& t, int u, int p, int c, const FuelEstimate& e,
+ColumnLine unit_fuel_line(const database::Tables& t, int u, int p, int c, const FuelEstimate& e,
                            platform::Host& host) {
-    std::string line = blank_line(155);
-    put(line, 1, platform::rtrim(t.idunit(u).unitname.view()));
-    put(line, 17, "\t" + t.plant(p).name.str());
-    put(line, 68, "\t" + platform::format(e.tons, "#########"));
-    put(line, 78, "\t" + platform::format(e.kg, kg_pattern(e.kg)));
-    put(line, 88, "\t" + platform::left(platform::format(c, "###") + " " + database::fuelname(t, c), 26));
+    ColumnLine line(155);
+    line.put(1, platform::rtrim(t.idunit(u).unitname.view()));
+    line.put(17, "\t" + t.plant(p).name.str());
+    line.put(68, "\t" + platform::format(e.tons, "#########"));
+    line.put(78, "\t" + platform::format(e.kg, kg_pattern(e.kg)));
+    line.put(88, "\t" + platform::left(platform::format(c, "###") + " " + database::fuelname(t, c), 26));
     if (e.bin == factors::kNoBin) host.msgbox("binnumber not identified for unit number " + number_text(u));
-    put(line, 115, "\t" + platform::format(e.bin, " #0 "));
-    put(line, 120, "\t" + database::fmtvalue(e.part()));
-    put(line, 131, "\t" + database::fmtvalue(e.oxid()));
-    put(line, 142, "\t" + database::fmtvalue(e.elem()) + "\t");
+    line.put(115, "\t" + platform::format(e.bin, " #0 "));
+    line.put(120, "\t" + database::fmtvalue(e.part()));
+    line.put(131, "\t" + database::fmtvalue(e.oxid()));
+    line.put(142, "\t" + database::fmtvalue(e.elem()) + "\t");
     return line;
 }
 
-std::string did_not_burn_line(const database::Tables& t, int u, int p) {
-    std::string line = blank_line(120);
-    put(line, 1, t.idunit(u).unitname.view());
-    put(line, 17, "\t" + t.plant(p).name.str());
-    put(line, 68, "\tThis unit did not burn coal in 1999.");
+ColumnLine did_not_burn_line(const database::Tables& t, int u, int p) {
+    ColumnLine line(120);
+    line.put(1, t.idunit(u).unitname.view());
+    line.put(17, "\t" + t.plant(p).name.str());
+    line.put(68, "\tThis unit did not burn coal in 1999.");
     return line;
 }
 
@@ -84,10 +82,10 @@ void log_months_without_mercury(const Estimator& estimator, int n, const Columns
                 loading += static_cast<double>(month.burn[s]) * month.conc[s];
             }
             if (burned > 0 && loading == 0) {
-                std::string line = blank_line(col.first);
-                put(line, 1, t.idunit(u).unitname.view());
-                put(line, col.plant, t.idplant(*p).name.view());
-                errorlog.errorlog(line + "   has no Hg for burn data for month " + number_text(m));
+                ColumnLine line(col.first);
+                line.put(1, t.idunit(u).unitname.view());
+                line.put(col.plant, t.idplant(*p).name.view());
+                errorlog.errorlog(line.text() + "   has no Hg for burn data for month " + number_text(m));
             }
         }
     }
@@ -95,35 +93,35 @@ void log_months_without_mercury(const Estimator& estimator, int n, const Columns
 
 void add_totals(database::ReportBuffer& report, database::ReportVariant variant, const NationalTotals& s, const Columns& col,
                 bool bin_method) {
-    if (variant == database::ReportVariant::full) add(report, "___________________________     ");
-    std::string head = blank_line(col.fourth);
-    put(head, col.plant, "\t");
-    put(head, col.first, "\tCoal (Mg)");
-    put(head, col.second, "\t1999 Mercury");
+    if (variant == database::ReportVariant::full) report.addline("___________________________     ");
+    ColumnLine head(col.fourth);
+    head.put(col.plant, "\t");
+    head.put(col.first, "\tCoal (Mg)");
+    head.put(col.second, "\t1999 Mercury");
     add(report, head);
     auto total = [&](const char* label, double tons, double kg) {
-        std::string line = blank_line(col.fourth);
-        put(line, col.plant, std::string("\t") + label);
-        put(line, col.first, "\t" + platform::format(tons, "#########"));
-        put(line, col.second, "\t" + platform::format(kg, "######.##"));
-        add(report, line + "\t kg Hg per year, \t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/yr.");
+        ColumnLine line(col.fourth);
+        line.put(col.plant, std::string("\t") + label);
+        line.put(col.first, "\t" + platform::format(tons, "#########"));
+        line.put(col.second, "\t" + platform::format(kg, "######.##"));
+        report.addline(line.text() + "\t kg Hg per year, \t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/yr.");
     };
     total("National total", s.tons, s.kg);
     total("Total non-cogen", s.tons - s.cogen_tons, s.kg - s.cogen_kg);
     total("Total cogen", s.cogen_tons, s.cogen_kg);
-    add(report, "________________________________");
-    add(report, " There are \t" + platform::format(s.cogen_units, "###") + " cogen units out of a total of " +
+    report.addline("________________________________");
+    report.addline(" There are \t" + platform::format(s.cogen_units, "###") + " cogen units out of a total of " +
                     number_text(s.other_units + s.cogen_units));
     auto species = [&](const char* label, double kg) {
-        add(report, std::string("\t") + label + "\t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/year.");
+        report.addline(std::string("\t") + label + "\t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/year.");
     };
     species("Hg air emissions as particulates ", s.part);
     species("Hg air emissions as oxidized form ", s.oxid);
     species("Hg air emissions as elemental ", s.elem);
-    add(report, "________________________________");
+    report.addline("________________________________");
     if (bin_method) {
-        add(report, "total coal with mercury measurement " + platform::str(s.tons_with_hg));
-        add(report, "total coal with no mercury measurement " + platform::str(s.tons_without_hg));
+        report.addline("total coal with mercury measurement " + platform::str(s.tons_with_hg));
+        report.addline("total coal with no mercury measurement " + platform::str(s.tons_without_hg));
     }
 }
 
@@ -166,13 +164,13 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
 
     context.progress.caption("National Mercury Emissions ");
     
-    report.start_report(3);
-    add(report, "     NATIONAL EMISSIONS OF MERCURY              ");
+    report.start_titled(3);
+    report.addline("     NATIONAL EMISSIONS OF MERCURY              ");
     platform::DateTime now = context.host.now();
-    add(report, " Based upon plant reported fuel use and mercury tests.  " + platform::time_text(now) + "  " +
+    report.addline(" Based upon plant reported fuel use and mercury tests.  " + platform::time_text(now) + "  " +
                     platform::date_text(now));
-    add(report, "");
-    for (const std::string& line : option_lines(options)) add(report, line);
+    report.addline("");
+    for (const std::string& line : option_lines(options)) report.addline(line);
     if (full) add_heading(report);
 
     for (int p = 1; p <= 500; ++p)
@@ -212,7 +210,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
 
     log_months_without_mercury(estimator, n, col, errorlog);
     add_totals(report, variant, s, col, options.calcmethod == 100);
-    add(report, "#");
+    report.addline("#");
     context.progress.done();
     return s;
 }

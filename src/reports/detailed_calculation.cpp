@@ -6,7 +6,7 @@
 
 #include "database/registry.h"
 #include "factors/bin_listing.h"
-#include "factors/listing_lines.h"
+#include "database/column_line.h"
 #include "platform/datetime.h"
 #include "estimate/report_numbers.h"
 #include "platform/format.h"
@@ -17,9 +17,7 @@ namespace reports {
 
 namespace {
 
-using factors::add;
-using factors::blank_line;
-using factors::put;
+using database::ColumnLine;
 
 void add_location(database::ReportBuffer& report, const database::Tables& t, const database::unitcrec& unit, int p) {
     const database::plantrec& plant = t.plant(p);
@@ -28,9 +26,9 @@ void add_location(database::ReportBuffer& report, const database::Tables& t, con
           "pf code " + t.idplant(p).pfcode.str(), plant.street1.str(), plant.street2.str(), plant.street3.str(),
           plant.state.str(), plant.street5.str(), plant.street6.str(), std::string(),
           std::string("__Specified Unit Characteristics"), "  The name of the unit is " + unit.boilerid.str()})
-        add(report, line);
+        report.addline(line);
     add_specified_characteristics(report, t, unit);
-    add(report, "");
+    report.addline("");
     add_model_characteristics(report, t, unit);
     for (const char* line :
          {"", "__Special Model Considerations",
@@ -39,48 +37,48 @@ void add_location(database::ReportBuffer& report, const database::Tables& t, con
           "This is based upon the following reference:",
           "   Study of Hazardous Air Pollutant Emissions from Electric Utility Steam",
           "   Generating Units -- Analysis of 1999 ICR Data", ""})
-        add(report, line);
+        report.addline(line);
 }
 
 void add_month(database::ReportBuffer& report, const std::string& fuel, int m, float t, float h, double kin,
                double f) {
-    add(report, "");
-    add(report, "Month summary__________ fuel: " + fuel);
-    add(report, "  month       amount        Hg          Hg loading");
-    add(report, "              (tons)      (ppmw)    amount* Hg/10^6, tons");
+    report.addline("");
+    report.addline("Month summary__________ fuel: " + fuel);
+    report.addline("  month       amount        Hg          Hg loading");
+    report.addline("              (tons)      (ppmw)    amount* Hg/10^6, tons");
     double th = static_cast<double>(t) * h;
-    std::string line = blank_line(62);
-    put(line, 2, estimate::number_text(m));
-    put(line, 13, platform::format(t, "######.##"));
-    put(line, 28, platform::format(h, "#.####"));
-    put(line, 42, platform::format(th / 1000000.0, "#.####") + " (" + platform::format(0.00124 * th, "##.###") +
+    ColumnLine line(62);
+    line.put(2, estimate::number_text(m));
+    line.put(13, platform::format(t, "######.##"));
+    line.put(28, platform::format(h, "#.####"));
+    line.put(42, platform::format(th / 1000000.0, "#.####") + " (" + platform::format(0.00124 * th, "##.###") +
                       " g/hr)");
     add(report, line);
-    add(report, "The total loading in kg equals Hg loading*907.2, or " + platform::format(kin, "###.####"));
-    add(report, "___The total Hg loading in kg is treated as one species.");
-    add(report, " mercury type    inlet loading  x  emis factor  =    exit loading");
-    std::string exit = blank_line(80);
-    put(exit, 2, "Hg total");
-    put(exit, 17, platform::format(kin, "######.##"));
-    put(exit, 35, platform::str(static_cast<float>(f)));
-    put(exit, 53, platform::format(f * kin, "######.##"));
+    report.addline("The total loading in kg equals Hg loading*907.2, or " + platform::format(kin, "###.####"));
+    report.addline("___The total Hg loading in kg is treated as one species.");
+    report.addline(" mercury type    inlet loading  x  emis factor  =    exit loading");
+    ColumnLine exit(80);
+    exit.put(2, "Hg total");
+    exit.put(17, platform::format(kin, "######.##"));
+    exit.put(35, platform::str(static_cast<float>(f)));
+    exit.put(53, platform::format(f * kin, "######.##"));
     add(report, exit);
-    add(report, "The factors are based upon total Mercury.");
+    report.addline("The factors are based upon total Mercury.");
 }
 
 void add_fuel_use(database::ReportBuffer& report, estimate::Estimator& estimator, bool truncate_at_1, int u, int k,
                   int c) {
     const database::Tables& t = estimator.tables();
     const std::string fuel = database::fuelname(t, c);
-    add(report, "@NEW PAGE");
+    report.addline("@NEW PAGE");
     estimate::FuelEstimate e = estimator.lookup(u, c, estimator.categories_of(u));
     float stored = t.binindex(e.bin).efactor;
     if (stored > 1 && truncate_at_1) {
-        add(report, "The emission modification factor for this bin is " + platform::format(stored, "##.###"));
-        add(report, "The emission modification factor for this bin used for estimation of mercury release is 1.0");
+        report.addline("The emission modification factor for this bin is " + platform::format(stored, "##.###"));
+        report.addline("The emission modification factor for this bin used for estimation of mercury release is 1.0");
     }
-    add(report, "==Fuel Use at the Unit by Month ======================================");
-    add(report, " Fuel number " + estimate::number_text(k) + " at the plant is " + fuel);
+    report.addline("==Fuel Use at the Unit by Month ======================================");
+    report.addline(" Fuel number " + estimate::number_text(k) + " at the plant is " + fuel);
 
     std::array<double, 13> tons{}, kg{};
     double year_tons = 0, year_kg = 0;
@@ -99,23 +97,23 @@ void add_fuel_use(database::ReportBuffer& report, estimate::Estimator& estimator
             kg[static_cast<std::size_t>(m)] = kout;
         }
 
-    add(report, "");
-    add(report, "Summary for the fuel in the unit:" + fuel);
-    add(report, "month       tons burned        kg Hg emissions");
-    add(report, "______________________________________________");
+    report.addline("");
+    report.addline("Summary for the fuel in the unit:" + fuel);
+    report.addline("month       tons burned        kg Hg emissions");
+    report.addline("______________________________________________");
     const char* pattern = estimate::kg_pattern(year_kg);
     for (int m = 1; m <= 12; ++m) {
-        std::string line = blank_line(50);
-        put(line, 4, platform::format(m, "##"));
-        put(line, 14, platform::format(tons[static_cast<std::size_t>(m)], "#######.#"));
-        put(line, 34, platform::format(kg[static_cast<std::size_t>(m)], pattern));
+        ColumnLine line(50);
+        line.put(4, platform::format(m, "##"));
+        line.put(14, platform::format(tons[static_cast<std::size_t>(m)], "#######.#"));
+        line.put(34, platform::format(kg[static_cast<std::size_t>(m)], pattern));
         add(report, line);
     }
-    add(report, "______________________________________________");
-    std::string year = blank_line(50);
-    put(year, 4, "year");
-    put(year, 14, platform::format(year_tons, "#########"));
-    put(year, 34, platform::format(year_kg, "#####.#####"));
+    report.addline("______________________________________________");
+    ColumnLine year(50);
+    year.put(4, "year");
+    year.put(14, platform::format(year_tons, "#########"));
+    year.put(34, platform::format(year_kg, "#####.#####"));
     add(report, year);
 }
 
@@ -132,26 +130,25 @@ bool cmddetcalc(estimate::Estimator& estimator, factors::FactorState& factor_sta
         return false;
     }
     database::ReportBuffer& report = context.report;
-    report.start_report(3);
-    report.linecount = 3;
+    report.start_with_title_block(3);
     report.set_line(1, "  A DETAILED CALCULATION LISTING FOR A UNIT ");
     report.set_line(2, "  Unit " + estimate::number_text(u) + "    " + platform::rtrim(t.plant(p).name.view()) + "  " +
                            platform::rtrim(unit.boilerid.view()) + "    " + platform::date_text(context.host.now()));
     report.set_line(3, "  ");
     add_location(report, t, unit, p);
 
-    add(report, "=====Derivation of Emission Modification Factors for the Unit=========== ");
-    add(report, "");
+    report.addline("=====Derivation of Emission Modification Factors for the Unit=========== ");
+    report.addline("");
     for (int k = 1; k <= 10; ++k) {
         int c = estimator.plant_fuel(p, k);
         if (c <= 0) continue;
-        add(report, "");
-        add(report, "The following emission modification factor is for the fuel " + database::fuelname(t, c));
+        report.addline("");
+        report.addline("The following emission modification factor is for the fuel " + database::fuelname(t, c));
         int bin = estimator.lookup(u, c, estimator.categories_of(u)).bin;
         factors::printbinnumber(report, t, factor_state, bin);
     }
-    add(report, "@NEW PAGE");
-    add(report, "=====Reported Data from the plant and unit=========== ");
+    report.addline("@NEW PAGE");
+    report.addline("=====Reported Data from the plant and unit=========== ");
     options.reportvariant = database::ReportVariant::summary;
     (void)cmdlinedes(t, options, selunit, context);
 
@@ -159,7 +156,7 @@ bool cmddetcalc(estimate::Estimator& estimator, factors::FactorState& factor_sta
         int c = estimator.plant_fuel(p, k);
         if (c > 0) add_fuel_use(report, estimator, truncate_at_1, u, k, c);
     }
-    add(report, "#");
+    report.addline("#");
     options.reportflag = 0;
     return true;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "database/registry.h"
-#include "factors/listing_lines.h"
+#include "database/column_line.h"
 #include "factors/table_types.h"
 #include "platform/datetime.h"
 #include "estimate/report_numbers.h"
@@ -15,9 +15,7 @@ namespace reports {
 
 namespace {
 
-using factors::add;
-using factors::blank_line;
-using factors::put;
+using database::ColumnLine;
 
 template <std::size_t N>
 std::string text(const platform::FixedText<N>& field) {
@@ -59,8 +57,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
     database::ReportBuffer& report = context.report;
 
     if (!appended) {
-        report.start_report(3);
-        report.linecount = 3;
+        report.start_with_title_block(3);
         report.set_line(1, "  A LISTING OF UNIT SPECIFICATIONS");
         report.set_line(2, "  Unit " + estimate::number_text(u) + "   " + platform::rtrim(plant.name.view()) + "  " +
                                platform::rtrim(unit.boilerid.view()) + "    " +
@@ -84,32 +81,32 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
           text(plant.mail1), text(plant.mail3), text(plant.mail4), text(plant.mail5), text(plant.mail6),
           std::string(), std::string(" The unit characteristics_______________________"),
           "Supplemental fuel: " + text(record_at(t.idfuel, unit.otherfuel).name)})
-        add(report, line);
-    if (unit.lignite == 1) add(report, "Lignite coal burned.");
-    if (unit.bituminous == 1) add(report, "Bituminous coal burned.");
-    if (unit.subbituminous == 1) add(report, "Sub-bituminous coal burned.");
-    if (unit.anthracite == 1) add(report, "Anthracite coal burned.");
-    add(report, "");
-    add(report, "__Specified Unit Characteristics");
+        report.addline(line);
+    if (unit.lignite == 1) report.addline("Lignite coal burned.");
+    if (unit.bituminous == 1) report.addline("Bituminous coal burned.");
+    if (unit.subbituminous == 1) report.addline("Sub-bituminous coal burned.");
+    if (unit.anthracite == 1) report.addline("Anthracite coal burned.");
+    report.addline("");
+    report.addline("__Specified Unit Characteristics");
     add_specified_characteristics(report, t, unit);
-    add(report, "");
+    report.addline("");
     add_model_characteristics(report, t, unit);
-    add(report, "");
+    report.addline("");
 
-    add(report, " COAL BURN DATA BY MONTH ");
-    add(report, "");
-    add(report, "  month          dry tons      type of fuel       ");
+    report.addline(" COAL BURN DATA BY MONTH ");
+    report.addline("");
+    report.addline("  month          dry tons      type of fuel       ");
     for (int m = 1; m <= 12; ++m) {
         const database::unitcoalrec& month = t.unitcoal(u, m);
         for (std::size_t s = 0; s <= 4; ++s)
             if (month.burn[s] > 0 || month.fuel[s] > 0)
-                add(report, "   " + estimate::number_text(m) + "          " + platform::str(month.burn[s]) + "     " +
+                report.addline("   " + estimate::number_text(m) + "          " + platform::str(month.burn[s]) + "     " +
                                 database::fuelname(t, month.fuel[s]));
     }
 
-    add(report, "");
-    add(report, "______Reported mercury measurements at plant___ ");
-    add(report, " Plant  Month     mercury (ppmw)          fuel ");
+    report.addline("");
+    report.addline("______Reported mercury measurements at plant___ ");
+    report.addline(" Plant  Month     mercury (ppmw)          fuel ");
     bool non_detect = false;
     for (int j = 1; j <= t.meas_count(); ++j) {
         const database::measrec& a = t.meas(j);
@@ -119,7 +116,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
             mark = "*(" + platform::format(2 * a.mercury, "#.###") + ")";
             non_detect = true;
         }
-        add(report, "   " + platform::str(a.plantno) + "  " + platform::str(a.month) + "        " +
+        report.addline("   " + platform::str(a.plantno) + "  " + platform::str(a.month) + "        " +
                         platform::format(a.mercury, "##.###") + mark + database::fuelname(t, a.fuel));
     }
     if (non_detect)
@@ -127,64 +124,64 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
                                  "* The test method was not able to accurately measure the mercury.",
                                  "    One half the accuracy limit was used as the measurement.",
                                  "    The accuracy limit is reported in parenthesis.", ""})
-            add(report, line);
+            report.addline(line);
 
-    add(report, " ______Plant mercury testing summary________");
-    add(report, " Month     average mercury     fuel tested");
-    add(report, "            (ppmw) ");
+    report.addline(" ______Plant mercury testing summary________");
+    report.addline(" Month     average mercury     fuel tested");
+    report.addline("            (ppmw) ");
     for (int m = 1; m <= 12; ++m)
         for (std::size_t k = 1; k <= 10; ++k) {
             int c = plant.fuelno[k];
             if (c <= 0) continue;
-            std::string line = blank_line(25);
-            put(line, 2, estimate::number_text(m));
+            ColumnLine line(25);
+            line.put(2, estimate::number_text(m));
             float hg = plant.mercury[static_cast<std::size_t>(m)][k];
-            put(line, 13, hg > 0 ? platform::format(hg, "##.###") + platform::space(6)
+            line.put(13, hg > 0 ? platform::format(hg, "##.###") + platform::space(6)
                                  : platform::format(plant.mercury[0][k], "##.#000") + " (avg)");
-            add(report, line + database::fuelname(t, c));
+            report.addline(line.text() + database::fuelname(t, c));
         }
 
-    add(report, "");
-    add(report, "______Match with burn rate at unit___________ ");
-    add(report, " Month   burnrate      mercury      fuel type");
-    add(report, "         (tons)        (ppmw)");
+    report.addline("");
+    report.addline("______Match with burn rate at unit___________ ");
+    report.addline(" Month   burnrate      mercury      fuel type");
+    report.addline("         (tons)        (ppmw)");
     double hg_tons = 0;
     for (int m = 1; m <= 12; ++m) {
         const database::unitcoalrec& month = t.unitcoal(u, m);
         for (std::size_t s = 1; s <= 4; ++s) {
             int c = month.fuel[s];
             if (c <= 0) continue;
-            std::string line = blank_line(38);
-            put(line, 2, estimate::number_text(m));
-            if (month.count[s] < 0) put(line, 31, "(avg.)");
-            put(line, 10, platform::format(month.burn[s], "######.##"));
-            put(line, 25, platform::format(month.conc[s], "##.###"));
-            add(report, line + database::fuelname(t, c));
+            ColumnLine line(38);
+            line.put(2, estimate::number_text(m));
+            if (month.count[s] < 0) line.put(31, "(avg.)");
+            line.put(10, platform::format(month.burn[s], "######.##"));
+            line.put(25, platform::format(month.conc[s], "##.###"));
+            report.addline(line.text() + database::fuelname(t, c));
             hg_tons += static_cast<double>(month.burn[s]) * month.conc[s] / 1000000.0;
         }
     }
-    add(report, "__________________________");
-    add(report, " Total mercury (tons) " + platform::format(hg_tons, "##.####"));
+    report.addline("__________________________");
+    report.addline(" Total mercury (tons) " + platform::format(hg_tons, "##.####"));
 
     if (appended) return false;
-    add(report, "#");
+    report.addline("#");
     return true;
 }
 
 void add_specified_characteristics(database::ReportBuffer& report, const database::Tables& t,
                                    const database::unitcrec& unit) {
-    add(report, " Boiler type: " + name_at(t.boilers, unit.boilerspec));
-    add(report, " Particulate control: " + name_at(t.pms, unit.pmspec));
-    add(report, " NOx control: " + name_at(t.noxs, unit.noxspec));
-    add(report, " SO2 control: " + name_at(t.scrubs, unit.scrubspec));
+    report.addline(" Boiler type: " + name_at(t.boilers, unit.boilerspec));
+    report.addline(" Particulate control: " + name_at(t.pms, unit.pmspec));
+    report.addline(" NOx control: " + name_at(t.noxs, unit.noxspec));
+    report.addline(" SO2 control: " + name_at(t.scrubs, unit.scrubspec));
 }
 
 void add_model_characteristics(database::ReportBuffer& report, const database::Tables& t,
                                const database::unitcrec& unit) {
-    add(report, "__Model Unit Characteristics");
-    add(report, "Boiler/NOx type: " + factors::emfactor_row(t.emfactor, unit.boiler, factors::kBoilerGroup).efname.str());
-    add(report, "Particulate control: " + factors::emfactor_row(t.emfactor, unit.pm, factors::kPmGroup).efname.str());
-    add(report, "SO2 control: " + factors::emfactor_row(t.emfactor, unit.so2, factors::kSo2Group).efname.str());
+    report.addline("__Model Unit Characteristics");
+    report.addline("Boiler/NOx type: " + factors::emfactor_row(t.emfactor, unit.boiler, factors::kBoilerGroup).efname.str());
+    report.addline("Particulate control: " + factors::emfactor_row(t.emfactor, unit.pm, factors::kPmGroup).efname.str());
+    report.addline("SO2 control: " + factors::emfactor_row(t.emfactor, unit.so2, factors::kSo2Group).efname.str());
 }
 
 }  // namespace reports

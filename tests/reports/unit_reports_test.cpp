@@ -19,7 +19,7 @@ TEST(UnitSpecifications, WholeBufferOfItsOwn) {
 
 TEST(UnitSpecifications, AppendedWritesNoTitleAndClosesNoPage) {
     ReportRun run;
-    run.report.start_report(0);
+    run.report.start_untitled();
     run.report.addline(std::string_view("before"));
     run.options.reportvariant = database::ReportVariant::summary;
     EXPECT_FALSE(cmdlinedes(*run.tables, run.options, 2, run.context()));
