@@ -30,6 +30,7 @@
 
 #include "database/tables.h"
 #include "database/working_files.h"
+#include "support/unit_database.h"
 
 namespace estimatetest {
 
@@ -50,14 +51,6 @@ inline void set_burn(database::Tables& t, int unit, int month, int slot, int fue
     c.count[s] = static_cast<Integer>(count);
 }
 
-inline void set_bin(database::Tables& t, int bin, float factor, float part, float oxid, float elem) {
-    database::binindexrec& b = t.binindex(bin);
-    b.efactor = factor;
-    b.specpart = part;
-    b.specoxid = oxid;
-    b.specelem = elem;
-}
-
 inline void set_configuration(database::Tables& t, int row, int bin, int fuel, int boiler, int pm, int so2) {
     database::binindexrec& r = t.binindex(row);
     r.unitcode = static_cast<database::Byte>(bin);
@@ -67,7 +60,8 @@ inline void set_configuration(database::Tables& t, int row, int bin, int fuel, i
     r.unitso2 = static_cast<database::Byte>(so2);
 }
 
-inline void set_unit(database::Tables& t, int u, int plant, const char* id, int boiler, int pm, int so2) {
+inline void set_unit(database::Tables& t, int u, int plant, int place, const char* id, int boiler, int pm, int so2) {
+    testsupport::UnitDatabase(t).unit(u, plant, place, id);
     database::unitcrec& c = t.unitc(u);
     c.plantno = static_cast<Integer>(plant);
     c.ownerno = 1;
@@ -80,15 +74,13 @@ inline void set_unit(database::Tables& t, int u, int plant, const char* id, int 
     c.pmspec = 1;
     c.scrubspec = 1;
     c.noxspec = 1;
-    t.idunit(u).plantno = static_cast<Integer>(plant);
-    t.idunit(u).unitname = id;
 }
 
 inline void set_plant(database::Tables& t, int p, const char* name, const char* state, const char* pfcode,
                       std::initializer_list<int> fuels) {
+    testsupport::UnitDatabase(t).plant(p, name, pfcode);
     database::plantrec& r = t.plant(p);
     r.index = static_cast<Integer>(p);
-    r.name = name;
     r.state = state;
     r.street1 = std::string("1 ") + name + " ROAD";
     r.street2 = "";
@@ -105,32 +97,26 @@ inline void set_plant(database::Tables& t, int p, const char* name, const char* 
     r.longitude = "-81.7";
     int j = 1;
     for (int f : fuels) r.fuelno[static_cast<std::size_t>(j++)] = static_cast<Integer>(f);
-    t.idplant(p).pfcode = pfcode;
     t.idplant(p).name = std::string(name).substr(0, 20);
 }
 
 inline std::unique_ptr<database::Tables> fixture_tables() {
-    auto t = std::make_unique<database::Tables>();
-    database::preset_idfuel(*t);
-    t->idfuel(2).name = "NONE";
-    t->idfuel(3).name = "BITUMINOUS";
-    t->idfuel(4).name = "SUBBITUMINOUS";
-    t->idfuel(5).name = "LIGNITE";
+    std::unique_ptr<database::Tables> t = testsupport::erased_tables();
+    testsupport::UnitDatabase db(*t);
+    db.fuel(2, "NONE").fuel(3, "BITUMINOUS").fuel(4, "SUBBITUMINOUS").fuel(5, "LIGNITE");
 
-    t->set_plant_count(4);
     set_plant(*t, 1, "NORTH RIVER", "OH", "10002", {203, 204});
     set_plant(*t, 2, "LAKESIDE", "PA", "12345-A", {203});
     set_plant(*t, 3, "AESHI POWER", "TX", "AESHI12", {205});
     set_plant(*t, 4, "HILLTOP", "", "10001", {});
 
-    t->set_unit_count(7);
-    set_unit(*t, 1, 1, "1", 1, 1, 11);
-    set_unit(*t, 2, 1, "2", 1, 1, 11);
-    set_unit(*t, 3, 2, "3A", 2, 4, 11);
-    set_unit(*t, 4, 2, "4", 1, 15, 1);
-    set_unit(*t, 5, 3, "GT1", 1, 1, 11);
-    set_unit(*t, 6, 4, "9", 1, 1, 11);
-    set_unit(*t, 7, 3, "GT2", 1, 1, 11);
+    set_unit(*t, 1, 1, 1, "1", 1, 1, 11);
+    set_unit(*t, 2, 1, 2, "2", 1, 1, 11);
+    set_unit(*t, 3, 2, 1, "3A", 2, 4, 11);
+    set_unit(*t, 4, 2, 2, "4", 1, 15, 1);
+    set_unit(*t, 5, 3, 1, "GT1", 1, 1, 11);
+    set_unit(*t, 6, 4, 1, "9", 1, 1, 11);
+    set_unit(*t, 7, 3, 2, "GT2", 1, 1, 11);
     t->unitc(2).subbituminous = 1;
     t->unitc(2).bituminous = 1;
     t->unitc(2).otherfuel = 2;
@@ -149,32 +135,13 @@ inline std::unique_ptr<database::Tables> fixture_tables() {
     set_configuration(*t, 1, 5, 203, 1, 1, 11);
     set_configuration(*t, 2, 7, 204, 1, 1, 11);
     set_configuration(*t, 3, 12, 205, 1, 1, 11);
-    set_bin(*t, 5, 0.4f, 0.1f, 0.3f, 0.6f);
-    set_bin(*t, 7, 1.3f, 0.2f, 0.2f, 0.6f);
-    set_bin(*t, 12, 0.8f, 0.05f, 0.45f, 0.5f);
-    set_bin(*t, 90, 0, 0.25f, 0.25f, 0.5f);
+    db.bin(5, 0.4f, {0.1f, 0.3f, 0.6f}).bin(7, 1.3f, {0.2f, 0.2f, 0.6f}).bin(12, 0.8f, {0.05f, 0.45f, 0.5f});
+    db.bin(90, 0, {0.25f, 0.25f, 0.5f});
 
-    // The test runs of bin 5.
-    database::binindexrec& row = t->binindex(10);
-    row.testname = "SITE A";
-    row.testcode = 5;
-    row.testline = 1;
-    row.testunit = 1;
-    row.testfuel = 203;
-    t->set_test_count(2);
-    for (int r = 1; r <= 2; ++r) {
-        database::testrec& run = t->test(r);
-        run.testtype = 3;
-        run.testsite = "SITE A";
-        run.runid = std::to_string(r);
-        run.o2in = 6;
-        run.o2out = 6;
-        run.hgpartin = 10;
-        run.hgoxin = 10;
-        run.hgelemin = 10;
-    }
-    t->test(1).hgpartout = 2, t->test(1).hgoxout = 4, t->test(1).hgelemout = 6;
-    t->test(2).hgpartout = 4, t->test(2).hgoxout = 4, t->test(2).hgelemout = 7;
+    // The test runs of bin 5, across a particulate control.
+    db.translation(10, "SITE A", 5, 1, 203, 1);
+    db.run(3, "SITE A", "1", {10, 10, 10}, {2, 4, 6});
+    db.run(3, "SITE A", "2", {10, 10, 10}, {4, 4, 7});
 
     t->emfactor(1, 0).efname = "PC/NOX";
     t->emfactor(11, 1).efname = "NONE";
