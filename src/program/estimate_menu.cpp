@@ -4,6 +4,7 @@
 #include "estimate/area_frame.h"
 #include "estimate/area_lists.h"
 #include "estimate/national_report.h"
+#include "program/viewer.h"
 #include "ui/progress.h"
 
 namespace program {
@@ -24,7 +25,10 @@ std::vector<std::string> state_items(const ui::frmplants_form& w) {
 
 // Every report ends the same way: no evaluation report is under way, and
 // the viewer shows the report.
-void finish_report(Program& p) { p.options.reportflag = 0; }
+void finish_report(Program& p) {
+    p.options.reportflag = 0;
+    show_viewer(p);
+}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "program/project_options.h"
 #include "program/startup.h"
 #include "program/unit_reports_menu.h"
+#include "program/viewer.h"
 
 namespace program {
 namespace {
@@ -36,6 +37,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_viewer(*this);
     attach_estimates(*this);
     attach_unit_reports(*this);
     // The other menu items, the plant and unit choice, the search and the
