@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "database/number_formats.h"
 #include "database/registry.h"
 #include "evaluation/evaluation.h"
 #include "factors/bins.h"
@@ -47,6 +48,7 @@ public:
         s_.binmatches.clear();
         for (int i = 0; i < 4; ++i) evaluated_slot(i);
         reductions();
+        tips();
     }
 
 private:
@@ -220,6 +222,37 @@ private:
         f_.Label3[17].caption = total_u > 0 ? platform::format(total_v / total_u, "##0.####") : std::string{};
         f_.Label25.caption = platform::format(1 - cell_value(17), "( ##0.0% remov.)");
     }
+
+    // The tips of the sixteen result cells: each slot's fuel with the totals
+    // over all four slots, and on the reduction cell the share remaining.
+    void tips() {
+        std::string word = s_.unitfactor > 2 ? "lb/yr" : "kg/yr";
+        double loadall = 0;
+        double existall = 0;
+        double evalall = 0;
+        for (int i = 0; i < 4; ++i) {
+            double u = cell_value(4 * i);
+            double v = cell_value(4 * i + 2);
+            loadall += u;
+            existall += cell_value(4 * i + 1);
+            evalall += v;
+            f_.Label3[4 * i + 3].tool_tip = u > 0 ? "% remaining after evaluation control for the fuel " +
+                                                        fuel_text(i) + " is " + platform::format(v / u, "### %")
+                                                  : "No mercury in fuel";
+        }
+        auto totals = [&](const char* what, double total) {
+            return std::string{"  For all fuels the "} + what + " are " + database::fmtvalue(total) + " (" + word +
+                   ")";
+        };
+        for (int i = 0; i < 4; ++i) {
+            f_.Label3[4 * i].tool_tip = "Total Hg loading for the fuel " + fuel_text(i) + "  The Hg in all fuels are " +
+                                        database::fmtvalue(loadall) + " (" + word + ")";
+            f_.Label3[4 * i + 1].tool_tip = "Emissions for the fuel " + fuel_text(i) + totals("emissions", existall);
+            f_.Label3[4 * i + 2].tool_tip = "Emissions for the fuel " + fuel_text(i) + totals("emissions", evalall);
+        }
+    }
+
+    [[nodiscard]] std::string fuel_text(int i) const { return platform::rtrim(f_.Combo2[i].text()); }
 };
 
 }  // namespace

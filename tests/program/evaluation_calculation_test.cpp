@@ -6,7 +6,9 @@
 #include "evaluation_fixture.h"
 #include "platform/colour.h"
 #include "platform/format.h"
+#include "database/number_formats.h"
 #include "database/registry.h"
+#include "platform/strings.h"
 
 namespace {
 
@@ -182,6 +184,33 @@ TEST(EvaluationCalculation, BinWarningsOnlyWhileWarnstateIsZero) {
             EXPECT_TRUE(w.run.host.message_boxes.empty());
         }
     }
+}
+
+// Every slot's tips carry the totals of all four; the reduction cell's tip
+// gives the share of the fuel's mercury that remains.
+TEST(EvaluationCalculation, TipsNameTheFuelAndTheTotals) {
+    Calculation w;
+    w.calculate({.ppm = "1.5", .tons = "1000", .unitfactor = 2.2046f});
+    const std::string fuel = platform::rtrim(w.f.Combo2[0].text());
+    const std::string none_text = platform::rtrim(w.f.Combo2[1].text());
+    EXPECT_EQ(w.f.Label3[0].caption + " " + w.f.Label3[1].caption + " " + w.f.Label3[2].caption,
+              "35.9994 8.9999 3.5999");
+    EXPECT_EQ(w.f.Label3[3].tool_tip, "% remaining after evaluation control for the fuel " + fuel + " is 10 %");
+    EXPECT_EQ(w.f.Label3[7].tool_tip, "No mercury in fuel");
+    for (int i : {0, 1}) {
+        const std::string text = i == 0 ? fuel : none_text;
+        EXPECT_EQ(w.f.Label3[4 * i].tool_tip,
+                  "Total Hg loading for the fuel " + text + "  The Hg in all fuels are " +
+                      database::fmtvalue(35.9994) + " (lb/yr)");
+        EXPECT_EQ(w.f.Label3[4 * i + 1].tool_tip, "Emissions for the fuel " + text +
+                                                      "  For all fuels the emissions are " +
+                                                      database::fmtvalue(8.9999) + " (lb/yr)");
+        EXPECT_EQ(w.f.Label3[4 * i + 2].tool_tip, "Emissions for the fuel " + text +
+                                                      "  For all fuels the emissions are " +
+                                                      database::fmtvalue(3.5999) + " (lb/yr)");
+    }
+    w.calculate({.ppm = "1.5", .tons = "1000", .unitfactor = 1.0f});
+    EXPECT_NE(w.f.Label3[4].tool_tip.find("(kg/yr)"), std::string::npos);
 }
 
 TEST(EvaluationCalculation, AClosedGateChangesNothing) {
