@@ -1,11 +1,14 @@
 #include "evaluation/calculation.h"
 
 #include <array>
+#include <initializer_list>
 #include <map>
 
+#include "database/column_line.h"
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "evaluation/evaluation.h"
+#include "factors/bin_listing.h"
 #include "factors/bins.h"
 #include "platform/colour.h"
 #include "platform/format.h"
@@ -42,9 +45,24 @@ public:
         show_method();
         uncontrolled();
         existing_ = {f_.Combo1[0].list_index(), f_.Combo1[2].list_index(), f_.Combo1[1].list_index()};
+        if (reporting())
+            lines({"3.0  EVALUATION OF EXISTING (Current) FURNACE/BOILER MERCURY CONTROLS",
+                   "    This section presents an estimation of the effectiveness of the ",
+                   "existing mercury emission controls that were identified for this unit.", " "});
         for (int i = 0; i < 4; ++i) existing_slot(i);
         evaluated_ = {evaluated_category(f_.Combo3[0].list_index(), f_.Combo3[3].list_index(), existing_.boiler),
                       f_.Combo3[2].list_index(), f_.Combo3[1].list_index()};
+        if (reporting()) {
+            lines({"4.0  EVALUATION OF PROPOSED (Future) FURNACE/BOILER MERCURY CONTROLS",
+                   "    This section presents an estimation of the effectiveness of the ",
+                   "potential mercury emission controls that were specified for evaluation.", " ",
+                   " The following controls were specified for evaluation."});
+            add(" Furnace/boiler type:  " + f_.Combo3[0].text());
+            add(" Furnace/boiler NOx control:  " + f_.Combo3[3].text());
+            add(" Furnace/boiler particulate control:  " + f_.Combo3[1].text());
+            add(" Furnace/boiler sulfur control:  " + f_.Combo3[2].text());
+            add(" ");
+        }
         s_.binmatches.clear();
         for (int i = 0; i < 4; ++i) evaluated_slot(i);
         reductions();
@@ -109,6 +127,8 @@ private:
         factors::UnitBin r = lookup(u, fuel, existing_, existing_.so2, existing_.pm);
         int bin = r.bin.value_or(factors::kNoBin);
         double emitted = r.hgout;
+        double emf = r.factor;
+        bool by_scan = bin == factors::kNoBin;
         if (bin == factors::kNoBin) {
             int fuel_number = 0;
             for (int n = 0; n < f_.Combo2[i].list_count(); ++n)
@@ -122,11 +142,113 @@ private:
             } else {
                 bin = scanbins(s_.bintable, s_.binmatches, fuel_number, type, nox, existing_.so2, existing_.pm);
             }
-            emitted = static_cast<double>(bin_factor(bin)) * u;
+            emf = static_cast<double>(bin_factor(bin));
+            emitted = emf * u;
         } else {
-            factors_.try_emplace(bin, static_cast<float>(r.factor));
+            (void)bin_factor(bin);
         }
         f_.Label3[4 * i + 1].caption = platform::format(emitted, amount_pattern);
+        if (!real_fuel(fuel) || !reporting()) return;
+        std::string n = std::to_string(i + 1);
+        add("3." + n + "  For the fuel " + f_.Combo2[i].text());
+        add("  3." + n + ".1 Summary of fuel " + n + " current control performance");
+        add("    Current mercury loading in this fuel is " + platform::format(u, "######.###") + suffix());
+        add("    The bin evaluation for this unit is " + platform::format(bin, "##"));
+        if (by_scan) add("    This bin was selected by the computer.");
+        add("    Current estimated emission modification factor is " +
+            platform::format(emf, "#.###") + " (outlet/inlet).");
+        add("    Total estimated mercury emission after controls     " + platform::format(emitted, "######.###") +
+            suffix());
+        species_lines(bin, emitted);
+        add("  3." + n + ".2 Emission control device background bin information");
+        factors::printbinnumber(c_.report, c_.tables, c_.factor_state, bin);
+        add("@NEW PAGE");
+    }
+
+    [[nodiscard]] bool reporting() const { return c_.options.reportflag == 1; }
+    void add(std::string_view line) { c_.report.addline(line); }
+    void lines(std::initializer_list<std::string_view> texts) {
+        for (std::string_view t : texts) add(t);
+    }
+    [[nodiscard]] std::string suffix() const { return s_.unitfactor > 2 ? " lb/yr." : " kg/yr."; }
+
+    // The emitted mercury split by the bin's species fractions (stored in
+    // unitspeciation), then the landscape page of the bin's listing.
+    void species_lines(int bin, double emitted) {
+        factors::Speciation k{};
+        if (factors::BinindexTable::in_bounds(bin)) {
+            const database::binindexrec& b = c_.tables.binindex(bin);
+            k = {b.specpart, b.specoxid, b.specelem};
+        }
+        c_.factor_state.unitspeciation = k;
+        add("     Total estimated particulate mercury after controls " +
+            database::fmtvalue(static_cast<double>(k.part) * emitted));
+        add("     Total estimated oxidized mercury after controls    " +
+            database::fmtvalue(static_cast<double>(k.oxid) * emitted));
+        add("     Total estimated elemental mercury after controls   " +
+            database::fmtvalue(static_cast<double>(k.elem) * emitted));
+        add(" ");
+        add("@NEW PAGEL");
+    }
+
+    // The five closest bins of slot i (binmatches slot i + 1) and the
+    // configuration evaluated, in fixed columns.
+    void top_five(int i) {
+        std::string n = std::to_string(i + 1);
+        add(" 4." + n + " Fuel number " + n + " " + f_.Combo2[i].text());
+        add("       4." + n + ".1 Summary of fuel " + n + " future control performance");
+        lines({" ", " ________Evaluation of top 5 bin assignment matches_________________",
+               " bin      desirability*     emission** ", " match     of match      modification factor"});
+        auto item = [](const platform::ListControl& box, int position) {
+            return platform::rtrim(box.list(position));
+        };
+        for (int r = 1; r <= 5; ++r) {
+            const BinMatch& m = s_.binmatches.ranks[i + 1][r];
+            float factor = factors::BinindexTable::in_bounds(m.bin) ? c_.tables.binindex(m.bin).efactor : 0.0f;
+            auto cell = [&](int column) { return static_cast<int>(s_.bintable(m.row, column)); };
+            database::ColumnLine line(100);
+            line.put(2, platform::format(m.bin, "##"))
+                .put(13, platform::format(m.desirability, "0.####"))
+                .put(30, platform::format(factor, "0.####"))
+                .put(40, "  " + item(f_.Combo3[0], cell(2)) + "  " + item(f_.Combo3[3], cell(3)) + "  " +
+                             item(f_.Combo3[1], cell(4)) + "  " + item(f_.Combo3[2], cell(5)) + "  " +
+                             item(f_.Combo2[0], cell(1) - 1));
+            database::add(c_.report, line);
+        }
+        add("- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ");
+        database::ColumnLine spec(100);
+        spec.put(2, "Evaluation specifications........")
+            .put(40, "  " + platform::rtrim(f_.Combo3[0].text()) + "  " + platform::rtrim(f_.Combo3[3].text()) +
+                         "  " + platform::rtrim(f_.Combo3[1].text()) + "  " + platform::rtrim(f_.Combo3[2].text()) +
+                         "  " + platform::rtrim(f_.Combo2[i].text()));
+        database::add(c_.report, spec);
+        lines({"____________________________________________________________________",
+               " *  The desirability has a value between 1.0 (exact) and 0 (no match)",
+               "    and is based on similarities between existing bins and ",
+               "    the characteristics that are specified for evaluation.",
+               " ** The emission modification factor is the fraction of the mercury in the fuel ",
+               "    that is emitted to the atmosphere through the stack.", " "});
+    }
+
+    void evaluated_report(int i, int bin, double u, double emf, double emitted) {
+        std::string n = std::to_string(i + 1);
+        add("       4." + n + ".2 Summary of fuel " + n + " control evaluation");
+        add(" ");
+        add("For the fuel " + f_.Combo2[i].text());
+        add("   Current mercury loading in this fuel is " + platform::format(u, "######.###") + suffix());
+        add("   The bin evaluation for this unit is " + platform::format(bin, "##"));
+        add("   Current estimated emission modification factor is                 " + platform::format(emf, "#.###") +
+            " (outlet/inlet).");
+        add("   Total estimated mercury emission after controls      " + platform::format(emitted, "######.###") +
+            suffix());
+        species_lines(bin, emitted);
+        add("  4." + n + ".3 Emission control device background bin information");
+        factors::printbinnumber(c_.report, c_.tables, c_.factor_state, bin);
+        add("@NEW PAGE");
+        if (factors::BinindexTable::in_bounds(bin)) {
+            const database::binindexrec& b = c_.tables.binindex(bin);
+            c_.factor_state.unitspeciation = {b.specpart, b.specoxid, b.specelem};
+        }
     }
 
     void evaluated_slot(int i) {
@@ -153,6 +275,7 @@ private:
                     "selected the closest match to your Furnace/boiler characterization as bin " +
                     platform::str(static_cast<std::int32_t>(closest_)));
             }
+            if (reporting()) top_five(i);
             bin = closest_;
             paint(bin_cell, light_orange, orange_bin_tip);
         }
@@ -167,6 +290,11 @@ private:
         }
         double emf = stored > 1 && truncate ? 1.0 : static_cast<double>(stored);
         double emitted = emf * u;
+        if (reporting() && real_fuel(fuel)) {
+            evaluated_report(i, bin, u, emf, emitted);
+            // The cell shows the bin's factor as the listing left it.
+            if (factors::BinindexTable::in_bounds(bin)) stored = c_.tables.binindex(bin).efactor;
+        }
 
         if (real_fuel(fuel)) {
             bin_cell.caption = platform::format(bin, "##");

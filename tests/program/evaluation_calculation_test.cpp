@@ -9,6 +9,7 @@
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "platform/strings.h"
+#include "support/report_text.h"
 
 namespace {
 
@@ -239,6 +240,75 @@ TEST(EvaluationCalculation, EvaluatedCategories) {
     EXPECT_EQ(evaluation::evaluated_category(4, 0, 9), 22);
     EXPECT_EQ(evaluation::evaluated_category(2, 1, 9), 9);
     EXPECT_EQ(evaluation::evaluated_category(0, 4, 3), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The report run on the direct-match case: sections 3.0 and 4.0 with one
+// sub-section each; the bins have no test runs, so their listings are short.
+TEST(EvaluationReport, SectionsThreeAndFourOnADirectMatch) {
+    Calculation w;
+    w.p.report.start_untitled();
+    w.p.options.reportflag = 1;
+    w.calculate({});
+    // The fixture's lists are empty, so the fuel and control names are blank.
+    const char* listing = R"(3.0  EVALUATION OF EXISTING (Current) FURNACE/BOILER MERCURY CONTROLS
+    This section presents an estimation of the effectiveness of the
+existing mercury emission controls that were identified for this unit.
+
+3.1  For the fuel
+  3.1.1 Summary of fuel 1 current control performance
+    Current mercury loading in this fuel is .109 kg/yr.
+    The bin evaluation for this unit is 5
+    Current estimated emission modification factor is .25 (outlet/inlet).
+    Total estimated mercury emission after controls     .027 kg/yr.
+     Total estimated particulate mercury after controls   0.01361
+     Total estimated oxidized mercury after controls      .
+     Total estimated elemental mercury after controls     .
+
+@NEW PAGEL
+  3.1.2 Emission control device background bin information
+
+   Emission control device type  5
+                           emission modification factor                 emission controls           speciated mercury fractions
+   plant              run  (outlet/inlet)  test         boiler               PM       SOx   fuel    Part.     Oxid.    Element.
+______________________________________________________
+ Average EMF                 .25                                                                   .5        .         .
+@NEW PAGE
+4.0  EVALUATION OF PROPOSED (Future) FURNACE/BOILER MERCURY CONTROLS
+    This section presents an estimation of the effectiveness of the
+potential mercury emission controls that were specified for evaluation.
+
+ The following controls were specified for evaluation.
+ Furnace/boiler type:  CONV/PC
+ Furnace/boiler NOx control:  NOX
+ Furnace/boiler particulate control:
+ Furnace/boiler sulfur control:
+
+       4.1.2 Summary of fuel 1 control evaluation
+
+For the fuel
+   Current mercury loading in this fuel is .109 kg/yr.
+   The bin evaluation for this unit is 6
+   Current estimated emission modification factor is                 .1 (outlet/inlet).
+   Total estimated mercury emission after controls      .011 kg/yr.
+     Total estimated particulate mercury after controls   .
+     Total estimated oxidized mercury after controls      .
+     Total estimated elemental mercury after controls     .
+
+@NEW PAGEL
+  4.1.3 Emission control device background bin information
+
+   Emission control device type  6
+                           emission modification factor                 emission controls           speciated mercury fractions
+   plant              run  (outlet/inlet)  test         boiler               PM       SOx   fuel    Part.     Oxid.    Element.
+______________________________________________________
+ Average EMF                 .1                                                                    .         .         .
+@NEW PAGE
+)";
+    EXPECT_EQ(w.p.report.to_text(), testsupport::report_text("0?8F8", testsupport::lines_of(listing)));
 }
 
 }  // namespace
