@@ -159,10 +159,7 @@ private:
             platform::format(emf, "#.###") + " (outlet/inlet).");
         add("    Total estimated mercury emission after controls     " + platform::format(emitted, "######.###") +
             suffix());
-        species_lines(bin, emitted);
-        add("  3." + n + ".2 Emission control device background bin information");
-        factors::printbinnumber(c_.report, c_.tables, c_.factor_state, bin);
-        add("@NEW PAGE");
+        bin_pages("  3." + n + ".2", bin, emitted);
     }
 
     [[nodiscard]] bool reporting() const { return c_.options.reportflag == 1; }
@@ -173,8 +170,9 @@ private:
     [[nodiscard]] std::string suffix() const { return s_.unitfactor > 2 ? " lb/yr." : " kg/yr."; }
 
     // The emitted mercury split by the bin's species fractions (stored in
-    // unitspeciation), then the landscape page of the bin's listing.
-    void species_lines(int bin, double emitted) {
+    // unitspeciation), then the landscape pages of the bin's listing under
+    // the numbered heading.
+    void bin_pages(const std::string& number, int bin, double emitted) {
         factors::Speciation k{};
         if (factors::BinindexTable::in_bounds(bin)) {
             const database::binindexrec& b = c_.tables.binindex(bin);
@@ -189,6 +187,9 @@ private:
             database::fmtvalue(static_cast<double>(k.elem) * emitted));
         add(" ");
         add("@NEW PAGEL");
+        add(number + " Emission control device background bin information");
+        factors::printbinnumber(c_.report, c_.tables, c_.factor_state, bin);
+        add("@NEW PAGE");
     }
 
     // The five closest bins of slot i (binmatches slot i + 1) and the
@@ -241,10 +242,7 @@ private:
             " (outlet/inlet).");
         add("   Total estimated mercury emission after controls      " + platform::format(emitted, "######.###") +
             suffix());
-        species_lines(bin, emitted);
-        add("  4." + n + ".3 Emission control device background bin information");
-        factors::printbinnumber(c_.report, c_.tables, c_.factor_state, bin);
-        add("@NEW PAGE");
+        bin_pages("  4." + n + ".3", bin, emitted);
         if (factors::BinindexTable::in_bounds(bin)) {
             const database::binindexrec& b = c_.tables.binindex(bin);
             c_.factor_state.unitspeciation = {b.specpart, b.specoxid, b.specelem};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "evaluation/calculation.h"
@@ -309,6 +310,36 @@ ______________________________________________________
 @NEW PAGE
 )";
     EXPECT_EQ(w.p.report.to_text(), testsupport::report_text("0?8F8", testsupport::lines_of(listing)));
+}
+
+}  // namespace
+
+namespace {
+
+// A slot placed by a closest match opens its section 4 with the five
+// closest bins; the run outside the report writes nothing.
+TEST(EvaluationReport, AClosestMatchListsTheTopFiveBins) {
+    Calculation w;
+    w.p.report.start_untitled();
+    w.calculate({.fuel = fuel205});
+    EXPECT_EQ(w.p.report.linecount, 0);
+    w.p.options.reportflag = 1;
+    w.calculate({.fuel = fuel205});
+    const auto& lines = w.p.report.reportlines;
+    auto at = std::find(lines.begin(), lines.end(), " ________Evaluation of top 5 bin assignment matches_________________");
+    ASSERT_NE(at, lines.end());
+    EXPECT_EQ(*(at - 2), "       4.1.1 Summary of fuel 1 future control performance");
+    EXPECT_EQ(*(at - 3), platform::rtrim(" 4.1 Fuel number 1 " + w.f.Combo2[0].text()));
+    const evaluation::BinMatch& best = w.p.evaluation.binmatches.ranks[1][1];
+    const std::string row = *(at + 3);
+    EXPECT_EQ(platform::trim(row.substr(0, 12)), platform::format(best.bin, "##"));
+    EXPECT_EQ(row.substr(29, 10), "1.5       ");
+    const auto type = static_cast<std::size_t>(w.p.evaluation.bintable(best.row, 2));
+    EXPECT_EQ(row.substr(39, 2 + evaluation::boiler_type_names[type].size()),
+              "  " + std::string(evaluation::boiler_type_names[type]));
+    EXPECT_EQ(*(at + 8), "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -");
+    EXPECT_EQ(*(at + 9), " Evaluation specifications........       CONV/PC  NOX");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "    This bin was selected by the computer."), lines.end());
 }
 
 }  // namespace
