@@ -1,5 +1,6 @@
 #include "evaluation/calculation.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <map>
@@ -66,6 +67,7 @@ public:
         s_.binmatches.clear();
         for (int i = 0; i < 4; ++i) evaluated_slot(i);
         reductions();
+        if (reporting()) speciated_comparison();
         tips();
     }
 
@@ -76,6 +78,10 @@ private:
     Configuration existing_;
     Configuration evaluated_;
     int closest_ = 0;
+    // The report run's amounts by configuration (0 existing, 1 evaluated,
+    // 3 in the fuel), slot (4 the combined fuels) and species (0 total,
+    // 1 particulate, 2 oxidized, 3 elemental).
+    std::array<std::array<std::array<double, 4>, 5>, 4> emissiontable_{};
     // The factor each bin had when this run first used it, so an existing and
     // an evaluated configuration on one bin take the same factor even after a
     // bin listing rewrote it in between.
@@ -159,7 +165,8 @@ private:
             platform::format(emf, "#.###") + " (outlet/inlet).");
         add("    Total estimated mercury emission after controls     " + platform::format(emitted, "######.###") +
             suffix());
-        bin_pages("  3." + n + ".2", bin, emitted);
+        emissiontable_[3][static_cast<std::size_t>(i)][0] = u;
+        bin_pages("  3." + n + ".2", bin, emitted, emissiontable_[0][static_cast<std::size_t>(i)]);
     }
 
     [[nodiscard]] bool reporting() const { return c_.options.reportflag == 1; }
@@ -172,13 +179,15 @@ private:
     // The emitted mercury split by the bin's species fractions (stored in
     // unitspeciation), then the landscape pages of the bin's listing under
     // the numbered heading.
-    void bin_pages(const std::string& number, int bin, double emitted) {
+    void bin_pages(const std::string& number, int bin, double emitted, std::array<double, 4>& species) {
         factors::Speciation k{};
         if (factors::BinindexTable::in_bounds(bin)) {
             const database::binindexrec& b = c_.tables.binindex(bin);
             k = {b.specpart, b.specoxid, b.specelem};
         }
         c_.factor_state.unitspeciation = k;
+        species = {emitted, static_cast<double>(k.part) * emitted, static_cast<double>(k.oxid) * emitted,
+                   static_cast<double>(k.elem) * emitted};
         add("     Total estimated particulate mercury after controls " +
             database::fmtvalue(static_cast<double>(k.part) * emitted));
         add("     Total estimated oxidized mercury after controls    " +
@@ -242,7 +251,7 @@ private:
             " (outlet/inlet).");
         add("   Total estimated mercury emission after controls      " + platform::format(emitted, "######.###") +
             suffix());
-        bin_pages("  4." + n + ".3", bin, emitted);
+        bin_pages("  4." + n + ".3", bin, emitted, emissiontable_[1][static_cast<std::size_t>(i)]);
         if (factors::BinindexTable::in_bounds(bin)) {
             const database::binindexrec& b = c_.tables.binindex(bin);
             c_.factor_state.unitspeciation = {b.specpart, b.specoxid, b.specelem};
@@ -375,6 +384,69 @@ private:
                                         database::fmtvalue(loadall) + " (" + word + ")";
             f_.Label3[4 * i + 1].tool_tip = "Emissions for the fuel " + fuel_text(i) + totals("emissions", existall);
             f_.Label3[4 * i + 2].tool_tip = "Emissions for the fuel " + fuel_text(i) + totals("emissions", evalall);
+        }
+    }
+
+    // Section 5.0: for each slot with a real fuel and mercury in it, the
+    // species of the existing and evaluated emissions beside the mercury in
+    // the fuel; with two such tables or more, the combined fuels as well.
+    void speciated_comparison() {
+        lines({"5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS",
+               "   This section compares the performance of the evaluation controls",
+               "to the existing controls.  The percent reduction in the following",
+               "tables is the amount of the uncontrolled emissions (or the mercury ",
+               "that is in the fuel) that are removed by the control device."});
+        auto& ex = emissiontable_[0];
+        auto& ev = emissiontable_[1];
+        ex[4] = {};
+        ev[4] = {};
+        int printed = 0;
+        for (std::size_t f = 0; f <= 4; ++f) {
+            if (f == 4 && printed < 2) return;
+            int fuel = 1;
+            double hgfuel = 0;
+            if (f < 4) {
+                fuel = fuel_code(static_cast<int>(f));
+                hgfuel = emissiontable_[3][f][0];
+            } else {
+                for (std::size_t slot = 0; slot < 4; ++slot) {
+                    hgfuel += emissiontable_[3][slot][0];
+                    for (std::size_t k = 0; k < 4; ++k) {
+                        ev[4][k] += ev[slot][k];
+                        ex[4][k] += ex[slot][k];
+                    }
+                }
+            }
+            std::string n = std::to_string(f + 1);
+            add(" ");
+            add("    5." + n + ". Speciated comparison of current and proposed controls for " +
+                (f < 4 ? "fuel " + n : std::string{"the combined fuels."}));
+            if (!real_fuel(fuel) || !(hgfuel > 0)) {
+                c_.report.linecount = std::max(0, c_.report.linecount - 2);
+                continue;
+            }
+            ++printed;
+            std::string u = s_.unitfactor > 2 ? "lb/yr" : "kg/yr";
+            add(" ");
+            add(f < 4 ? "                    Summary for the fuel " + f_.Combo2[static_cast<int>(f)].text()
+                      : std::string{"                    Summary for all of the fuels."});
+            lines({"                                  _____Air emissions from the stack___",
+                   "                  Hg in fuel      Hg existing        Hg evaluation    "});
+            add("                   (" + u + ")            (" + u + ")           (" + u + ")");
+            auto row = [&](std::string_view label, std::string_view fuel_part, const std::string& existing,
+                           const std::string& evaluated) {
+                database::ColumnLine line(118);
+                line.put(1, label).put(19, fuel_part).put(37, existing).put(56, evaluated);
+                database::add(c_.report, line);
+            };
+            using database::fmtvalue;
+            row(" particulate Hg   ", "", fmtvalue(ex[f][1]), fmtvalue(ev[f][1]));
+            row(" oxidized Hg      ", "", fmtvalue(ex[f][2]), fmtvalue(ev[f][2]));
+            row(" Elemental Hg     ", "", fmtvalue(ex[f][3]), fmtvalue(ev[f][3]));
+            row("                  ", "", "___________", "___________");
+            row(" Total Hg         ", fmtvalue(hgfuel), fmtvalue(ex[f][0]), fmtvalue(ev[f][0]));
+            row("Percent reduction ", "", fmtvalue(100 * (hgfuel - ex[f][0]) / hgfuel),
+                fmtvalue(100 * (hgfuel - ev[f][0]) / hgfuel));
         }
     }
 

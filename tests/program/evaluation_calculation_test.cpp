@@ -7,6 +7,7 @@
 #include "evaluation_fixture.h"
 #include "platform/colour.h"
 #include "platform/format.h"
+#include "database/column_line.h"
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "platform/strings.h"
@@ -65,6 +66,8 @@ struct Calculation : EvaluationStart {
         const char* ppm = ".1";
         const char* tons = "100";
         float unitfactor = 1.0f;
+        int fuel3 = none;  // the third slot
+        const char* ppm3 = "";
     };
 
     // Fills the boxes behind the closed gate (slots 2 to 4 burn "NONE") and
@@ -79,9 +82,9 @@ struct Calculation : EvaluationStart {
         f.Combo3[1].set_list_index(in.pm);
         f.Combo3[2].set_list_index(in.so2);
         for (int i = 0; i < 4; ++i) {
-            f.Combo2[i].set_list_index(i == 0 ? in.fuel : none);
-            f.Text1[i].set_text(i == 0 ? in.ppm : "");
-            f.Text2[i].set_text(i == 0 ? in.tons : "0");
+            f.Combo2[i].set_list_index(i == 0 ? in.fuel : i == 2 ? in.fuel3 : none);
+            f.Text1[i].set_text(i == 0 ? in.ppm : i == 2 ? in.ppm3 : "");
+            f.Text2[i].set_text(i == 0 || i == 2 ? in.tons : "0");
         }
         p.evaluation.unitfactor = in.unitfactor;
         f.Label12.caption = "Y";
@@ -248,7 +251,8 @@ TEST(EvaluationCalculation, EvaluatedCategories) {
 namespace {
 
 // The report run on the direct-match case: sections 3.0 and 4.0 with one
-// sub-section each; the bins have no test runs, so their listings are short.
+// sub-section each (the bins have no test runs, so their listings are
+// short), and section 5.0 with that fuel's table and no combined one.
 TEST(EvaluationReport, SectionsThreeAndFourOnADirectMatch) {
     Calculation w;
     w.p.report.start_untitled();
@@ -308,6 +312,24 @@ For the fuel
 ______________________________________________________
  Average EMF                 .1                                                                    .         .         .
 @NEW PAGE
+5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS
+   This section compares the performance of the evaluation controls
+to the existing controls.  The percent reduction in the following
+tables is the amount of the uncontrolled emissions (or the mercury
+that is in the fuel) that are removed by the control device.
+
+    5.1. Speciated comparison of current and proposed controls for fuel 1
+
+                    Summary for the fuel
+                                  _____Air emissions from the stack___
+                  Hg in fuel      Hg existing        Hg evaluation
+                   (kg/yr)            (kg/yr)           (kg/yr)
+ particulate Hg                       0.01361            .
+ oxidized Hg                          .                  .
+ Elemental Hg                         .                  .
+                                    ___________        ___________
+ Total Hg           0.1089            0.02723            0.01089
+Percent reduction                    75.                90.
 )";
     EXPECT_EQ(w.p.report.to_text(), testsupport::report_text("0?8F8", testsupport::lines_of(listing)));
 }
@@ -340,6 +362,32 @@ TEST(EvaluationReport, AClosestMatchListsTheTopFiveBins) {
     EXPECT_EQ(*(at + 8), "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -");
     EXPECT_EQ(*(at + 9), " Evaluation specifications........       CONV/PC  NOX");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "    This bin was selected by the computer."), lines.end());
+}
+
+// Real fuels in the first and third slots give the tables 5.1, 5.3 and the
+// combined 5.5, whose amounts are the sums of both.
+TEST(EvaluationReport, TheCombinedFuelsTableSumsTheSlots) {
+    Calculation w;
+    w.p.report.start_untitled();
+    w.p.options.reportflag = 1;
+    w.calculate({.fuel3 = fuel203, .ppm3 = ".2"});
+    const auto& lines = w.p.report.reportlines;
+    auto section = std::find(lines.begin(), lines.end(), "5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS");
+    ASSERT_NE(section, lines.end());
+    std::vector<std::string> headings;
+    for (auto it = section; it != lines.begin() + w.p.report.linecount + 1; ++it)
+        if (it->rfind("    5.", 0) == 0) headings.push_back(*it);
+    EXPECT_EQ(headings, (std::vector<std::string>{
+                            "    5.1. Speciated comparison of current and proposed controls for fuel 1",
+                            "    5.3. Speciated comparison of current and proposed controls for fuel 3",
+                            "    5.5. Speciated comparison of current and proposed controls for the combined fuels."}));
+    // .1089 and .2177 in the fuels; .25 and .1 of them emitted.
+    database::ColumnLine total(118);
+    total.put(1, " Total Hg         ")
+        .put(19, database::fmtvalue(.1089 + .2177))
+        .put(37, database::fmtvalue(.25 * .1089 + .25 * .2177))
+        .put(56, database::fmtvalue(.1 * .1089 + .1 * .2177));
+    EXPECT_EQ(lines[static_cast<std::size_t>(w.p.report.linecount) - 1], platform::rtrim(total.text()));
 }
 
 }  // namespace
