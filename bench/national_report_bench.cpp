@@ -39,7 +39,7 @@ void BM_NationalReport(benchmark::State& state, const std::string& program, cons
     options.reportvariant = static_cast<database::ReportVariant>(variant);
     database::ReportBuffer report;
     SilentHost host;
-    database::ErrorLog errorlog(scratch);
+    database::ErrorLog errorlog(scratch, database::ErrorLog::Kept::unwritten);
     estimate::PlantEmissions plantemissions;
     for (auto _ : state) {
         estimate::NationalTotals s =

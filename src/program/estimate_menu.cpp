@@ -33,9 +33,15 @@ factors::LookupOptions lookup_options(const Program& p) {
 }
 
 void cmdactslusum_Click(Program& p) {
-    database::ErrorLog log(p.folders.programdir);
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
     estimate::Estimator e = estimator(p);
     (void)estimate::national_report(e, p.options, {p.report, p.host, p.progress}, log, p.plantemissions);
+    // The months without mercury are on record only if the log could be written.
+    log.flush();
+    if (log.failure())
+        p.host.msgbox("The error log " + log.path().string() + " could not be written (" + log.failure()->reason +
+                          ").\nThe units' months of burn without mercury are not recorded there.",
+                      platform::vbExclamation);
     finish_report(p);
 }
 

@@ -19,7 +19,7 @@ TEST(NationalReport, WholeBufferWithItsMessageBoxesAndErrorLog) {
     EXPECT_EQ(run.message_texts(), std::vector<std::string>{"binnumber not identified for unit number  3"});
     // Unit GT1 burned without mercury in January and February only.
     const std::string head = std::string("GT1") + std::string(13, ' ') + "AESHI POWER" + std::string(41, ' ');
-    EXPECT_EQ(run.errorlog.lines(), (std::vector<std::string>{head + "   has no Hg for burn data for month  1",
+    EXPECT_EQ(run.logged(), (std::vector<std::string>{head + "   has no Hg for burn data for month  1",
                                                               head + "   has no Hg for burn data for month  2"}));
     EXPECT_EQ(s.cogen_units, 4);
     EXPECT_EQ(s.other_units, 3);
@@ -51,7 +51,7 @@ TEST(NationalReport, UnitWithPlantOutsideThePlantTableIsLeftOutAndLogged) {
     run.tables->idunit(7).plantno = 600;
     (void)national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
     ASSERT_FALSE(run.errorlog.lines().empty());
-    EXPECT_EQ(run.errorlog.lines().front(), "unit  7 is left out: its plant index 600 lies outside the plant table");
+    EXPECT_EQ(run.errorlog.lines()[0], "unit  7 is left out: its plant index 600 lies outside the plant table");
 }
 
 TEST(NationalReport, WithoutUnitsOnlyTitlesOptionsHeadingAndZeroTotals) {

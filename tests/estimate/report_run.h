@@ -52,6 +52,10 @@ struct ReportRun {
     estimate::Estimator estimator{*tables, factor_state, factors::LookupOptions{}};
 
     [[nodiscard]] estimate::ReportContext context() { return {report, host, progress}; }
+    [[nodiscard]] std::vector<std::string> logged() const {
+        database::ErrorLog::Lines lines = errorlog.lines();
+        return {lines.begin(), lines.end()};
+    }
     [[nodiscard]] std::vector<std::string> message_texts() const {
         std::vector<std::string> out;
         for (const auto& box : host.message_boxes) out.push_back(box.prompt);

@@ -20,6 +20,19 @@ TEST(EstimateMenu, NationalReportRunsFromTheViewMenuAndHidesTheProgress) {
     EXPECT_EQ(s.p.options.reportvariant, database::ReportVariant::full);
 }
 
+TEST(EstimateMenu, AnErrorLogThatCannotBeWrittenIsSaidOnce) {
+    Started s;
+    s.dir.write("errorlog.txt/keep", "x");  // a folder where the log would be
+    s.p.tables.set_unit_count(1);
+    s.p.tables.idunit(1).plantno = 1;
+    s.p.tables.unitcoal(1, 1).burn[1] = 100;  // burn without mercury: one log line a month
+    s.p.frmplants.cmdactslusum.click();
+    ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+    EXPECT_EQ(s.run.host.message_boxes[0].prompt.rfind("The error log ", 0), 0u);
+    EXPECT_NE(s.run.host.message_boxes[0].prompt.find("not recorded there."), std::string::npos);
+    EXPECT_EQ(s.p.report.line(1), "     NATIONAL EMISSIONS OF MERCURY");
+}
+
 TEST(EstimateMenu, StateListsHideTheAreaFrame) {
     Started s;
     s.p.frmplants.cmdreportbystate.click();
