@@ -5,6 +5,7 @@
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
+#include "program/maintainer_reports.h"
 #include "program/project_options.h"
 #include "program/startup.h"
 #include "program/unit_reports_menu.h"
@@ -38,6 +39,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_help_menu(*this);
     attach_estimates(*this);
     attach_unit_reports(*this);
+    attach_maintainer_reports(*this);
     // The other menu items, the plant and unit choice, the search and the
     // option frames get their handlers with their features.
 }
