@@ -48,6 +48,18 @@ TEST(MaintainerReports, SummaryByBinSaysWhatItPrepares) {
     EXPECT_EQ(s.p.frmplants.Label9.caption, "Preparing text for display ");
 }
 
+TEST(MaintainerReports, SummaryUnderAnotherMethodIsTheNationalReportsSummary) {
+    Started s;
+    s.p.options.calcmethod = 5;
+    s.p.frmplants.cmdnatsummary.click();
+    EXPECT_EQ(s.p.report.line(1), "     NATIONAL EMISSIONS OF MERCURY");
+    EXPECT_EQ(s.p.report.line(4), "Emission particualate correlation by boiler type");
+    EXPECT_EQ(s.p.report.line(5), "The boiler exit vent is not corrected with measured vent concentrations.");
+    EXPECT_EQ(s.p.report.line(7).find("Unit"), std::string_view::npos);  // no heading, no unit lines
+    EXPECT_FALSE(s.p.frmplants.Label19.visible);
+    EXPECT_EQ(s.p.options.reportvariant, database::ReportVariant::full);
+}
+
 TEST(MaintainerReports, UnitSpeciatedRunWhoseLogFailsLeavesTheVariantFull) {
     Started s;
     s.dir.write("errorlog.txt/keep", "x");  // a folder where the log would be
