@@ -19,6 +19,7 @@
 #include "database/registry.h"
 #include "database/report_buffer.h"
 #include "database/tables.h"
+#include "estimate/plant_emissions.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/evaluation_window.h"
 #include "factors/bins.h"
@@ -80,6 +81,8 @@ struct Program {
     // What the bin listings leave: the species fractions of the bin last
     // looked up, the test-run factors of each bin and the last bin's figures.
     factors::FactorState factor_state;
+    // Each plant's figures that the national and plant reports leave.
+    estimate::PlantEmissions plantemissions;
 
     // The calculation-methods document and its reader.
     ui::MethodsDocument methods_document;
