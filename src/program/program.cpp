@@ -7,6 +7,7 @@
 #include "program/help_menu.h"
 #include "program/import_menu.h"
 #include "program/main_commands.h"
+#include "program/maintainer_reports.h"
 #include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
@@ -43,9 +44,10 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_viewer(*this);
     attach_plant_choice(*this);
     attach_main_commands(*this);
-    attach_evaluation(*this);
     attach_estimates(*this);
     attach_unit_reports(*this);
+    attach_maintainer_reports(*this);
+    attach_evaluation(*this);
     // The other menu items get their handlers with their features.
 }
 
