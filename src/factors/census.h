@@ -1,0 +1,53 @@
+#pragma once
+// The unit-type census: the units of the database counted by fuel, boiler/NOx
+// category, particulate and SO2 control category and capacity class, with the
+// kg of mercury in the fuel each cell's units burned in the year; and its
+// three-section report (the census table, the units with their cell numbers,
+// the cells with their bins and emitted mercury). While it lists the cells it
+// adds a unit-configuration row to the bin table for each cell that no row
+// matches.
+
+#include <string_view>
+
+#include "database/error_log.h"
+#include "database/report_buffer.h"
+#include "database/tables.h"
+
+namespace factors {
+
+// What the census shows while it runs: the progress label's caption and the
+// bar's value, the main window's caption line, and the end of the display.
+class CensusDisplay {
+public:
+    CensusDisplay() = default;
+    CensusDisplay(const CensusDisplay&) = delete;
+    CensusDisplay& operator=(const CensusDisplay&) = delete;
+    virtual ~CensusDisplay() = default;
+    virtual void caption(std::string_view text) = 0;
+    virtual void value(double v) = 0;
+    virtual void status_line(std::string_view text) = 0;
+    virtual void done() = 0;
+};
+
+// The NOx text of a boiler/NOx name: "SCR", "SNCR", "NONOX" or "NOX", the
+// first that the name contains, else two blanks.
+[[nodiscard]] std::string_view nox_text(std::string_view name);
+
+// The capacity class of a unit: 1 up to 100 MW, 2 up to 600 MW, 3 above.
+[[nodiscard]] int capacity_class(float mw);
+
+// "unit type report": rebuilds bincount (all planes) and binmercury from the
+// units, their plants' fuel slots and their monthly fuel use, writes the
+// report into the buffer (the caller shows the viewer) and adds the
+// unit-configuration rows. A unit counts once for every fuel code of its
+// plant; its mercury only for the fuel it burned. Cells with a category 0
+// and census fuel slots 26 to 50 are counted but not listed. What the
+// tables cannot hold is left out with an error-log line: a unit whose plant
+// or category lies outside the census, a 51st fuel code, a cell for which no
+// unit-configuration row is free. A unit whose three categories are all 0 is
+// counted in its capacity plane only, since plane 0 of that cell holds the
+// slot's fuel code.
+void cmdunittype(database::ReportBuffer& report, database::Tables& tables, database::ErrorLog& log,
+                 CensusDisplay& display);
+
+}  // namespace factors
