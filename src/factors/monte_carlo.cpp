@@ -115,6 +115,7 @@ MonteCarloRange unitdistribution(const EfSamples& efsamples, const SelectionTabl
 }
 
 MonteCarloRange bindistribution(std::span<const double> samples, double sd, platform::Host& host) {
+    if (samples.empty()) return {};
     const ZTable z = ztable();
     const auto n = static_cast<int>(samples.size());
     double sum = 0;
@@ -122,8 +123,7 @@ MonteCarloRange bindistribution(std::span<const double> samples, double sd, plat
     for (int draw = 0; draw < kDraws; ++draw) {
         const float u_sample = host.rnd();
         const float u_deviate = host.rnd();
-        const int i = pick(n, u_sample, std::max(n - 1, 0));
-        const double sample = n > 0 ? samples[static_cast<std::size_t>(i)] : 0;
+        const double sample = samples[static_cast<std::size_t>(pick(n, u_sample, n - 1))];
         const double x = cut(sample + sd * z[static_cast<std::size_t>(pick(41, u_deviate, 40))]);
         sum += x;
         tails.add(x);

@@ -53,7 +53,7 @@ struct MonteCarloRange {
 // absolute spread), cut to 0 to 1. The mean, and as upper and lower the high
 // and low thresholds of the search for the tails as they stand after the
 // last draw (the 100th or 101st largest and smallest draws, 0 and 1 when
-// there were fewer than 101 draws). No factors draw 0 every time.
+// there were fewer than 101 draws). No factors give 0 for all three.
 [[nodiscard]] MonteCarloRange bindistribution(std::span<const double> samples, double sd, platform::Host& host);
 
 }  // namespace factors
