@@ -1,0 +1,261 @@
+#include "factors/census.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bin_fixture.h"
+#include "database/working_files.h"
+#include "support/temp_dir.h"
+
+namespace factors {
+namespace {
+
+using testing::report_text;
+
+// Records what the census shows.
+struct RecordedDisplay : CensusDisplay {
+    std::vector<std::string> shown;
+    double last_value = -1;
+    void caption(std::string_view text) override { shown.push_back("caption " + std::string(text)); }
+    void value(double v) override { last_value = v; }
+    void status_line(std::string_view text) override { shown.push_back("status " + std::string(text)); }
+    void done() override { shown.push_back("done"); }
+};
+
+void add_unit(database::Tables& t, int u, int plant, float mw, int boiler, int pm, int so2, const char* name) {
+    t.idunit(u).plantno = static_cast<database::Integer>(plant);
+    t.idunit(u).unitname = name;
+    database::unitcrec& c = t.unitc(u);
+    c.plantno = static_cast<database::Integer>(plant);
+    c.mw = mw;
+    c.boiler = static_cast<database::Byte>(boiler);
+    c.pm = static_cast<database::Byte>(pm);
+    c.so2 = static_cast<database::Byte>(so2);
+    if (u > t.unit_count()) t.set_unit_count(u);
+}
+
+void burn(database::Tables& t, int u, int month, int slot, int code, float tons, float ppm) {
+    database::unitcoalrec& r = t.unitcoal(u, month);
+    const auto s = static_cast<std::size_t>(slot);
+    r.fuel[s] = static_cast<database::Integer>(code);
+    r.burn[s] = tons;
+    r.conc[s] = ppm;
+}
+
+// Plant RIVER burns codes 203 and 102, plant HILL code 204. Units 1 (100 MW)
+// and 2 (600 MW) stand at RIVER, 3 (600.5 MW) and 4 (no categories) at HILL.
+// One unit-configuration row lists bin 7 for 203 with cold ESP and no SO2
+// control; row 2 is free but already holds bin 9.
+database::Tables census_fixture() {
+    database::Tables t;
+    database::preset_idfuel(t);
+    t.idfuel(1).name = "Bituminous high S";
+    t.idfuel(2).name = "NONE";
+    t.idfuel(3).name = "Bituminous";
+    t.idfuel(4).name = "Subbituminous";
+    t.emfactor(1, 0).efname = "PC/NONOX/SCR";
+    t.emfactor(1, 2).efname = "ESP-CS";
+    t.emfactor(1, 1).efname = "WET SCRUB";
+    t.emfactor(4, 1).efname = "NONE";
+    t.set_plant_count(2);
+    t.plant(1).fuelno[1] = 203;
+    t.plant(1).fuelno[2] = 102;
+    t.plant(2).fuelno[3] = 204;
+    t.idplant(1).name = "RIVER";
+    t.idplant(2).name = "HILL";
+    add_unit(t, 1, 1, 100, 1, 1, 4, "R1");
+    add_unit(t, 2, 1, 600, 1, 1, 1, "R2");
+    add_unit(t, 3, 2, 600.5f, 1, 1, 4, "H3");
+    add_unit(t, 4, 2, 50, 0, 0, 0, "H4");
+    burn(t, 1, 1, 1, 203, 1000, 0.1f);  // 0.09072 kg
+    burn(t, 1, 2, 3, 203, 1000000, 0.1f);
+    burn(t, 2, 2, 2, 102, 500000, 0.2f);
+    burn(t, 3, 3, 1, 204, 3000000, 0.05f);
+    burn(t, 4, 3, 1, 204, 1000000, 0.1f);
+    database::binindexrec& row = t.binindex(1);
+    row.unitfuel = 203;
+    row.unitboiler = 1;
+    row.unitpm = 1;
+    row.unitso2 = 4;
+    row.unitcode = 7;
+    t.binindex(2).unitcode = 9;
+    t.binindex(7).efactor = 1.25f;
+    t.binindex(9).efactor = 0.5f;
+    return t;
+}
+
+TEST(Census, CountsEveryPlantFuelOfAUnitAndItsMercuryOnlyWhereBurned) {
+    database::Tables t = census_fixture();
+    testsupport::TempDir dir;
+    database::ErrorLog log(dir.folder());
+    RecordedDisplay display;
+    database::ReportBuffer report;
+    cmdunittype(report, t, log, display);
+
+    // Fuel slots in the order met: 203, 102, 204.
+    EXPECT_EQ(t.bincount(1, 0, 0, 0, 0), 203);
+    EXPECT_EQ(t.bincount(2, 0, 0, 0, 0), 102);
+    EXPECT_EQ(t.bincount(3, 0, 0, 0, 0), 204);
+    // Unit 1 in both slots of its plant, whether it burned the fuel or not.
+    EXPECT_EQ(t.bincount(1, 1, 1, 4, 0), 1);
+    EXPECT_EQ(t.bincount(2, 1, 1, 4, 0), 1);
+    EXPECT_FLOAT_EQ(t.binmercury(1, 1, 1, 4), 0.09072f + 90.72f);
+    EXPECT_EQ(t.binmercury(2, 1, 1, 4), 0);
+    EXPECT_FLOAT_EQ(t.binmercury(2, 1, 1, 1), 90.72f);
+    // Capacity classes: 100 MW, 600 MW and 600.5 MW.
+    EXPECT_EQ(t.bincount(1, 1, 1, 4, 1), 1);
+    EXPECT_EQ(t.bincount(1, 1, 1, 1, 2), 1);
+    EXPECT_EQ(t.bincount(3, 1, 1, 4, 3), 1);
+    EXPECT_EQ(capacity_class(100), 1);
+    EXPECT_EQ(capacity_class(600), 2);
+    EXPECT_EQ(capacity_class(600.5f), 3);
+    // A unit without categories leaves the slot's code in plane 0.
+    EXPECT_EQ(t.bincount(3, 0, 0, 0, 1), 1);
+    EXPECT_FLOAT_EQ(t.binmercury(3, 0, 0, 0), 90.72f);
+    // Cell numbers of the census table.
+    EXPECT_EQ(t.bincount(1, 1, 1, 1, 4), 1);
+    EXPECT_EQ(t.bincount(1, 1, 1, 4, 4), 2);
+    EXPECT_EQ(t.bincount(3, 1, 1, 4, 4), 5);
+    EXPECT_EQ(display.shown, (std::vector<std::string>{"caption calculating unit type data ",
+                                                       "status Preparing text for display ", "done"}));
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(Census, ReportOfTheSmallFixture) {
+    database::Tables t = census_fixture();
+    testsupport::TempDir dir;
+    database::ErrorLog log(dir.folder());
+    RecordedDisplay display;
+    database::ReportBuffer report;
+    cmdunittype(report, t, log, display);
+    // Three sections, each closed by the end marker.
+    EXPECT_EQ(report.reportlines[0], "2B64");
+    EXPECT_EQ(report_text(report),
+              "  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls.\n"
+              "\n"
+              "\n"
+              "FUEL TYPE SUMMARY OF COAL USE\n"
+              "102   \t 500000\n"
+              "203   \t 1001000\n"
+              "204   \t 4000000\n"
+              "BITUNINIOUS COAL USE BY UNIT\n"
+              " 1     \t1001000    \tRIVER                        \tR1\n"
+              "=============================================================\n"
+              "\n"
+              " ID\t No.   \tkg Hg    \tfuel types                             \tboiler type        \tPM contr.          \tSO2 cont.   \tNOx cont.\tLarg\tMedi\tSmall\n"
+              "001 \t 1    \t.        \tBituminous                             \tPC/NONOX/SCR       \tESP-CS             \tWET SCRUB   \tSCR      \t    \t1   \t    \t1 \t1 \t1 \t1\n"
+              "002 \t 1    \t90.811   \tBituminous                             \tPC/NONOX/SCR       \tESP-CS             \tNONE        \tSCR      \t    \t    \t1   \t1 \t1 \t1 \t4\n"
+              "003 \t 1    \t90.72    \tBituminous high S                      \tPC/NONOX/SCR       \tESP-CS             \tWET SCRUB   \tSCR      \t    \t1   \t    \t2 \t1 \t1 \t1\n"
+              "004 \t 1    \t.        \tBituminous high S                      \tPC/NONOX/SCR       \tESP-CS             \tNONE        \tSCR      \t    \t    \t1   \t2 \t1 \t1 \t4\n"
+              "005 \t 1    \t136.08   \tSubbituminous                          \tPC/NONOX/SCR       \tESP-CS             \tNONE        \tSCR      \t1   \t    \t    \t3 \t1 \t1 \t4\n"
+              "Total coal burned 5501000 short tons (dry)\n"
+              "Total mercury in coal 408kg (.45 tons)\n"
+              " a large unit is >600 MW and a medium unit is >100 MW.\n"
+              "A listing of units by unit type codes\n"
+              " ID      \tunit          \tplant                                       \tfuel\n"
+              "  2      \tR1            \tRIVER                                       \tBituminous\n"
+              "  3      \tR2            \tRIVER                                       \tBituminous high S\n"
+              "  5      \tH3            \tHILL                                        \tSubbituminous\n"
+              "  0      \tH4            \tHILL                                        \tSubbituminous\n"
+              " Number kg Hg in     emf       kg Hg stack       control type\n"
+              "2   1   90.811       1.        90.811             7   Bituminous                              PC/NONOX/SCR        ESP-CS         NONE\n"
+              "Total national mercury in coal 91kg (.1 tons)\n"
+              "Total national mercury emissions 91kg (.1 tons)\n");
+}
+
+TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
+    database::Tables t = census_fixture();
+    testsupport::TempDir dir;
+    database::ErrorLog log(dir.folder());
+    RecordedDisplay display;
+    database::ReportBuffer report;
+    cmdunittype(report, t, log, display);
+    // Cell 1 (203, 1, 1, 1) found no row: free row 2 takes it, its bin stays.
+    const database::binindexrec& added = t.binindex(2);
+    EXPECT_EQ(added.unitfuel, 203);
+    EXPECT_EQ(added.unitboiler, 1);
+    EXPECT_EQ(added.unitpm, 1);
+    EXPECT_EQ(added.unitso2, 1);
+    EXPECT_EQ(added.unitcode, 9);
+    EXPECT_EQ(t.binindex(3).unitfuel, 102);
+    EXPECT_EQ(t.binindex(3).unitcode, 0);
+    // Section 3 of the first run lists only the matched cell 2.
+    const std::string first = report_text(report);
+    EXPECT_EQ(first.find("\n1   1   "), std::string::npos);
+    EXPECT_NE(first.find("\n2   1   90.811       1.        90.811             7   Bituminous"), std::string::npos);
+
+    database::ReportBuffer again;
+    cmdunittype(again, t, log, display);
+    const std::string second = report_text(again);
+    EXPECT_NE(second.find("\n1   1   .            .5        .                  9   Bituminous"), std::string::npos);
+    EXPECT_EQ(t.binindex(6).unitfuel, 0);  // nothing added the second time
+}
+
+TEST(Census, NoxTextOfTheBoilerName) {
+    struct Row {
+        int line;
+        const char* name;
+        const char* nox;
+    } rows[] = {
+        {__LINE__, "PC/NONOX/SCR", "SCR"}, {__LINE__, "PC/NOX/SNCR", "SNCR"}, {__LINE__, "PC/NONOX", "NONOX"},
+        {__LINE__, "PC/NOX", "NOX"},       {__LINE__, "CYCLONE", "  "},       {__LINE__, "pc/nox", "  "},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        EXPECT_EQ(nox_text(r.name), r.nox);
+    }
+}
+
+TEST(Census, WrittenToTheCensusFileAndReadBackAtStartUp) {
+    database::Tables t = census_fixture();
+    testsupport::TempDir dir;
+    database::ErrorLog log(dir.folder());
+    RecordedDisplay display;
+    database::ReportBuffer report;
+    cmdunittype(report, t, log, display);
+    ASSERT_FALSE(database::save_file(database::WorkingFile::binnumber, dir.folder(), t));
+
+    database::Tables loaded;
+    EXPECT_TRUE(database::load_file(database::WorkingFile::binnumber, dir.folder(), loaded).clean());
+    for (int a = 0; a <= 50; ++a)
+        for (int b = 0; b <= 25; ++b)
+            for (int c = 0; c <= 17; ++c)
+                for (int d = 0; d <= 12; ++d) {
+                    ASSERT_EQ(loaded.bincount(a, b, c, d, 0), t.bincount(a, b, c, d, 0));
+                    ASSERT_EQ(loaded.binmercury(a, b, c, d), t.binmercury(a, b, c, d));
+                }
+    EXPECT_EQ(loaded.bincount(1, 1, 1, 4, 4), 0);  // planes 1 to 4 are not saved
+}
+
+TEST(Census, WhatTheTablesCannotHoldIsLoggedAndLeftOut) {
+    database::Tables t = census_fixture();
+    add_unit(t, 5, 2, 50, 30, 1, 1, "H5");  // boiler/NOx category 30 lies outside the census
+    add_unit(t, 6, 7, 50, 1, 1, 1, "X6");   // plant 7 has no fuel codes: nothing to count
+    add_unit(t, 7, 600, 50, 1, 1, 1, "X7"); // no such plant
+    testsupport::TempDir dir;
+    database::ErrorLog log(dir.folder());
+    RecordedDisplay display;
+    database::ReportBuffer report;
+    cmdunittype(report, t, log, display);
+    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+                               "unit type report: unit 5 has a category outside the census; left out",
+                               "unit type report: unit 7 has plant 600, which is not in the plant table; left out"}));
+
+    database::Tables many = census_fixture();
+    for (int j = 1; j <= 10; ++j) many.plant(1).fuelno[static_cast<std::size_t>(j)] = static_cast<database::Integer>(300 + j);
+    for (int p = 3; p <= 7; ++p) {
+        many.set_plant_count(p);
+        for (int j = 1; j <= 10; ++j)
+            many.plant(p).fuelno[static_cast<std::size_t>(j)] = static_cast<database::Integer>(100 * p + j);
+        add_unit(many, p + 2, p, 50, 1, 1, 1, "M");
+    }
+    database::ErrorLog many_log(dir.folder());
+    cmdunittype(report, many, many_log, display);
+    ASSERT_FALSE(many_log.lines().empty());
+    EXPECT_EQ(many_log.lines()[0], "unit type report: fuel code 710 of unit 9 finds no free census fuel slot; left out");
+}
+
+}  // namespace
+}  // namespace factors
