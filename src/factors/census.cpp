@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -42,20 +43,59 @@ std::string field_text(const platform::FixedText<N>& field) {
     return s;
 }
 
+// Writes a tab at the column and the text after it, cut at the line's end.
+void put_tab(std::string& line, int column, std::string_view text) {
+    put(line, column, "\t");
+    put(line, column + 1, text);
+}
+
+// Writes a fixed field, the NULs of a field never written as blanks.
+template <std::size_t N>
+void put_tab_field(std::string& line, int column, const platform::FixedText<N>& field) {
+    put_tab(line, column, field.view());
+    const auto from = static_cast<std::size_t>(column);
+    if (from >= line.size()) return;
+    const std::size_t to = std::min(line.size(), from + N);
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.begin() + static_cast<std::ptrdiff_t>(to), '\0', ' ');
+}
+
 std::string category_name(const database::Tables& t, int category, int group) {
     return field_text(emfactor_row(t.emfactor, category, group).efname);
 }
 
+// The patterns, category names and fuel names of the report, taken once per
+// run rather than once per line.
+struct ReportTexts {
+    platform::FormatPattern cell_number = platform::parse_format("000");
+    platform::FormatPattern kg = platform::parse_format("########.###");
+    platform::FormatPattern units = platform::parse_format("###");
+    platform::FormatPattern index = platform::parse_format("##");
+    platform::FormatPattern emf = platform::parse_format("#.####");
+    std::vector<std::string> boiler, pm, so2;
+    std::vector<std::string> fuel;  // by census fuel slot
+    std::vector<int> code;          // by census fuel slot, 0 for a free one
+
+    explicit ReportTexts(const database::Tables& t) {
+        for (int c = 0; c <= kBoilerCategories; ++c) boiler.push_back(category_name(t, c, kBoilerGroup));
+        for (int c = 0; c <= kPmCategories; ++c) pm.push_back(category_name(t, c, kPmGroup));
+        for (int c = 0; c <= kSo2Categories; ++c) so2.push_back(category_name(t, c, kSo2Group));
+        for (int k = 0; k <= kFuelSlots; ++k) {
+            code.push_back(t.bincount(k, 0, 0, 0, 0));
+            fuel.push_back(database::fuelname(t, code.back()));
+        }
+    }
+
+    // The census slot of a code: the first of slots 1 to 50 that holds it.
+    [[nodiscard]] std::optional<int> slot_of(int c) const {
+        for (int k = 1; k <= kFuelSlots; ++k)
+            if (code[static_cast<std::size_t>(k)] == c) return k;
+        return std::nullopt;
+    }
+};
+
 std::string sign_blank(int n) { return platform::str(static_cast<std::int32_t>(n)); }
 
 int fuel_code(const CountTable& count, int slot) { return count(slot, 0, 0, 0, 0); }
-
-// The census slot of a code: the first slot that holds it, or none.
-std::optional<int> slot_of(const CountTable& count, int code) {
-    for (int k = 1; k <= kFuelSlots; ++k)
-        if (fuel_code(count, k) == code) return k;
-    return std::nullopt;
-}
 
 // The slot that holds the code or the first free one, which takes it.
 std::optional<int> take_slot(CountTable& count, int code) {
@@ -74,10 +114,13 @@ bool in_census(int b, int m, int s) {
     return b >= 0 && b <= kBoilerCategories && m >= 0 && m <= kPmCategories && s >= 0 && s <= kSo2Categories;
 }
 
+// True when the unit burned the code in a month 1 to 12 in one of its fuel slots.
 bool burned(const database::Tables& t, int u, int code) {
-    for (int month = 1; month <= 12; ++month)
-        for (int f = 1; f <= 4; ++f)
-            if (t.unitcoal(u, month).fuel[static_cast<std::size_t>(f)] == code) return true;
+    for (int month = 1; month <= 12; ++month) {
+        const database::unitcoalrec& use = t.unitcoal(u, month);
+        for (std::size_t f = 1; f <= 4; ++f)
+            if (use.fuel[f] == code) return true;
+    }
     return false;
 }
 
@@ -101,7 +144,10 @@ std::optional<int> plant_of(const database::Tables& t, int u, database::ErrorLog
     return std::nullopt;
 }
 
-void count_units(database::Tables& t, database::ErrorLog& log, CensusDisplay& display, Totals& totals) {
+// Counts the units into the census and gives the cells that received a
+// count in plane 0, each once.
+std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, CensusDisplay& display, Totals& totals) {
+    std::vector<Cell> counted;
     const int units = t.unit_count();
     const long step = std::lround(units / 100.0 + 2);
     for (int u = 1; u <= units; ++u) {
@@ -137,24 +183,30 @@ void count_units(database::Tables& t, database::ErrorLog& log, CensusDisplay& di
                     if (code == kBituminous) totals.bituminous[static_cast<std::size_t>(u)] += use.burn[i];
                 }
             // Plane 0 of the cell with all categories 0 holds the slot's code.
-            if (b != 0 || m != 0 || s != 0) add_count(t.bincount(*k, b, m, s, 0));
+            if (b != 0 || m != 0 || s != 0) {
+                database::Integer& units = t.bincount(*k, b, m, s, 0);
+                if (units == 0) counted.push_back(Cell{*k, b, m, s});
+                add_count(units);
+            }
             add_count(t.bincount(*k, b, m, s, cls));
         }
     }
+    return counted;
 }
 
-// Every listed cell with units, in the order of the report.
-template <class Visit>
-void for_each_listed_cell(const CountTable& count, Visit visit) {
-    for (int f = 1; f <= kListedFuelSlots; ++f)
-        for (int b = 1; b <= kBoilerCategories; ++b)
-            for (int m = 1; m <= kPmCategories; ++m)
-                for (int s = 1; s <= kSo2Categories; ++s)
-                    if (count(f, b, m, s, 0) > 0) visit(Cell{f, b, m, s});
+// The cells the census table and the bin listing show, in their order:
+// those of fuel slots 1 to 25 with no category 0 that hold units.
+std::vector<Cell> listed_cells(std::vector<Cell> counted) {
+    std::erase_if(counted, [](const Cell& c) {
+        return c.slot > kListedFuelSlots || c.boiler == 0 || c.pm == 0 || c.so2 == 0;
+    });
+    auto key = [](const Cell& c) { return std::tuple(c.slot, c.boiler, c.pm, c.so2); };
+    std::sort(counted.begin(), counted.end(), [&](const Cell& a, const Cell& b) { return key(a) < key(b); });
+    return counted;
 }
 
 void section_census(database::ReportBuffer& report, database::Tables& t, CensusDisplay& display,
-                    const Totals& totals) {
+                    const Totals& totals, const ReportTexts& text, const std::vector<Cell>& cells) {
     add(report, "FUEL TYPE SUMMARY OF COAL USE");
     for (int c = 1; c <= kLastFuelCode; ++c) {
         const float use = totals.fuel_use[static_cast<std::size_t>(c)];
@@ -167,10 +219,10 @@ void section_census(database::ReportBuffer& report, database::Tables& t, CensusD
         const int unit = static_cast<int>(u);
         std::string line = blank_line(80);
         put(line, 2, platform::format(unit, "####   "));
-        put(line, 8, "\t" + platform::format(use, "###########"));
+        put_tab(line, 8, platform::format(use, "###########"));
         const int p = t.idunit(unit).plantno;
-        if (decltype(t.idplant)::in_bounds(p)) put(line, 20, "\t" + field_text(t.idplant(p).name));
-        put(line, 50, "\t" + field_text(t.idunit(unit).unitname));
+        if (decltype(t.idplant)::in_bounds(p)) put_tab_field(line, 20, t.idplant(p).name);
+        put_tab_field(line, 50, t.idunit(unit).unitname);
         add(report, line);
     }
     add(report, std::string(61, '='));
@@ -182,37 +234,42 @@ void section_census(database::ReportBuffer& report, database::Tables& t, CensusD
     const std::pair<int, const char*> columns[] = {{12, "kg Hg"},      {22, "fuel types"}, {62, "boiler type"},
                                                    {82, "PM contr."},  {102, "SO2 cont."}, {115, "NOx cont."},
                                                    {125, "Large"},     {130, "Medium"},    {135, "Small"}};
-    for (const auto& [column, head] : columns) put(heads, column, std::string("\t") + head);
+    for (const auto& [column, head] : columns) put_tab(heads, column, head);
     add(report, heads);
 
     int number = 0;
     int shown_slot = 0;
-    for_each_listed_cell(t.bincount, [&](Cell c) {
+    std::string line;
+    for (const Cell& c : cells) {
         if (c.slot != shown_slot) {
             shown_slot = c.slot;
             display.value(2.0 * c.slot);
         }
         ++number;
         t.bincount(c.slot, c.boiler, c.pm, c.so2, 4) = static_cast<database::Integer>(std::min(number, INT16_MAX + 0));
-        const std::string boiler = category_name(t, c.boiler, kBoilerGroup);
-        std::string line = blank_line(152);
-        put(line, 1, platform::format(number, "000"));
-        put(line, 5, "\t" + sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
-        put(line, 12, "\t" + platform::format(t.binmercury(c.slot, c.boiler, c.pm, c.so2), "########.###"));
-        put(line, 22, "\t" + database::fuelname(t, fuel_code(t.bincount, c.slot)));
-        put(line, 62, "\t" + boiler);
-        put(line, 82, "\t" + category_name(t, c.pm, kPmGroup));
-        put(line, 102, "\t" + category_name(t, c.so2, kSo2Group));
-        put(line, 115, "\t" + std::string(nox_text(boiler)));
-        put(line, 125, "\t" + platform::format(t.bincount(c.slot, c.boiler, c.pm, c.so2, 3), "###"));
-        put(line, 130, "\t" + platform::format(t.bincount(c.slot, c.boiler, c.pm, c.so2, 2), "###"));
-        put(line, 135, "\t" + platform::format(t.bincount(c.slot, c.boiler, c.pm, c.so2, 1), "###"));
-        put(line, 140, "\t" + platform::format(c.slot, "##"));
-        put(line, 143, "\t" + platform::format(c.boiler, "##"));
-        put(line, 146, "\t" + platform::format(c.pm, "##"));
-        put(line, 149, "\t" + platform::format(c.so2, "##"));
-        add(report, line);
-    });
+        const std::string& boiler = text.boiler[static_cast<std::size_t>(c.boiler)];
+        auto units = [&](int plane) {
+            return platform::render(text.units, static_cast<double>(t.bincount(c.slot, c.boiler, c.pm, c.so2, plane)));
+        };
+        auto index = [&](int v) { return platform::render(text.index, static_cast<double>(v)); };
+        line.assign(152, ' ');
+        put(line, 1, platform::render(text.cell_number, static_cast<double>(number)));
+        put_tab(line, 5, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
+        put_tab(line, 12, platform::render(text.kg, t.binmercury(c.slot, c.boiler, c.pm, c.so2)));
+        put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
+        put_tab(line, 62, boiler);
+        put_tab(line, 82, text.pm[static_cast<std::size_t>(c.pm)]);
+        put_tab(line, 102, text.so2[static_cast<std::size_t>(c.so2)]);
+        put_tab(line, 115, nox_text(boiler));
+        put_tab(line, 125, units(3));
+        put_tab(line, 130, units(2));
+        put_tab(line, 135, units(1));
+        put_tab(line, 140, index(c.slot));
+        put_tab(line, 143, index(c.boiler));
+        put_tab(line, 146, index(c.pm));
+        put_tab(line, 149, index(c.so2));
+        report.addline(line);
+    }
 
     add(report, "Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
     add(report, "Total mercury in coal " + platform::format(totals.mercury, "########") + "kg (" +
@@ -221,7 +278,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, CensusD
     add(report, "#");
 }
 
-void section_units(database::ReportBuffer& report, const database::Tables& t) {
+void section_units(database::ReportBuffer& report, const database::Tables& t, const ReportTexts& text) {
     add(report, "A listing of units by unit type codes");
     std::string heads = blank_line(120);
     put(heads, 2, "ID");
@@ -230,6 +287,7 @@ void section_units(database::ReportBuffer& report, const database::Tables& t) {
     put(heads, 70, "\tfuel");
     add(report, heads);
     const int units = t.unit_count();
+    std::string line;
     for (int u = 1; u <= units; ++u) {
         const int p = t.idunit(u).plantno;
         if (!decltype(t.plant)::in_bounds(p)) continue;
@@ -238,14 +296,17 @@ void section_units(database::ReportBuffer& report, const database::Tables& t) {
             const int code = t.plant(p).fuelno[static_cast<std::size_t>(j)];
             if (code <= 0 || !burned(t, u, code)) continue;
             int number = 0;
-            if (std::optional<int> k = slot_of(t.bincount, code); k && in_census(unit.boiler, unit.pm, unit.so2))
-                number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
-            std::string line = blank_line(120);
+            const std::optional<int> k = text.slot_of(code);
+            if (k && in_census(unit.boiler, unit.pm, unit.so2)) number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
+            line.assign(120, ' ');
             put(line, 2, sign_blank(number));
-            put(line, 10, "\t" + field_text(t.idunit(u).unitname));
-            if (decltype(t.idplant)::in_bounds(p)) put(line, 25, "\t" + field_text(t.idplant(p).name));
-            put(line, 70, "\t" + database::fuelname(t, code));
-            add(report, line);
+            put_tab_field(line, 10, t.idunit(u).unitname);
+            if (decltype(t.idplant)::in_bounds(p)) put_tab_field(line, 25, t.idplant(p).name);
+            if (k)
+                put_tab(line, 70, text.fuel[static_cast<std::size_t>(*k)]);
+            else
+                put_tab(line, 70, database::fuelname(t, code));
+            report.addline(line);
         }
     }
     add(report, "#");
@@ -269,7 +330,7 @@ RowSearch find_row(const BinindexTable& binindex, Cell c, int code) {
 }
 
 void section_bins(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log,
-                  CensusDisplay& display) {
+                  CensusDisplay& display, const ReportTexts& text, const std::vector<Cell>& cells) {
     std::string heads = blank_line(120);
     put(heads, 2, "Number");
     put(heads, 8, " kg Hg in");
@@ -282,7 +343,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     double emissions = 0;
     int n = 0;
     int shown_slot = 0;
-    for_each_listed_cell(t.bincount, [&](Cell c) {
+    for (const Cell& c : cells) {
         if (c.slot != shown_slot) {
             shown_slot = c.slot;
             display.value(3.0 * c.slot);
@@ -295,32 +356,32 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
             if (!rows.free) {
                 log.errorlog("unit type report: no free unit-configuration row for census cell" + sign_blank(n) +
                              "; no row added");
-                return;
+                continue;
             }
             database::binindexrec& row = t.binindex(*rows.free);
             row.unitfuel = static_cast<database::Integer>(code);
             row.unitpm = static_cast<database::Byte>(c.pm);
             row.unitso2 = static_cast<database::Byte>(c.so2);
             row.unitboiler = static_cast<database::Byte>(c.boiler);
-            return;
+            continue;
         }
         const int bin = t.binindex(*rows.match).unitcode;
         const float emf = std::min(t.binindex(bin).efactor, 1.0f);
         std::string line = blank_line(140);
-        put(line, 1, platform::format(n, "###"));
+        put(line, 1, platform::render(text.units, static_cast<double>(n)));
         put(line, 4, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
-        put(line, 9, platform::format(kg, "########.###"));
-        put(line, 22, platform::format(emf, "#.####"));
-        put(line, 32, platform::format(kg * emf, "########.###"));
+        put(line, 9, platform::render(text.kg, kg));
+        put(line, 22, platform::render(text.emf, emf));
+        put(line, 32, platform::render(text.kg, kg * emf));
         put(line, 50, sign_blank(bin));
-        put(line, 55, database::fuelname(t, code));
-        put(line, 95, category_name(t, c.boiler, kBoilerGroup));
-        put(line, 115, category_name(t, c.pm, kPmGroup));
-        put(line, 130, category_name(t, c.so2, kSo2Group));
-        add(report, line);
+        put(line, 55, text.fuel[static_cast<std::size_t>(c.slot)]);
+        put(line, 95, text.boiler[static_cast<std::size_t>(c.boiler)]);
+        put(line, 115, text.pm[static_cast<std::size_t>(c.pm)]);
+        put(line, 130, text.so2[static_cast<std::size_t>(c.so2)]);
+        report.addline(line);
         emissions += static_cast<double>(kg * emf);
         coal_mercury += kg;
-    });
+    }
 
     add(report, "Total national mercury in coal " + platform::format(coal_mercury, "########") + "kg (" +
                     platform::format(coal_mercury / kKgPerShortTon, "###.##") + " tons)");
@@ -355,10 +416,11 @@ void cmdunittype(database::ReportBuffer& report, database::Tables& tables, datab
     add(report, "  ");
 
     Totals totals;
-    count_units(tables, log, display, totals);
-    section_census(report, tables, display, totals);
-    section_units(report, tables);
-    section_bins(report, tables, log, display);
+    const std::vector<Cell> cells = listed_cells(count_units(tables, log, display, totals));
+    const ReportTexts text(tables);
+    section_census(report, tables, display, totals, text, cells);
+    section_units(report, tables, text);
+    section_bins(report, tables, log, display, text, cells);
     display.done();
 }
 
