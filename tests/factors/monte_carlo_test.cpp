@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "platform/scripted_host.h"
@@ -87,6 +88,16 @@ TEST(UnitDistribution, HighAndLowAreThe1901stAnd100thOfTheDraws) {
     EXPECT_EQ(unitdistribution(c.samples, c.table, 2, 0.1, again), r);
     SeededHost other(10);
     EXPECT_NE(unitdistribution(c.samples, c.table, 2, 0.1, other), r);
+}
+
+TEST(UnitDistribution, CallsOfOneRunContinueTheStreamTheRunSeeded) {
+    Candidates c;
+    SeededHost host;
+    const MonteCarloRange first = unitdistribution(c.samples, c.table, 2, 0.1, host);
+    const MonteCarloRange second = unitdistribution(c.samples, c.table, 2, 0.1, host);
+    EXPECT_NE(first, second);
+    // Only the run's own seeding touched the generator.
+    EXPECT_EQ(host.calls, std::vector<std::string>{"randomize"});
 }
 
 TEST(UnitDistribution, EqualSamplesWithoutSpreadGiveTheirValue) {
