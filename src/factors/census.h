@@ -46,7 +46,8 @@ public:
 // or category lies outside the census, a 51st fuel code, a cell for which no
 // unit-configuration row is free. A unit whose three categories are all 0 is
 // counted in its capacity plane only, since plane 0 of that cell holds the
-// slot's fuel code.
+// slot's fuel code. Fuel use is listed for codes 1 to 1000 (a higher code
+// still counts in its cell), bituminous use for every unit that burned it.
 void cmdunittype(database::ReportBuffer& report, database::Tables& tables, database::ErrorLog& log,
                  CensusDisplay& display);
 
