@@ -216,6 +216,10 @@ TEST(Census, WrittenToTheCensusFileAndReadBackAtStartUp) {
     database::ReportBuffer report;
     cmdunittype(report, t, log, display);
     ASSERT_FALSE(database::save_file(database::WorkingFile::binnumber, dir.folder(), t));
+    // One line per non-empty cell: slot, categories, plane 0, kg. The slot
+    // codes stand in the cells with all categories 0.
+    const std::string bytes = database::file_bytes(database::WorkingFile::binnumber, t);
+    EXPECT_EQ(bytes.substr(0, bytes.find('\n', bytes.find('\n') + 1) + 1), "1,0,0,0,203,0\r\n1,1,1,1,1,0\r\n");
 
     database::Tables loaded;
     EXPECT_TRUE(database::load_file(database::WorkingFile::binnumber, dir.folder(), loaded).clean());

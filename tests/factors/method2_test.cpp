@@ -220,22 +220,28 @@ TEST(Method2Speciation, ReportLinesAndFuelNone) {
 }
 
 TEST(Method2FuelNumber, EveryListedCodeAndTheCodesLeftAlone) {
+    // The number from the code, and the number method2v gives back once the
+    // speciation search has folded it.
     struct Row {
-        int line, code, previous, fuel;
+        int line, code, previous, fuel, folded;
     } rows[] = {
-        {__LINE__, 102, 7, 1},   {__LINE__, 202, 7, 2},   {__LINE__, 203, 7, 3},   {__LINE__, 204, 7, 4},
-        {__LINE__, 205, 7, 5},   {__LINE__, 206, 7, 6},   {__LINE__, 207, 0, 7},   {__LINE__, 208, 0, 8},
-        {__LINE__, 209, 0, 9},   {__LINE__, 210, 0, 10},  {__LINE__, 211, 0, 11},  {__LINE__, 212, 0, 12},
-        {__LINE__, 213, 0, 13},  {__LINE__, 403, 0, 13},  {__LINE__, 304, 0, 14},  {__LINE__, 407, 0, 15},
-        {__LINE__, 307, 0, 16},  {__LINE__, 308, 0, 17},  {__LINE__, 704, 0, 18},  {__LINE__, 608, 0, 19},
-        {__LINE__, 103, 0, 3},   // below 300: the code modulo 100
-        {__LINE__, 505, 6, 6},   // not listed: the caller's number stays
-        {__LINE__, 300, 2, 2},
-        {__LINE__, 1010, 9, 9},
+        {__LINE__, 102, 7, 1, 3},    {__LINE__, 202, 7, 2, 2},    {__LINE__, 203, 7, 3, 3},
+        {__LINE__, 204, 7, 4, 4},    {__LINE__, 205, 7, 5, 5},    {__LINE__, 206, 7, 6, 3},
+        {__LINE__, 207, 0, 7, 3},    {__LINE__, 208, 0, 8, 8},    {__LINE__, 209, 0, 9, 8},
+        {__LINE__, 210, 0, 10, 3},   {__LINE__, 211, 0, 11, 8},   {__LINE__, 212, 0, 12, 3},
+        {__LINE__, 213, 0, 13, 13},  {__LINE__, 403, 0, 13, 13},  {__LINE__, 304, 0, 14, 14},
+        {__LINE__, 407, 0, 15, 15},  {__LINE__, 307, 0, 16, 16},  {__LINE__, 308, 0, 17, 17},
+        {__LINE__, 704, 0, 18, 18},  {__LINE__, 608, 0, 19, 19},
+        {__LINE__, 103, 0, 3, 3},    // below 300: the code modulo 100
+        {__LINE__, 505, 6, 6, 3},    // not listed: the caller's number stays, then folds
+        {__LINE__, 300, 2, 2, 2},
+        {__LINE__, 1010, 9, 9, 8},
     };
+    const database::Tables t;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
         EXPECT_EQ(method2_fuel_number(r.code, r.previous), r.fuel);
+        EXPECT_EQ(method2v(t, 0, 0, 1, 0, r.code, r.previous).fuel, r.folded);
     }
 }
 
