@@ -22,13 +22,6 @@ namespace {
 
 const std::string program_folder = std::string(QUENTAR_PROGRAM_DIR) + "/";
 
-struct QuietDisplay : factors::CensusDisplay {
-    void caption(std::string_view) override {}
-    void value(double) override {}
-    void status_line(std::string_view) override {}
-    void done() override {}
-};
-
 std::unique_ptr<database::Tables> sample_tables() {
     auto t = std::make_unique<database::Tables>();
     database::preset_idfuel(*t);
@@ -39,10 +32,9 @@ std::unique_ptr<database::Tables> sample_tables() {
 void BM_Census(benchmark::State& state) {
     std::unique_ptr<database::Tables> t = sample_tables();
     database::ErrorLog log(program_folder);
-    QuietDisplay display;
     for (auto _ : state) {
         database::ReportBuffer report;
-        factors::cmdunittype(report, *t, log, display);
+        factors::cmdunittype(report, *t, log, platform::Progress::none(), [](std::string_view) {});
         benchmark::DoNotOptimize(report.linecount);
     }
 }

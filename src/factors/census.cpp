@@ -146,12 +146,12 @@ std::optional<int> plant_of(const database::Tables& t, int u, database::ErrorLog
 
 // Counts the units into the census and gives the cells that received a
 // count in plane 0, each once.
-std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, CensusDisplay& display, Totals& totals) {
+std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, platform::Progress& progress, Totals& totals) {
     std::vector<Cell> counted;
     const int units = t.unit_count();
     const long step = std::lround(units / 100.0 + 2);
     for (int u = 1; u <= units; ++u) {
-        display.value(static_cast<double>(u) / static_cast<double>(step));
+        progress.set(static_cast<double>(u) / static_cast<double>(step));
         const std::optional<int> p = plant_of(t, u, log);
         if (!p) continue;
         const database::unitcrec& unit = t.unitc(u);
@@ -205,8 +205,9 @@ std::vector<Cell> listed_cells(std::vector<Cell> counted) {
     return counted;
 }
 
-void section_census(database::ReportBuffer& report, database::Tables& t, CensusDisplay& display,
-                    const Totals& totals, const ReportTexts& text, const std::vector<Cell>& cells) {
+void section_census(database::ReportBuffer& report, database::Tables& t, platform::Progress& progress,
+                    const CaptionLine& caption_line, const Totals& totals, const ReportTexts& text,
+                    const std::vector<Cell>& cells) {
     add(report, "FUEL TYPE SUMMARY OF COAL USE");
     for (int c = 1; c <= kLastFuelCode; ++c) {
         const float use = totals.fuel_use[static_cast<std::size_t>(c)];
@@ -227,7 +228,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, CensusD
     }
     add(report, std::string(61, '='));
     add(report, "");
-    display.status_line("Preparing text for display ");
+    caption_line("Preparing text for display ");
 
     std::string heads = blank_line(150);
     put(heads, 2, "ID\t No.");
@@ -243,7 +244,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, CensusD
     for (const Cell& c : cells) {
         if (c.slot != shown_slot) {
             shown_slot = c.slot;
-            display.value(2.0 * c.slot);
+            progress.set(2.0 * c.slot);
         }
         ++number;
         t.bincount(c.slot, c.boiler, c.pm, c.so2, 4) = static_cast<database::Integer>(std::min(number, INT16_MAX + 0));
@@ -330,7 +331,7 @@ RowSearch find_row(const BinindexTable& binindex, Cell c, int code) {
 }
 
 void section_bins(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log,
-                  CensusDisplay& display, const ReportTexts& text, const std::vector<Cell>& cells) {
+                  platform::Progress& progress, const ReportTexts& text, const std::vector<Cell>& cells) {
     std::string heads = blank_line(120);
     put(heads, 2, "Number");
     put(heads, 8, " kg Hg in");
@@ -346,7 +347,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     for (const Cell& c : cells) {
         if (c.slot != shown_slot) {
             shown_slot = c.slot;
-            display.value(3.0 * c.slot);
+            progress.set(3.0 * c.slot);
         }
         ++n;
         const int code = fuel_code(t.bincount, c.slot);
@@ -405,23 +406,22 @@ int capacity_class(float mw) {
 }
 
 void cmdunittype(database::ReportBuffer& report, database::Tables& tables, database::ErrorLog& log,
-                 CensusDisplay& display) {
+                 platform::Progress& progress, const CaptionLine& caption_line) {
     tables.bincount.reset();
     tables.binmercury.reset();
-    display.caption("calculating unit type data ");
-    display.value(0);
+    progress.caption("calculating unit type data ");
     report.start_report(2);
     add(report, "  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls. ");
     add(report, "");
     add(report, "  ");
 
     Totals totals;
-    const std::vector<Cell> cells = listed_cells(count_units(tables, log, display, totals));
+    const std::vector<Cell> cells = listed_cells(count_units(tables, log, progress, totals));
     const ReportTexts text(tables);
-    section_census(report, tables, display, totals, text, cells);
+    section_census(report, tables, progress, caption_line, totals, text, cells);
     section_units(report, tables, text);
-    section_bins(report, tables, log, display, text, cells);
-    display.done();
+    section_bins(report, tables, log, progress, text, cells);
+    progress.done();
 }
 
 }  // namespace factors

@@ -7,27 +7,19 @@
 // adds a unit-configuration row to the bin table for each cell that no row
 // matches.
 
+#include <functional>
 #include <string_view>
 
 #include "database/error_log.h"
 #include "database/report_buffer.h"
 #include "database/tables.h"
+#include "platform/progress.h"
 
 namespace factors {
 
-// What the census shows while it runs: the progress label's caption and the
-// bar's value, the main window's caption line, and the end of the display.
-class CensusDisplay {
-public:
-    CensusDisplay() = default;
-    CensusDisplay(const CensusDisplay&) = delete;
-    CensusDisplay& operator=(const CensusDisplay&) = delete;
-    virtual ~CensusDisplay() = default;
-    virtual void caption(std::string_view text) = 0;
-    virtual void value(double v) = 0;
-    virtual void status_line(std::string_view text) = 0;
-    virtual void done() = 0;
-};
+// Writes the main window's caption line, which the census sets once its
+// counting is done.
+using CaptionLine = std::function<void(std::string_view)>;
 
 // The NOx text of a boiler/NOx name: "SCR", "SNCR", "NONOX" or "NOX", the
 // first that the name contains, else two blanks.
@@ -48,7 +40,9 @@ public:
 // counted in its capacity plane only, since plane 0 of that cell holds the
 // slot's fuel code. Fuel use is listed for codes 1 to 1000 (a higher code
 // still counts in its cell), bituminous use for every unit that burned it.
+// The progress display shows "calculating unit type data " and moves per
+// unit and per census fuel slot; it is done at the end.
 void cmdunittype(database::ReportBuffer& report, database::Tables& tables, database::ErrorLog& log,
-                 CensusDisplay& display);
+                 platform::Progress& progress, const CaptionLine& caption_line);
 
 }  // namespace factors

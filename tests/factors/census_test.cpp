@@ -7,6 +7,7 @@
 
 #include "bin_fixture.h"
 #include "database/working_files.h"
+#include "platform/scripted_host.h"
 #include "support/temp_dir.h"
 
 namespace factors {
@@ -14,14 +15,12 @@ namespace {
 
 using testing::report_text;
 
-// Records what the census shows.
-struct RecordedDisplay : CensusDisplay {
-    std::vector<std::string> shown;
-    double last_value = -1;
-    void caption(std::string_view text) override { shown.push_back("caption " + std::string(text)); }
-    void value(double v) override { last_value = v; }
-    void status_line(std::string_view text) override { shown.push_back("status " + std::string(text)); }
-    void done() override { shown.push_back("done"); }
+// Records what the census shows: its progress steps in the host's calls,
+// its caption line texts among them.
+struct RecordedDisplay {
+    platform::ScriptedHost host;
+    platform::Progress& progress = host.progress;
+    CaptionLine caption_line = [this](std::string_view text) { host.note("caption line " + std::string(text)); };
 };
 
 void add_unit(database::Tables& t, int u, int plant, float mw, int boiler, int pm, int so2, const char* name) {
@@ -92,7 +91,7 @@ TEST(Census, CountsEveryPlantFuelOfAUnitAndItsMercuryOnlyWhereBurned) {
     database::ErrorLog log(dir.folder());
     RecordedDisplay display;
     database::ReportBuffer report;
-    cmdunittype(report, t, log, display);
+    cmdunittype(report, t, log, display.progress, display.caption_line);
 
     // Fuel slots in the order met: 203, 102, 204.
     EXPECT_EQ(t.bincount(1, 0, 0, 0, 0), 203);
@@ -118,8 +117,15 @@ TEST(Census, CountsEveryPlantFuelOfAUnitAndItsMercuryOnlyWhereBurned) {
     EXPECT_EQ(t.bincount(1, 1, 1, 1, 4), 1);
     EXPECT_EQ(t.bincount(1, 1, 1, 4, 4), 2);
     EXPECT_EQ(t.bincount(3, 1, 1, 4, 4), 5);
-    EXPECT_EQ(display.shown, (std::vector<std::string>{"caption calculating unit type data ",
-                                                       "status Preparing text for display ", "done"}));
+    // The bar moves per unit (4 units, 4 / 2 a step), then per fuel slot of
+    // the census table and of the bin listing.
+    EXPECT_EQ(display.host.calls_text(),
+              "progress \"calculating unit type data \"\n"
+              "progress 0.5\nprogress 1\nprogress 1.5\nprogress 2\n"
+              "caption line Preparing text for display \n"
+              "progress 2\nprogress 4\nprogress 6\n"
+              "progress 3\nprogress 6\nprogress 9\n"
+              "progress done\n");
     EXPECT_TRUE(log.lines().empty());
 }
 
@@ -129,7 +135,7 @@ TEST(Census, ReportOfTheSmallFixture) {
     database::ErrorLog log(dir.folder());
     RecordedDisplay display;
     database::ReportBuffer report;
-    cmdunittype(report, t, log, display);
+    cmdunittype(report, t, log, display.progress, display.caption_line);
     // Three sections, each closed by the end marker.
     EXPECT_EQ(report.reportlines[0], "2B64");
     EXPECT_EQ(report_text(report),
@@ -171,7 +177,7 @@ TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
     database::ErrorLog log(dir.folder());
     RecordedDisplay display;
     database::ReportBuffer report;
-    cmdunittype(report, t, log, display);
+    cmdunittype(report, t, log, display.progress, display.caption_line);
     // Cell 1 (203, 1, 1, 1) found no row: free row 2 takes it, its bin stays.
     const database::binindexrec& added = t.binindex(2);
     EXPECT_EQ(added.unitfuel, 203);
@@ -187,7 +193,7 @@ TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
     EXPECT_NE(first.find("\n2   1   90.811       1.        90.811             7   Bituminous"), std::string::npos);
 
     database::ReportBuffer again;
-    cmdunittype(again, t, log, display);
+    cmdunittype(again, t, log, display.progress, display.caption_line);
     const std::string second = report_text(again);
     EXPECT_NE(second.find("\n1   1   .            .5        .                  9   Bituminous"), std::string::npos);
     EXPECT_EQ(t.binindex(6).unitfuel, 0);  // nothing added the second time
@@ -214,7 +220,7 @@ TEST(Census, WrittenToTheCensusFileAndReadBackAtStartUp) {
     database::ErrorLog log(dir.folder());
     RecordedDisplay display;
     database::ReportBuffer report;
-    cmdunittype(report, t, log, display);
+    cmdunittype(report, t, log, display.progress, display.caption_line);
     ASSERT_FALSE(database::save_file(database::WorkingFile::binnumber, dir.folder(), t));
     // One line per non-empty cell: slot, categories, plane 0, kg. The slot
     // codes stand in the cells with all categories 0.
@@ -242,7 +248,7 @@ TEST(Census, WhatTheTablesCannotHoldIsLoggedAndLeftOut) {
     database::ErrorLog log(dir.folder());
     RecordedDisplay display;
     database::ReportBuffer report;
-    cmdunittype(report, t, log, display);
+    cmdunittype(report, t, log, display.progress, display.caption_line);
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
                                "unit type report: unit 5 has a category outside the census; left out",
                                "unit type report: unit 7 has plant 600, which is not in the plant table; left out"}));
@@ -256,7 +262,7 @@ TEST(Census, WhatTheTablesCannotHoldIsLoggedAndLeftOut) {
         add_unit(many, p + 2, p, 50, 1, 1, 1, "M");
     }
     database::ErrorLog many_log(dir.folder());
-    cmdunittype(report, many, many_log, display);
+    cmdunittype(report, many, many_log, display.progress, display.caption_line);
     ASSERT_FALSE(many_log.lines().empty());
     EXPECT_EQ(many_log.lines()[0], "unit type report: fuel code 710 of unit 9 finds no free census fuel slot; left out");
 }

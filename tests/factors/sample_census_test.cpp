@@ -14,13 +14,6 @@
 namespace factors {
 namespace {
 
-struct QuietDisplay : CensusDisplay {
-    void caption(std::string_view) override {}
-    void value(double) override {}
-    void status_line(std::string_view) override {}
-    void done() override {}
-};
-
 std::unique_ptr<database::Tables> sample_tables() {
     auto t = std::make_unique<database::Tables>();
     database::preset_idfuel(*t);
@@ -60,9 +53,8 @@ TEST(SampleCensus, CountsEveryUnitFuelPairAndAllTheMercuryBurnedOfItsPlantFuels)
 
     testsupport::TempDir dir;
     database::ErrorLog log(dir.folder());
-    QuietDisplay display;
     database::ReportBuffer report;
-    cmdunittype(report, *t, log, display);
+    cmdunittype(report, *t, log, platform::Progress::none(), [](std::string_view) {});
     EXPECT_TRUE(log.lines().empty());
 
     long counted = 0;
