@@ -1,6 +1,7 @@
 #include "factors/census.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -161,6 +162,8 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
             continue;
         }
         const int cls = capacity_class(unit.mw);
+        std::array<const database::unitcoalrec*, 13> months{};
+        for (int month = 1; month <= 12; ++month) months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
         for (int j = 1; j <= 10; ++j) {
             const int code = t.plant(*p).fuelno[static_cast<std::size_t>(j)];
             if (code <= 0) continue;
@@ -170,17 +173,17 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
                              " finds no free census fuel slot; left out");
                 continue;
             }
-            for (int f = 1; f <= 4; ++f)
-                for (int month = 1; month <= 12; ++month) {
-                    const database::unitcoalrec& use = t.unitcoal(u, month);
-                    const auto i = static_cast<std::size_t>(f);
-                    if (use.fuel[i] != code) continue;
-                    const double kg = kKgPerTonPpm * use.burn[i] * use.conc[i];
-                    t.binmercury(*k, b, m, s) = static_cast<float>(t.binmercury(*k, b, m, s) + kg);
+            float& mercury = t.binmercury(*k, b, m, s);
+            for (std::size_t f = 1; f <= 4; ++f)
+                for (std::size_t month = 1; month <= 12; ++month) {
+                    const database::unitcoalrec& use = *months[month];
+                    if (use.fuel[f] != code) continue;
+                    const double kg = kKgPerTonPpm * use.burn[f] * use.conc[f];
+                    mercury = static_cast<float>(mercury + kg);
                     totals.mercury += kg;
-                    totals.coal += use.burn[i];
-                    if (code <= kLastFuelCode) totals.fuel_use[static_cast<std::size_t>(code)] += use.burn[i];
-                    if (code == kBituminous) totals.bituminous[static_cast<std::size_t>(u)] += use.burn[i];
+                    totals.coal += use.burn[f];
+                    if (code <= kLastFuelCode) totals.fuel_use[static_cast<std::size_t>(code)] += use.burn[f];
+                    if (code == kBituminous) totals.bituminous[static_cast<std::size_t>(u)] += use.burn[f];
                 }
             // Plane 0 of the cell with all categories 0 holds the slot's code.
             if (b != 0 || m != 0 || s != 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -24,11 +25,44 @@ int pick(double count, float uniform, int last) {
     return std::clamp(i, 0, last);
 }
 
-// The 100 largest and the 100 smallest draws, found without sorting: a full
-// buffer is scanned only when a draw passes its threshold, and after a
-// replacement the threshold keeps the value replaced, so it may lag behind
-// the buffer's true extreme.
+// The 100 largest and the 100 smallest draws, each kept in a heap whose top
+// is the value a new draw has to pass.
 class Tails {
+public:
+    void add(double x) {
+        keep(high_, x, std::greater<>());
+        keep(low_, x, std::less<>());
+    }
+    // The 100th largest and the 100th smallest draw (the smallest or largest
+    // of all when there were fewer).
+    [[nodiscard]] double high() const { return high_.empty() ? 0 : high_.front(); }
+    [[nodiscard]] double low() const { return low_.empty() ? 0 : low_.front(); }
+
+private:
+    static constexpr std::size_t kSize = 100;
+    // A heap on `before` has at its top the value that every other value
+    // stands before; a draw that stands before the top cannot enter.
+    template <class Before>
+    static void keep(std::vector<double>& heap, double x, Before before) {
+        if (heap.size() < kSize) {
+            heap.push_back(x);
+            std::push_heap(heap.begin(), heap.end(), before);
+        } else if (before(x, heap.front())) {
+            std::pop_heap(heap.begin(), heap.end(), before);
+            heap.back() = x;
+            std::push_heap(heap.begin(), heap.end(), before);
+        }
+    }
+
+    std::vector<double> high_;
+    std::vector<double> low_;
+};
+
+// The tails as the bin confidence routine tracks them: a full buffer is
+// scanned only when a draw passes its threshold, and after a replacement the
+// threshold keeps the value replaced, so it may lag behind the buffer's true
+// extreme; the routine reports the thresholds themselves.
+class LaggingTails {
 public:
     void add(double x) {
         if (high_.size() < kSize) {
@@ -46,8 +80,6 @@ public:
             if (x < low_threshold_) *largest = x;
         }
     }
-    [[nodiscard]] double high() const { return high_.empty() ? 0 : *std::min_element(high_.begin(), high_.end()); }
-    [[nodiscard]] double low() const { return low_.empty() ? 0 : *std::max_element(low_.begin(), low_.end()); }
     [[nodiscard]] double high_threshold() const { return high_threshold_; }
     [[nodiscard]] double low_threshold() const { return low_threshold_; }
 
@@ -119,7 +151,7 @@ MonteCarloRange bindistribution(std::span<const double> samples, double sd, plat
     const ZTable z = ztable();
     const auto n = static_cast<int>(samples.size());
     double sum = 0;
-    Tails tails;
+    LaggingTails tails;
     for (int draw = 0; draw < kDraws; ++draw) {
         const float u_sample = host.rnd();
         const float u_deviate = host.rnd();
