@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "database/registry.h"
-#include "factors/listing_lines.h"
+#include "database/column_line.h"
 #include "factors/table_types.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -45,20 +45,7 @@ std::string field_text(const platform::FixedText<N>& field) {
 }
 
 // Writes a tab at the column and the text after it, cut at the line's end.
-void put_tab(std::string& line, int column, std::string_view text) {
-    put(line, column, "\t");
-    put(line, column + 1, text);
-}
-
-// Writes a fixed field, the NULs of a field never written as blanks.
-template <std::size_t N>
-void put_tab_field(std::string& line, int column, const platform::FixedText<N>& field) {
-    put_tab(line, column, field.view());
-    const auto from = static_cast<std::size_t>(column);
-    if (from >= line.size()) return;
-    const std::size_t to = std::min(line.size(), from + N);
-    std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.begin() + static_cast<std::ptrdiff_t>(to), '\0', ' ');
-}
+void put_tab(database::ColumnLine& line, int column, std::string_view text) { line.put(column, "\t").put(column + 1, text); }
 
 std::string category_name(const database::Tables& t, int category, int group) {
     return field_text(emfactor_row(t.emfactor, category, group).efname);
@@ -211,30 +198,30 @@ std::vector<Cell> listed_cells(std::vector<Cell> counted) {
 void section_census(database::ReportBuffer& report, database::Tables& t, platform::Progress& progress,
                     const CaptionLine& caption_line, const Totals& totals, const ReportTexts& text,
                     const std::vector<Cell>& cells) {
-    add(report, "FUEL TYPE SUMMARY OF COAL USE");
+    report.addline("FUEL TYPE SUMMARY OF COAL USE");
     for (int c = 1; c <= kLastFuelCode; ++c) {
         const float use = totals.fuel_use[static_cast<std::size_t>(c)];
-        if (use > 0) add(report, platform::format(c, "####   ") + "\t" + platform::str(use));
+        if (use > 0) report.addline(platform::format(c, "####   ") + "\t" + platform::str(use));
     }
-    add(report, "BITUNINIOUS COAL USE BY UNIT");
+    report.addline("BITUNINIOUS COAL USE BY UNIT");
     for (std::size_t u = 1; u < totals.bituminous.size(); ++u) {
         const float use = totals.bituminous[u];
         if (use <= 0) continue;
         const int unit = static_cast<int>(u);
-        std::string line = blank_line(80);
-        put(line, 2, platform::format(unit, "####   "));
+        database::ColumnLine line(80);
+        line.put(2, platform::format(unit, "####   "));
         put_tab(line, 8, platform::format(use, "###########"));
         const int p = t.idunit(unit).plantno;
-        if (decltype(t.idplant)::in_bounds(p)) put_tab_field(line, 20, t.idplant(p).name);
-        put_tab_field(line, 50, t.idunit(unit).unitname);
+        if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, field_text(t.idplant(p).name));
+        put_tab(line, 50, field_text(t.idunit(unit).unitname));
         add(report, line);
     }
-    add(report, std::string(61, '='));
-    add(report, "");
+    report.addline(std::string(61, '='));
+    report.addline("");
     caption_line("Preparing text for display ");
 
-    std::string heads = blank_line(150);
-    put(heads, 2, "ID\t No.");
+    database::ColumnLine heads(150);
+    heads.put(2, "ID\t No.");
     const std::pair<int, const char*> columns[] = {{12, "kg Hg"},      {22, "fuel types"}, {62, "boiler type"},
                                                    {82, "PM contr."},  {102, "SO2 cont."}, {115, "NOx cont."},
                                                    {125, "Large"},     {130, "Medium"},    {135, "Small"}};
@@ -243,7 +230,6 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
 
     int number = 0;
     int shown_slot = 0;
-    std::string line;
     for (const Cell& c : cells) {
         if (c.slot != shown_slot) {
             shown_slot = c.slot;
@@ -256,8 +242,8 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
             return platform::render(text.units, static_cast<double>(t.bincount(c.slot, c.boiler, c.pm, c.so2, plane)));
         };
         auto index = [&](int v) { return platform::render(text.index, static_cast<double>(v)); };
-        line.assign(152, ' ');
-        put(line, 1, platform::render(text.cell_number, static_cast<double>(number)));
+        database::ColumnLine line(152);
+        line.put(1, platform::render(text.cell_number, static_cast<double>(number)));
         put_tab(line, 5, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
         put_tab(line, 12, platform::render(text.kg, t.binmercury(c.slot, c.boiler, c.pm, c.so2)));
         put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
@@ -272,26 +258,25 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         put_tab(line, 143, index(c.boiler));
         put_tab(line, 146, index(c.pm));
         put_tab(line, 149, index(c.so2));
-        report.addline(line);
+        add(report, line);
     }
 
-    add(report, "Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
-    add(report, "Total mercury in coal " + platform::format(totals.mercury, "########") + "kg (" +
+    report.addline("Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
+    report.addline("Total mercury in coal " + platform::format(totals.mercury, "########") + "kg (" +
                     platform::format(totals.mercury / kKgPerShortTon, "###.##") + " tons)");
-    add(report, " a large unit is >600 MW and a medium unit is >100 MW.");
-    add(report, "#");
+    report.addline(" a large unit is >600 MW and a medium unit is >100 MW.");
+    report.addline("#");
 }
 
 void section_units(database::ReportBuffer& report, const database::Tables& t, const ReportTexts& text) {
-    add(report, "A listing of units by unit type codes");
-    std::string heads = blank_line(120);
-    put(heads, 2, "ID");
-    put(heads, 10, "\tunit");
-    put(heads, 25, "\tplant");
-    put(heads, 70, "\tfuel");
+    report.addline("A listing of units by unit type codes");
+    database::ColumnLine heads(120);
+    heads.put(2, "ID");
+    heads.put(10, "\tunit");
+    heads.put(25, "\tplant");
+    heads.put(70, "\tfuel");
     add(report, heads);
     const int units = t.unit_count();
-    std::string line;
     for (int u = 1; u <= units; ++u) {
         const int p = t.idunit(u).plantno;
         if (!decltype(t.plant)::in_bounds(p)) continue;
@@ -302,18 +287,18 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
             int number = 0;
             const std::optional<int> k = text.slot_of(code);
             if (k && in_census(unit.boiler, unit.pm, unit.so2)) number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
-            line.assign(120, ' ');
-            put(line, 2, sign_blank(number));
-            put_tab_field(line, 10, t.idunit(u).unitname);
-            if (decltype(t.idplant)::in_bounds(p)) put_tab_field(line, 25, t.idplant(p).name);
+            database::ColumnLine line(120);
+            line.put(2, sign_blank(number));
+            put_tab(line, 10, field_text(t.idunit(u).unitname));
+            if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 25, field_text(t.idplant(p).name));
             if (k)
                 put_tab(line, 70, text.fuel[static_cast<std::size_t>(*k)]);
             else
                 put_tab(line, 70, database::fuelname(t, code));
-            report.addline(line);
+            add(report, line);
         }
     }
-    add(report, "#");
+    report.addline("#");
 }
 
 // The first unit-configuration row of the cell, and the first free row.
@@ -335,12 +320,12 @@ RowSearch find_row(const BinindexTable& binindex, Cell c, int code) {
 
 void section_bins(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log,
                   platform::Progress& progress, const ReportTexts& text, const std::vector<Cell>& cells) {
-    std::string heads = blank_line(120);
-    put(heads, 2, "Number");
-    put(heads, 8, " kg Hg in");
-    put(heads, 22, "emf");
-    put(heads, 32, "kg Hg stack");
-    put(heads, 50, "control type");
+    database::ColumnLine heads(120);
+    heads.put(2, "Number");
+    heads.put(8, " kg Hg in");
+    heads.put(22, "emf");
+    heads.put(32, "kg Hg stack");
+    heads.put(50, "control type");
     add(report, heads);
 
     double coal_mercury = 0;
@@ -371,27 +356,27 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         }
         const int bin = t.binindex(*rows.match).unitcode;
         const float emf = std::min(t.binindex(bin).efactor, 1.0f);
-        std::string line = blank_line(140);
-        put(line, 1, platform::render(text.units, static_cast<double>(n)));
-        put(line, 4, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
-        put(line, 9, platform::render(text.kg, kg));
-        put(line, 22, platform::render(text.emf, emf));
-        put(line, 32, platform::render(text.kg, kg * emf));
-        put(line, 50, sign_blank(bin));
-        put(line, 55, text.fuel[static_cast<std::size_t>(c.slot)]);
-        put(line, 95, text.boiler[static_cast<std::size_t>(c.boiler)]);
-        put(line, 115, text.pm[static_cast<std::size_t>(c.pm)]);
-        put(line, 130, text.so2[static_cast<std::size_t>(c.so2)]);
-        report.addline(line);
+        database::ColumnLine line(140);
+        line.put(1, platform::render(text.units, static_cast<double>(n)));
+        line.put(4, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
+        line.put(9, platform::render(text.kg, kg));
+        line.put(22, platform::render(text.emf, emf));
+        line.put(32, platform::render(text.kg, kg * emf));
+        line.put(50, sign_blank(bin));
+        line.put(55, text.fuel[static_cast<std::size_t>(c.slot)]);
+        line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);
+        line.put(115, text.pm[static_cast<std::size_t>(c.pm)]);
+        line.put(130, text.so2[static_cast<std::size_t>(c.so2)]);
+        add(report, line);
         emissions += static_cast<double>(kg * emf);
         coal_mercury += kg;
     }
 
-    add(report, "Total national mercury in coal " + platform::format(coal_mercury, "########") + "kg (" +
+    report.addline("Total national mercury in coal " + platform::format(coal_mercury, "########") + "kg (" +
                     platform::format(coal_mercury / kKgPerShortTon, "###.##") + " tons)");
-    add(report, "Total national mercury emissions " + platform::format(emissions, "########") + "kg (" +
+    report.addline("Total national mercury emissions " + platform::format(emissions, "########") + "kg (" +
                     platform::format(emissions / kKgPerShortTon, "###.##") + " tons)");
-    add(report, "#");
+    report.addline("#");
 }
 
 }  // namespace
@@ -413,10 +398,10 @@ void cmdunittype(database::ReportBuffer& report, database::Tables& tables, datab
     tables.bincount.reset();
     tables.binmercury.reset();
     progress.caption("calculating unit type data ");
-    report.start_report(2);
-    add(report, "  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls. ");
-    add(report, "");
-    add(report, "  ");
+    report.start_titled(2);
+    report.addline("  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls. ");
+    report.addline("");
+    report.addline("  ");
 
     Totals totals;
     const std::vector<Cell> cells = listed_cells(count_units(tables, log, progress, totals));

@@ -4,23 +4,22 @@
 
 #include "bin_fixture.h"
 #include "factors/bin_listing.h"
+#include "support/unit_database.h"
 
 namespace factors {
 namespace {
 
-using testing::add_run;
-using testing::add_translation;
-using testing::bin_fixture;
+using fixtures::bin_fixture;
 
 TEST(BinSamples, FileEachRunUnderTheLastRowOfItsSite) {
     database::Tables t;
-    add_translation(t, 1, "SITE A", 3, 1, 203);
-    add_translation(t, 2, "SITE A", 7, 1, 203);
+    testsupport::UnitDatabase(t).translation(1, "SITE A", 3, 1, 203, 5);
+    testsupport::UnitDatabase(t).translation(2, "SITE A", 7, 1, 203, 5);
     // Across the control: 4 out of 10 in, 2 out of 10 in.
-    add_run(t, 3, "SITE A  ", "1", {2, 4, 4}, {1, 1, 2});
-    add_run(t, 3, "SITE A", "2", {2, 4, 4}, {0.5f, 0.5f, 1});
-    add_run(t, 3, "SITE A", "3", {0, 0, 0}, {1, 1, 1});  // no inlet: no sample
-    add_run(t, 3, "site a", "4", {2, 4, 4}, {1, 1, 2});  // names compare exactly
+    testsupport::UnitDatabase(t).run(3, "SITE A  ", "1", {2, 4, 4}, {1, 1, 2});
+    testsupport::UnitDatabase(t).run(3, "SITE A", "2", {2, 4, 4}, {0.5f, 0.5f, 1});
+    testsupport::UnitDatabase(t).run(3, "SITE A", "3", {0, 0, 0}, {1, 1, 1});  // no inlet: no sample
+    testsupport::UnitDatabase(t).run(3, "site a", "4", {2, 4, 4}, {1, 1, 2});  // names compare exactly
     EfSamples s;
     binsamples(t, s);
     EXPECT_EQ(s(3, 0), 0);
@@ -31,9 +30,9 @@ TEST(BinSamples, FileEachRunUnderTheLastRowOfItsSite) {
 
 TEST(BinSamples, KeepsTwentySamplesTheLastRunReplacingTheTwentieth) {
     database::Tables t;
-    add_translation(t, 1, "SITE B", 5, 1, 203);
+    testsupport::UnitDatabase(t).translation(1, "SITE B", 5, 1, 203, 5);
     for (int k = 1; k <= 25; ++k)
-        add_run(t, 2, "SITE B", std::to_string(k), {10, 0, 0}, {static_cast<float>(k) / 10, 0, 0});
+        testsupport::UnitDatabase(t).run(2, "SITE B", std::to_string(k), {10, 0, 0}, {static_cast<float>(k) / 10, 0, 0});
     EfSamples s;
     s(5, 21) = 4;  // a series link stays
     binsamples(t, s);
@@ -72,12 +71,12 @@ TEST(BinSamples, ClearsBinsZeroToFortyFiveAndGivesTheSameStoreTwice) {
 
 TEST(BinSamples, BoilerTestTakesTheStackOfTheLastRunWithItsId) {
     database::Tables t;
-    add_translation(t, 1, "SITE C", 2, 0, 203);
-    add_run(t, 1, "SITE C", "1", {1, 1, 1}, {4, 4, 4});
+    testsupport::UnitDatabase(t).translation(1, "SITE C", 2, 0, 203, 5);
+    testsupport::UnitDatabase(t).run(1, "SITE C", "1", {1, 1, 1}, {4, 4, 4});
     t.test(1).hgcoal = 0.1f;
     t.test(1).burnrate = 100000;  // 10 g/hr in
     t.test(1).gasrate = 1000000;
-    add_run(t, 2, "SITE C", "1", {1, 1, 1}, {1, 2, 2});  // 5 ug/DSCM at the stack
+    testsupport::UnitDatabase(t).run(2, "SITE C", "1", {1, 1, 1}, {1, 2, 2});  // 5 ug/DSCM at the stack
     t.test(2).gasrate = 1000000;
     EfSamples s;
     binsamples(t, s);

@@ -5,15 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "bin_fixture.h"
 #include "database/working_files.h"
 #include "platform/scripted_host.h"
+#include "support/report_text.h"
 #include "support/temp_dir.h"
+#include "support/unit_database.h"
 
 namespace factors {
 namespace {
-
-using testing::report_text;
 
 // Records what the census shows: its progress steps in the host's calls,
 // its caption line texts among them.
@@ -23,24 +22,21 @@ struct RecordedDisplay {
     CaptionLine caption_line = [this](std::string_view text) { host.note("caption line " + std::string(text)); };
 };
 
+// Unit u as the first unit of plant p, with its capacity and categories.
 void add_unit(database::Tables& t, int u, int plant, float mw, int boiler, int pm, int so2, const char* name) {
-    t.idunit(u).plantno = static_cast<database::Integer>(plant);
-    t.idunit(u).unitname = name;
+    testsupport::UnitDatabase(t).unit(u, plant, 1, name);
     database::unitcrec& c = t.unitc(u);
     c.plantno = static_cast<database::Integer>(plant);
     c.mw = mw;
     c.boiler = static_cast<database::Byte>(boiler);
     c.pm = static_cast<database::Byte>(pm);
     c.so2 = static_cast<database::Byte>(so2);
-    if (u > t.unit_count()) t.set_unit_count(u);
 }
 
+// Unit u burns tons of the code in a fuel slot of a month, at ppm mercury.
 void burn(database::Tables& t, int u, int month, int slot, int code, float tons, float ppm) {
-    database::unitcoalrec& r = t.unitcoal(u, month);
-    const auto s = static_cast<std::size_t>(slot);
-    r.fuel[s] = static_cast<database::Integer>(code);
-    r.burn[s] = tons;
-    r.conc[s] = ppm;
+    testsupport::UnitDatabase(t).burn(u, month, slot, code, tons);
+    t.unitcoal(u, month).conc[static_cast<std::size_t>(slot)] = ppm;
 }
 
 // Plant RIVER burns codes 203 and 102, plant HILL code 204. Units 1 (100 MW)
@@ -50,15 +46,17 @@ void burn(database::Tables& t, int u, int month, int slot, int code, float tons,
 database::Tables census_fixture() {
     database::Tables t;
     database::preset_idfuel(t);
-    t.idfuel(1).name = "Bituminous high S";
-    t.idfuel(2).name = "NONE";
-    t.idfuel(3).name = "Bituminous";
-    t.idfuel(4).name = "Subbituminous";
+    testsupport::UnitDatabase(t)
+        .fuel(1, "Bituminous high S")
+        .fuel(2, "NONE")
+        .fuel(3, "Bituminous")
+        .fuel(4, "Subbituminous")
+        .plant(1, "RIVER")
+        .plant(2, "HILL");
     t.emfactor(1, 0).efname = "PC/NONOX/SCR";
     t.emfactor(1, 2).efname = "ESP-CS";
     t.emfactor(1, 1).efname = "WET SCRUB";
     t.emfactor(4, 1).efname = "NONE";
-    t.set_plant_count(2);
     t.plant(1).fuelno[1] = 203;
     t.plant(1).fuelno[2] = 102;
     t.plant(2).fuelno[3] = 204;
@@ -137,8 +135,7 @@ TEST(Census, ReportOfTheSmallFixture) {
     database::ReportBuffer report;
     cmdunittype(report, t, log, display.progress, display.caption_line);
     // Three sections, each closed by the end marker.
-    EXPECT_EQ(report.reportlines[0], "2B64");
-    EXPECT_EQ(report_text(report),
+    EXPECT_EQ(report.to_text(), testsupport::report_text("2B64", testsupport::lines_of(
               "  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls.\n"
               "\n"
               "\n"
@@ -168,7 +165,8 @@ TEST(Census, ReportOfTheSmallFixture) {
               " Number kg Hg in     emf       kg Hg stack       control type\n"
               "2   1   90.811       1.        90.811             7   Bituminous                              PC/NONOX/SCR        ESP-CS         NONE\n"
               "Total national mercury in coal 91kg (.1 tons)\n"
-              "Total national mercury emissions 91kg (.1 tons)\n");
+              "Total national mercury emissions 91kg (.1 tons)\n")));
+
 }
 
 TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
@@ -188,13 +186,13 @@ TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
     EXPECT_EQ(t.binindex(3).unitfuel, 102);
     EXPECT_EQ(t.binindex(3).unitcode, 0);
     // Section 3 of the first run lists only the matched cell 2.
-    const std::string first = report_text(report);
+    const std::string first = report.to_text();
     EXPECT_EQ(first.find("\n1   1   "), std::string::npos);
     EXPECT_NE(first.find("\n2   1   90.811       1.        90.811             7   Bituminous"), std::string::npos);
 
     database::ReportBuffer again;
     cmdunittype(again, t, log, display.progress, display.caption_line);
-    const std::string second = report_text(again);
+    const std::string second = again.to_text();
     EXPECT_NE(second.find("\n1   1   .            .5        .                  9   Bituminous"), std::string::npos);
     EXPECT_EQ(t.binindex(6).unitfuel, 0);  // nothing added the second time
 }

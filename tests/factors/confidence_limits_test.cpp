@@ -4,13 +4,11 @@
 
 #include <cmath>
 
-#include "bin_fixture.h"
+#include "support/report_text.h"
 #include "platform/scripted_host.h"
 
 namespace factors {
 namespace {
-
-using testing::report_text;
 
 TEST(TValue90, TableEdgesAndEverythingElse) {
     struct Row {
@@ -56,8 +54,9 @@ TEST(BinConfidence, MethodOneAndThreeLinesAndLimits) {
     database::ReportBuffer report;
     const std::optional<MonteCarloRange> three = binconfidence(report, state, 0.2f, "", host);
     ASSERT_TRUE(three);
-    const std::string text = report_text(report);
+    const std::string text = report.to_text();
     EXPECT_EQ(text.substr(0, text.find("Confidence method 3")),
+              "\n"  // no page index
               "\n"
               "========Confidence Estimates for the Emission Modification Factor==============\n"
               "\n"
@@ -89,7 +88,7 @@ TEST(BinConfidence, SeriesBinsAndBinsWithoutRunsGetNoEstimate) {
 
     FactorState empty;
     EXPECT_EQ(binconfidence(report, empty, 0.5f, "title", host), std::nullopt);
-    EXPECT_EQ(report_text(report), "\n");
+    EXPECT_EQ(report.to_text(), testsupport::report_text("", {""}));
     EXPECT_EQ(empty.binlimits, BinLimits{});
 }
 

@@ -5,12 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "bin_fixture.h"
+#include "support/report_text.h"
 
 namespace factors {
 namespace {
-
-using testing::report_text;
 
 // Device d captures d/100 of particulate, d/200 of oxidized and d/400 of
 // elemental mercury, so every device leaves its own trace in the captures.
@@ -99,29 +97,31 @@ TEST(Method2Control, ReportLinesOfTwoDevicesAndOfNone) {
     Method2Table table;
     database::ReportBuffer report;
     method2control({report, true}, t.partfactors2, 3, 0, 0, 1, 6, table);
-    EXPECT_EQ(report_text(report),
-              "Second method of estimation of control effectiveness.\n"
-              " control effectiveness by mercury species:\n"
-              " The Control Device is ESP CS\n"
-              "   particulate    100.%\n"
-              "   oxidized       0.5%\n"
-              "   elemental      0.25%\n"
-              " The Particulate Control Device is Mechanical\n"
-              "   particulate    8.%\n"
-              "   oxidized       4.%\n"
-              "   elemental      2.%\n"
-              " The Combined emission modification factor (outlet/inlet) is\n"
-              "   particulate    0.\n"
-              "   oxidized       0.9552\n"
-              "   elemental      0.9776\n");
+    EXPECT_EQ(report.to_text(),
+              testsupport::report_text("", testsupport::lines_of(
+                                           "Second method of estimation of control effectiveness.\n"
+                                           " control effectiveness by mercury species:\n"
+                                           " The Control Device is ESP CS\n"
+                                           "   particulate    100.%\n"
+                                           "   oxidized       0.5%\n"
+                                           "   elemental      0.25%\n"
+                                           " The Particulate Control Device is Mechanical\n"
+                                           "   particulate    8.%\n"
+                                           "   oxidized       4.%\n"
+                                           "   elemental      2.%\n"
+                                           " The Combined emission modification factor (outlet/inlet) is\n"
+                                           "   particulate    0.\n"
+                                           "   oxidized       0.9552\n"
+                                           "   elemental      0.9776\n")));
 
     database::ReportBuffer none;
     method2control({none, true}, t.partfactors2, 3, 0, 0, 0, 16, table);
-    EXPECT_EQ(report_text(none),
-              " The Combined emission modification factor (outlet/inlet) is\n"
-              "   particulate    1.\n"
-              "   oxidized       1.\n"
-              "   elemental      1.\n");
+    EXPECT_EQ(none.to_text(),
+              testsupport::report_text("", testsupport::lines_of(
+                                           " The Combined emission modification factor (outlet/inlet) is\n"
+                                           "   particulate    1.\n"
+                                           "   oxidized       1.\n"
+                                           "   elemental      1.\n")));
 }
 
 TEST(Method2Control, FuelNoneTakesBackTwoLinesAndNeverBelowTheStart) {
@@ -194,14 +194,15 @@ TEST(Method2Speciation, ReportLinesAndFuelNone) {
     database::ReportBuffer report;
     int fuel = 4;
     EXPECT_EQ(method2speciation({report, true}, t.partfactors1, fuel, 0, 0, 0, 0, table, 0), 32);
-    EXPECT_EQ(report_text(report),
-              "Second method of estimation of control effectiveness.\n"
-              "  mercury speciation by furnace and fuel\n"
-              "  speciation bin:  32\n"
-              "  The estimated partitioning of the mercury for this fuel is\n"
-              "    particulate    50.%\n"
-              "    oxidized       25.%\n"
-              "    elemental      25.%\n");
+    EXPECT_EQ(report.to_text(),
+              testsupport::report_text("", testsupport::lines_of(
+                                           "Second method of estimation of control effectiveness.\n"
+                                           "  mercury speciation by furnace and fuel\n"
+                                           "  speciation bin:  32\n"
+                                           "  The estimated partitioning of the mercury for this fuel is\n"
+                                           "    particulate    50.%\n"
+                                           "    oxidized       25.%\n"
+                                           "    elemental      25.%\n")));
 
     fuel = 2;
     table(2, 0, 1) = 0.9;
