@@ -182,5 +182,24 @@ TEST(BinDistribution, OneRunWithoutSpreadAndSpreadStaysInRange) {
     EXPECT_EQ(bindistribution({}, 0.1, host).mean, 0);
 }
 
+TEST(BinDistribution, ReportsTheThresholdsAsTheyLagBehindTheirBuffers) {
+    // Samples picked by the first uniform of a draw: 0 gives 0.1, 0.25 gives
+    // 0.2, 0.5 gives 0.25 and 0.75 gives 0.3; without spread the deviate does
+    // not count.
+    const std::vector<double> runs{0.1, 0.2, 0.25, 0.3};
+    FixedUniforms host;
+    auto draw = [&](float u, int times) {
+        for (int k = 0; k < times; ++k) host.values.insert(host.values.end(), {u, 0.5f});
+    };
+    draw(0.75f, 99);
+    draw(0.25f, 1);  // the high buffer's smallest value
+    draw(0.5f, 1);   // replaces it; the threshold keeps the 0.2 it replaced
+    draw(0.0f, 1899);
+    const MonteCarloRange r = bindistribution(runs, 0, host);
+    EXPECT_EQ(r.high, 0.2);  // the 101st largest draw, not the 100th (0.25)
+    EXPECT_EQ(r.low, 0.1);
+    EXPECT_NEAR(r.mean, (99 * 0.3 + 0.2 + 0.25 + 1899 * 0.1) / 2000, 1e-12);
+}
+
 }  // namespace
 }  // namespace factors
