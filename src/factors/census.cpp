@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
-#include "database/registry.h"
 #include "database/column_line.h"
+#include "database/registry.h"
 #include "factors/table_types.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -45,7 +45,9 @@ std::string field_text(const platform::FixedText<N>& field) {
 }
 
 // Writes a tab at the column and the text after it, cut at the line's end.
-void put_tab(database::ColumnLine& line, int column, std::string_view text) { line.put(column, "\t").put(column + 1, text); }
+void put_tab(database::ColumnLine& line, int column, std::string_view text) {
+    line.put(column, "\t").put(column + 1, text);
+}
 
 std::string category_name(const database::Tables& t, int category, int group) {
     return field_text(emfactor_row(t.emfactor, category, group).efname);
@@ -134,7 +136,8 @@ std::optional<int> plant_of(const database::Tables& t, int u, database::ErrorLog
 
 // Counts the units into the census and gives the cells that received a
 // count in plane 0, each once.
-std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, platform::Progress& progress, Totals& totals) {
+std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, platform::Progress& progress,
+                              Totals& totals) {
     std::vector<Cell> counted;
     const int units = t.unit_count();
     const long step = std::lround(units / 100.0 + 2);
@@ -286,7 +289,8 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
             if (code <= 0 || !burned(t, u, code)) continue;
             int number = 0;
             const std::optional<int> k = text.slot_of(code);
-            if (k && in_census(unit.boiler, unit.pm, unit.so2)) number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
+            if (k && in_census(unit.boiler, unit.pm, unit.so2))
+                number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
             database::ColumnLine line(120);
             line.put(2, sign_blank(number));
             put_tab(line, 10, field_text(t.idunit(u).unitname));
