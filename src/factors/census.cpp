@@ -49,6 +49,15 @@ void put_tab(database::ColumnLine& line, int column, std::string_view text) {
     line.put(column, "\t").put(column + 1, text);
 }
 
+// The same for a fixed field, whose NULs (a field never written) show as blanks.
+template <std::size_t N>
+void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
+    if (field.view().find('\0') == std::string_view::npos)
+        put_tab(line, column, field.view());
+    else
+        put_tab(line, column, field_text(field));
+}
+
 std::string category_name(const database::Tables& t, int category, int group) {
     return field_text(emfactor_row(t.emfactor, category, group).efname);
 }
@@ -215,8 +224,8 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         line.put(2, platform::format(unit, "####   "));
         put_tab(line, 8, platform::format(use, "###########"));
         const int p = t.idunit(unit).plantno;
-        if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, field_text(t.idplant(p).name));
-        put_tab(line, 50, field_text(t.idunit(unit).unitname));
+        if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
+        put_tab(line, 50, t.idunit(unit).unitname);
         add(report, line);
     }
     report.addline(std::string(61, '='));
@@ -293,8 +302,8 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
                 number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
             database::ColumnLine line(120);
             line.put(2, sign_blank(number));
-            put_tab(line, 10, field_text(t.idunit(u).unitname));
-            if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 25, field_text(t.idplant(p).name));
+            put_tab(line, 10, t.idunit(u).unitname);
+            if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 25, t.idplant(p).name);
             if (k)
                 put_tab(line, 70, text.fuel[static_cast<std::size_t>(*k)]);
             else
