@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "database/error_log.h"
 #include "factors/census.h"
+#include "program/command_log.h"
 
 namespace program {
 
 void cmdunittype_Click(Program& p) {
-    database::ErrorLog log(p.folders.programdir);
+    CommandLog log(p, "the unit type report found");
     factors::cmdunittype(p.report, p.tables, log, p.progress,
                          [&p](std::string_view text) { p.frmplants.Label9.caption = std::string(text); });
 }

@@ -247,7 +247,7 @@ TEST(Census, WhatTheTablesCannotHoldIsLoggedAndLeftOut) {
     RecordedDisplay display;
     database::ReportBuffer report;
     cmdunittype(report, t, log, display.progress, display.caption_line);
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+    EXPECT_EQ(std::vector<std::string>(log.lines().begin(), log.lines().end()), (std::vector<std::string>{
                                "unit type report: unit 5 has a category outside the census; left out",
                                "unit type report: unit 7 has plant 600, which is not in the plant table; left out"}));
 
