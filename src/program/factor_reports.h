@@ -13,7 +13,7 @@ void attach_factor_reports(Program& program);
 
 // "unit type report": the census into the report buffer, with the progress
 // display and the caption line Label9, its problems in the error log of the
-// program folder.
+// program folder; then the viewer shows the report.
 void cmdunittype_Click(Program& p);
 
 }  // namespace program

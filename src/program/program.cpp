@@ -7,6 +7,7 @@
 #include "program/import_menu.h"
 #include "program/project_options.h"
 #include "program/startup.h"
+#include "program/viewer.h"
 
 namespace program {
 namespace {
@@ -36,6 +37,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_project_options(*this);
     attach_help_menu(*this);
     attach_factor_reports(*this);
+    attach_viewer(*this);
     // The other menu items, the plant and unit choice, the search, the area
     // frame and the option frames get their handlers with their features.
 }

@@ -31,6 +31,7 @@ TEST(Cmdunittype, TheHiddenMenuItemRunsTheCensusWithTheMainWindowsProgress) {
     EXPECT_EQ(s.p.frmplants.Label9.caption, "Preparing text for display ");
     EXPECT_EQ(s.p.frmplants.Label19.caption, "calculating unit type data ");
     EXPECT_FALSE(s.p.frmplants.Label19.visible);  // the progress display is done
+    EXPECT_TRUE(s.p.frmDisplay.visible());        // and the viewer shows the report
 }
 
 }  // namespace
