@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "program/estimate_menu.h"
 #include "program/evaluation_window.h"
+#include "program/factor_reports.h"
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
@@ -41,6 +42,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_factor_reports(*this);
     attach_viewer(*this);
     attach_plant_choice(*this);
     attach_main_commands(*this);
