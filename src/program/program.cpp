@@ -5,6 +5,7 @@
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
+#include "program/database_listings_menu.h"
 #include "program/maintainer_reports.h"
 #include "program/project_options.h"
 #include "program/startup.h"
@@ -40,6 +41,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_estimates(*this);
     attach_unit_reports(*this);
     attach_maintainer_reports(*this);
+    attach_database_listings(*this);
     // The other menu items, the plant and unit choice, the search and the
     // option frames get their handlers with their features.
 }
