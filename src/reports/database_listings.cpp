@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "database/column_line.h"
 #include "database/registry.h"
@@ -33,6 +35,10 @@ float tons_of(const database::Tables& t, int u, int f) {
     return tons;
 }
 
+// Element 0 of the plant tables holds no plant: a unit of plant 0, like one
+// whose plant lies outside the tables, shows blanks for the plant.
+bool has_plant(const database::Tables& t, int u) { return t.idunit(u).plantno >= 1; }
+
 }  // namespace
 
 void cmdlistofunits(const database::Tables& t, const estimate::ReportContext& context) {
@@ -49,8 +55,10 @@ void cmdlistofunits(const database::Tables& t, const estimate::ReportContext& co
         ColumnLine line(100);
         line.put(1, platform::format(u, "####"));
         line.put(6, t.idunit(u).unitname.view());
-        line.put(26, database::unit_plant_name(t, u));
-        line.put(76, database::unit_plant_code(t, u));
+        if (has_plant(t, u)) {
+            line.put(26, database::unit_plant_name(t, u));
+            line.put(76, database::unit_plant_code(t, u));
+        }
         add(report, line);
     }
     report.addline("#");
@@ -82,6 +90,9 @@ void cmdnames(const database::Tables& t, database::ReportBuffer& report) {
 }
 
 void cmdunitspecsplus(const database::Tables& t, const database::Options& options, database::ReportBuffer& report) {
+    static const platform::FormatPattern kTons = platform::parse_format("#########");
+    // A listing names few fuel codes, each on many rows.
+    std::unordered_map<int, std::string> fuel_texts;
     report.start_after_empty_line();
     report.addline("NATIONAL COAL FIRED POWER PLANT DATA BASE...  MERCURY");
     report.addline("");
@@ -89,19 +100,22 @@ void cmdunitspecsplus(const database::Tables& t, const database::Options& option
     const int n = t.unit_count();
     for (int u = 1; u <= n; ++u) {
         const int p = t.idunit(u).plantno;
-        const database::plantrec* plant = t.plant.find(p);
-        const database::idplantrec* idplant = t.idplant.find(p);
-        const std::string plant_name = idplant != nullptr ? idplant->name.str() : std::string(20, ' ');
-        const std::string unit_name = t.idunit(u).unitname.str();
+        const database::plantrec* plant = p >= 1 ? t.plant.find(p) : nullptr;
+        const database::idplantrec* idplant = p >= 1 ? t.idplant.find(p) : nullptr;
+        const std::string_view plant_name = idplant != nullptr ? idplant->name.view() : std::string_view();
+        const std::string_view unit_name = t.idunit(u).unitname.view();
         bool any_fuel = false;
         for (int k = 1; plant != nullptr && k <= database::kPlantFuelSlots; ++k) {
             const int f = plant->fuelno[static_cast<std::size_t>(k)];
             if (f <= 0) continue;
             any_fuel = true;
+            auto [fuel, added] = fuel_texts.try_emplace(f);
+            if (added) fuel->second = database::fuelname(t, f);
             ColumnLine line(75);
-            line.put(2, unit_name).put(20, plant_name).put(45, platform::format(tons_of(t, u, f), "#########"));
-            line.put(55, database::unit_plant_code(t, u));
-            report.addline(line.text() + database::fuelname(t, f));
+            line.put(2, unit_name).put(20, plant_name).put(45, platform::render(kTons, tons_of(t, u, f)));
+            line.put(55, idplant->pfcode.view());
+            std::string row = line.text() + fuel->second;
+            report.addline(row);
         }
         if (!any_fuel && p > 0 && options.reportvariant == database::ReportVariant::full)
             add(report, ColumnLine(82).put(2, unit_name).put(20, plant_name).put(45, "  This unit did not burn coal in 1999."));

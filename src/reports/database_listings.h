@@ -12,7 +12,7 @@
 namespace reports {
 
 // Every unit with its unit id, plant name and plant code; a unit whose plant
-// index lies outside the plant tables shows blanks for them.
+// index is 0 or lies outside the plant tables shows blanks for them.
 void cmdlistofunits(const database::Tables& tables, const estimate::ReportContext& context);
 
 // The numbered names of the fuels, of the model categories of each group and
