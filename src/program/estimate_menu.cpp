@@ -5,6 +5,7 @@
 #include "estimate/area_lists.h"
 #include "estimate/national_report.h"
 #include "ui/progress.h"
+#include "program/viewer.h"
 
 namespace program {
 
@@ -24,7 +25,10 @@ std::vector<std::string> state_items(const ui::frmplants_form& w) {
     return items;
 }
 
-void finish_report(Program& p) { p.options.reportflag = 0; }
+void finish_report(Program& p) {
+    p.options.reportflag = 0;
+    show_viewer(p);
+}
 
 factors::LookupOptions lookup_options(const Program& p) {
     return factors::LookupOptions{p.options.calcmethod, p.frmplants.Check1[1].value() == 1};

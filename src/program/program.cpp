@@ -10,6 +10,7 @@
 #include "program/project_options.h"
 #include "program/startup.h"
 #include "program/unit_reports_menu.h"
+#include "program/viewer.h"
 
 namespace program {
 namespace {
@@ -42,6 +43,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_unit_reports(*this);
     attach_maintainer_reports(*this);
     attach_database_listings(*this);
+    attach_viewer(*this);
     // The other menu items, the plant and unit choice, the search and the
     // option frames get their handlers with their features.
 }

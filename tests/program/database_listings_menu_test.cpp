@@ -11,8 +11,8 @@
 namespace {
 
 // Each hidden item writes its report over the one in the buffer, closes its
-// pages, leaves reportflag 0 and the progress display hidden, and asks
-// nothing.
+// pages, leaves reportflag 0 and the progress display hidden, shows the
+// viewer, and asks nothing.
 TEST(DatabaseListingsMenu, EachHiddenItemWritesItsReport) {
     programtest::SmallStart s;
     program::Main(s.p);
@@ -38,6 +38,7 @@ TEST(DatabaseListingsMenu, EachHiddenItemWritesItsReport) {
         EXPECT_GT(s.p.report.page_count(), 0);
         EXPECT_EQ(s.p.options.reportflag, 0);
         EXPECT_FALSE(w.Label19.visible);
+        EXPECT_TRUE(s.p.frmDisplay.visible());
     }
     EXPECT_TRUE(s.run.host.message_boxes.empty());
 }
