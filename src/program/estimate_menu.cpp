@@ -4,8 +4,8 @@
 #include "estimate/area_frame.h"
 #include "estimate/area_lists.h"
 #include "estimate/national_report.h"
-#include "ui/progress.h"
 #include "program/viewer.h"
+#include "ui/progress.h"
 
 namespace program {
 
@@ -25,6 +25,8 @@ std::vector<std::string> state_items(const ui::frmplants_form& w) {
     return items;
 }
 
+// Every report ends the same way: no evaluation report is under way, and
+// the viewer shows the report.
 void finish_report(Program& p) {
     p.options.reportflag = 0;
     show_viewer(p);

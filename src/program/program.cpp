@@ -6,7 +6,9 @@
 #include "program/help_menu.h"
 #include "program/import_menu.h"
 #include "program/database_listings_menu.h"
+#include "program/main_commands.h"
 #include "program/maintainer_reports.h"
+#include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
 #include "program/unit_reports_menu.h"
@@ -39,13 +41,14 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_viewer(*this);
+    attach_plant_choice(*this);
+    attach_main_commands(*this);
     attach_estimates(*this);
     attach_unit_reports(*this);
     attach_maintainer_reports(*this);
     attach_database_listings(*this);
-    attach_viewer(*this);
-    // The other menu items, the plant and unit choice, the search and the
-    // option frames get their handlers with their features.
+    // The other menu items get their handlers with their features.
 }
 
 }  // namespace program

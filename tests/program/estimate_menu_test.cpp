@@ -18,6 +18,7 @@ TEST(EstimateMenu, NationalReportRunsFromTheViewMenuAndHidesTheProgress) {
     EXPECT_EQ(s.p.frmplants.Label19.caption, "National Mercury Emissions ");
     EXPECT_FALSE(s.p.frmplants.Label19.visible);
     EXPECT_EQ(s.p.options.reportvariant, database::ReportVariant::full);
+    EXPECT_TRUE(s.p.frmDisplay.visible());
 }
 
 TEST(EstimateMenu, AnErrorLogThatCannotBeWrittenIsSaidOnce) {
@@ -61,6 +62,7 @@ TEST(EstimateMenu, AreaFrameFromOpeningToTheReport) {
     w.Command18.click();
     EXPECT_FALSE(w.Frame4.visible);
     EXPECT_EQ(s.p.report.line(1), "      SELECTED REGIONAL EMISSIONS OF MERCURY");
+    EXPECT_TRUE(s.p.frmDisplay.visible());
     EXPECT_EQ(s.p.frmplants.Label19.caption, "Calculating Display for Region ");
 }
 
@@ -68,6 +70,7 @@ TEST(UnitReportsMenu, BothUnitReportsRunOnTheSelectedUnit) {
     Started s;
     s.p.frmplants.cmdlinedes.click();
     EXPECT_EQ(s.p.report.line(1), "  A LISTING OF UNIT SPECIFICATIONS");
+    EXPECT_TRUE(s.p.frmDisplay.visible());
     EXPECT_EQ(s.p.report.line(2).substr(0, 10), "  Unit  1 ");  // no unit picked yet: unit 1
     s.p.frmplants.cmddetcalc.click();
     EXPECT_EQ(s.p.report.line(1), "  A DETAILED CALCULATION LISTING FOR A UNIT ");
