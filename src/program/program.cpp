@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include "platform/paths.h"
+#include "program/database_listings_menu.h"
 #include "program/estimate_menu.h"
 #include "program/factor_reports.h"
 #include "program/file_menu.h"
@@ -48,6 +49,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_estimates(*this);
     attach_unit_reports(*this);
     attach_maintainer_reports(*this);
+    attach_database_listings(*this);
     // The other menu items get their handlers with their features.
 }
 
