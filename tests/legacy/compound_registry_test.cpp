@@ -150,3 +150,21 @@ TEST(Addcompound, TheTableHoldsThreeHundredCompounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cmdemisf, GarbledFileLoadsWithoutFault) {
+    Registry r;
+    std::string junk = "heading\r\n";
+    for (int i = 0; i < 300; ++i) {
+        std::string line;
+        for (int k = 0; k < (i * 37) % 140; ++k) line += static_cast<char>((i * 131 + k * 17) % 256);
+        if (i % 7 == 0) line = std::string(82, ' ') + "1e308   -99999999";
+        junk += line + "\n";
+    }
+    const legacy::EmisfLoad load = r.load(junk);
+    EXPECT_EQ(load.count + load.result.skipped, load.result.lines);
+    EXPECT_LE(r.form.List2.list_count(), 101);
+}
+
+}  // namespace
