@@ -28,10 +28,6 @@ void take_slot(compoundrec& slot, std::string_view name) {
     slot.compname = name;
 }
 
-void note_failure(CompoundRegistry& registry, platform::IoStatus status) {
-    if (status && !registry.write_failure) registry.write_failure = std::move(status);
-}
-
 // Registers a new name in List1 and the table without writing the file;
 // 0 (with an error-log line) when the table is full.
 int register_name(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name, database::ErrorLog& log) {
@@ -61,11 +57,16 @@ std::filesystem::path CompoundRegistry::compound_file() const {
     return platform::join_path(programdir, "compound.dat");
 }
 
+void write_compound(CompoundRegistry& registry, int k) {
+    platform::IoStatus status = write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k));
+    if (status && !registry.write_failure) registry.write_failure = std::move(status);
+}
+
 int addcompound(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name, database::ErrorLog& log) {
     const std::string trimmed = platform::rtrim(name);
     if (int found = find_compound(List1, trimmed)) return found;
     const int k = register_name(registry, List1, trimmed, log);
-    if (k > 0) note_failure(registry, write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k)));
+    if (k > 0) write_compound(registry, k);
     return k;
 }
 
@@ -165,7 +166,7 @@ database::ImportResult cmdcompdtype(CompoundRegistry& registry, platform::ListBo
         const int k = addcompound(registry, List1, column_text(buffered.text, 1, 40), log);
         if (k <= 0) continue;
         registry.compound(k).comptype = *type;
-        note_failure(registry, write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k)));
+        write_compound(registry, k);
         ++result.stored;
     }
     return result;

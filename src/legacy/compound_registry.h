@@ -38,6 +38,10 @@ struct CompoundRegistry {
     [[nodiscard]] std::filesystem::path compound_file() const;
 };
 
+// Writes compound(k) as record k of compound.dat; the first failure is kept
+// in write_failure.
+void write_compound(CompoundRegistry& registry, int k);
+
 // Returns the compound number of the name without its trailing blanks,
 // registering a new name (exact, case-sensitive comparison; the last equal
 // entry wins): it joins List1, takes the next element of `compound` and is

@@ -53,8 +53,7 @@ void transloilc(CompoundRegistry& registry, platform::ListBox& List1, std::strin
     const int index = addcompound(registry, List1, column_text(line, 17, 36), log);
     if (index > 0 && k == 46) {
         registry.compound(index).gasconc = static_cast<Single>(column_number(line, 49, 54));
-        auto status = write_record(registry.compound_file(), static_cast<std::size_t>(index), registry.compound(index));
-        if (status && !registry.write_failure) registry.write_failure = std::move(status);
+        write_compound(registry, index);
     }
 }
 

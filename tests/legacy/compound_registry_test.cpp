@@ -168,3 +168,24 @@ TEST(Cmdemisf, GarbledFileLoadsWithoutFault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Cmdemisf, AFileThatCannotBeReplacedIsReportedAndKeepsItsContents) {
+    Registry r;
+    r.dir.write("compound.dat/keep", "x");  // a folder where compound.dat belongs
+    r.dir.write("emisf.dat", "old");
+    const legacy::EmisfLoad load = r.load(legacytest::fixture("EMISDATA.prn"));
+    ASSERT_TRUE(load.save_error);
+    EXPECT_NE(load.save_error->file.find("compound.dat"), std::string::npos) << load.save_error->file;
+    // emisf.dat is written only after compound.dat, so it keeps its old contents too.
+    EXPECT_EQ(r.dir.read("emisf.dat"), "old");
+    EXPECT_EQ(r.dir.read("compound.dat/keep"), "x");
+
+    EXPECT_EQ(legacy::addcompound(r.registry, r.form.List1, "Zinc", r.log), 5);
+    ASSERT_TRUE(r.registry.write_failure);
+    for (const auto& entry : std::filesystem::directory_iterator(r.dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+}
+
+}  // namespace
