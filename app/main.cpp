@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::string current = std::filesystem::current_path(ec).string();
     const char* home = std::getenv("HOME");
-    app::QuentarApp quentar(ui::StartupFolders{folder, ui::fallback_folders(folder, current, home ? home : "")});
+    app::QuentarApp quentar(program::StartupFolders{folder, program::fallback_folders(folder, current, home ? home : "")});
     return quentar.run();
 }

@@ -5,28 +5,28 @@
 
 #include "qt/frontend.h"
 #include "qt/qt_host.h"
-#include "ui/program.h"
+#include "program/program.h"
 
 namespace app {
 
 class QuentarApp {
 public:
     // A QApplication must exist.
-    explicit QuentarApp(ui::StartupFolders folders);
+    explicit QuentarApp(program::StartupFolders folders);
 
     // Runs Main as the first event, then the event loop until the program
     // ends (File > "Exit", closing the main window, or the start-up folder
     // search giving up); returns the exit code.
     int run();
 
-    [[nodiscard]] ui::Program& program() { return program_; }
+    [[nodiscard]] program::Program& program() { return program_; }
     [[nodiscard]] qtfront::Frontend& frontend() { return frontend_; }
     [[nodiscard]] qtfront::QtHost& host() { return host_; }
 
 private:
     qtfront::Frontend frontend_;
     qtfront::QtHost host_;
-    ui::Program program_;
+    program::Program program_;
 };
 
 }  // namespace app

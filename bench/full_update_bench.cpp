@@ -16,16 +16,16 @@
 #include "platform/paths.h"
 #include "platform/scripted_host.h"
 #include "platform/text_input.h"
-#include "ui/import_menu.h"
-#include "ui/program.h"
+#include "program/import_menu.h"
+#include "program/program.h"
 
 namespace {
 
 const std::string sample = std::string(QUENTAR_SAMPLE) + "/";
 
 // A program as a maintainer has it after "Erase all data", on the folder.
-std::unique_ptr<ui::Program> erased_program(platform::ScriptedHost& host, const std::string& folder) {
-    auto p = std::make_unique<ui::Program>(host, ui::StartupFolders{folder, {}});
+std::unique_ptr<program::Program> erased_program(platform::ScriptedHost& host, const std::string& folder) {
+    auto p = std::make_unique<program::Program>(host, program::StartupFolders{folder, {}});
     database::preset_idfuel(p->tables);
     p->folders.programdir = folder;
     p->folders.datadir = sample;
@@ -38,7 +38,7 @@ void BM_FullUpdate(benchmark::State& state, const std::string& folder) {
     for (auto _ : state) {
         state.PauseTiming();
         platform::ScriptedHost host;
-        std::unique_ptr<ui::Program> p = erased_program(host, folder);
+        std::unique_ptr<program::Program> p = erased_program(host, folder);
         state.ResumeTiming();
         p->frmplants.cmdupdateall.click();
         benchmark::DoNotOptimize(p->tables.unitcoal(1, 1));
@@ -53,7 +53,7 @@ void BM_FullUpdate(benchmark::State& state, const std::string& folder) {
 void BM_ReadAndSplitRawExports(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t fields = 0;
-        for (std::string_view name : ui::full_update_files) {
+        for (std::string_view name : program::full_update_files) {
             int passes = name == "partIIExport.txt" ? 2 : 1;
             for (int pass = 0; pass < passes; ++pass) {
                 auto path = platform::find_file_case_insensitive(sample, name);

@@ -8,7 +8,8 @@ function(quentar_library name)
     target_include_directories(quentar_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(quentar_${name} PUBLIC ${ARG_DEPS})
   else()
-    # A folder with no sources yet still takes part in the dependency chain.
+    # A folder with no sources yet is a header-only library of its own: it
+    # passes its dependencies on to whatever links it.
     add_library(quentar_${name} INTERFACE)
     target_include_directories(quentar_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(quentar_${name} INTERFACE ${ARG_DEPS})

@@ -24,7 +24,7 @@
 #include "database/working_files.h"
 #include "platform/paths.h"
 #include "platform/scripted_host.h"
-#include "ui/program.h"
+#include "program/program.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int build(int argc, char** argv) {
     std::filesystem::remove(std::filesystem::path(folder) / "errorlog.txt", ec);
 
     LoggingHost host;
-    ui::Program p(host, ui::StartupFolders{folder, {}});
+    program::Program p(host, program::StartupFolders{folder, {}});
     // As the start-up leaves a program folder without working files: blank
     // fuel names, the main window loaded with its states.
     database::preset_idfuel(p.tables);

@@ -18,15 +18,20 @@ constexpr std::array<std::string_view, 4> kFiles = {"hg1Qdatashort.txt", "hg2Qda
 
 }  // namespace
 
-ImportResult processHg(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log) {
+ImportResult processHg(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
+                       platform::Progress& progress) {
     ImportResult result;
     auto lines = read_export(path, log, result);
     if (!lines) return result;
+    show_reading(progress, path);
     int n = tables.meas_count();
     const PlantCodeIndex plants(tables);
+    EveryEleventhLine bar;
     for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
+        // The row the line would take.
+        if (bar.next()) progress.set((n + 1) / 500.0);
         SplitLine f = splittabs((*lines)[i]);
         if (platform::rtrim(f[1]).empty()) continue;
 
@@ -63,15 +68,16 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         ++result.stored;
     }
     tables.set_meas_count(n);
+    progress.done();
     return result;
 }
 
 AnalysisImportResult cmdreadhganalysis(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                       ErrorLog& log) {
+                                       ErrorLog& log, platform::Progress& progress) {
     AnalysisImportResult result;
     tables.set_meas_count(0);
     for (std::size_t q = 0; q < kFiles.size(); ++q)
-        result.quarters[q] = processHg(tables, registry, export_path(datadir, kFiles[q]), log);
+        result.quarters[q] = processHg(tables, registry, export_path(datadir, kFiles[q]), log, progress);
     result.rows = tables.meas_count();
     // Rows an earlier import left above the new count are cleared.
     for (int r = result.rows + 1; r <= decltype(tables.meas)::upper[0]; ++r) tables.meas(r) = {};

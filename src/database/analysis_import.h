@@ -20,7 +20,11 @@ namespace database {
 // non-detect ("X" in column 18) stores half the reported limit. A malformed
 // line (fewer than 19 columns, text in a number column, a date that is not a
 // date) and a line past row 55000 are left out with an error-log line.
-[[nodiscard]] ImportResult processHg(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log);
+// Shows the progress display with "reading " and the end of the path, sets
+// the bar to the row number / 500 on every eleventh line and hides the
+// display at the end.
+[[nodiscard]] ImportResult processHg(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
+                                     platform::Progress& progress = platform::Progress::none());
 
 struct AnalysisImportResult {
     std::array<ImportResult, 4> quarters;  // the four exports in quarter order
@@ -31,6 +35,6 @@ struct AnalysisImportResult {
 // rows above the new count are cleared. A missing quarter is logged and the
 // others are read.
 [[nodiscard]] AnalysisImportResult cmdreadhganalysis(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                                     ErrorLog& log);
+                                                     ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 }  // namespace database

@@ -16,10 +16,15 @@ constexpr int kColumns = 8;
 
 }  // namespace
 
-FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log) {
+FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
+                                platform::Progress& progress) {
     FuelUseImportResult result;
+    show_reading(progress, path);
     auto lines = read_export(path, log, result);
-    if (!lines) return result;
+    if (!lines) {
+        progress.done();
+        return result;
+    }
     // The rows of an earlier import follow the unit numbering of its time.
     tables.unitcoal.reset();
     int lastunit = 0;
@@ -27,6 +32,8 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
     for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
+        // The bar moves on every line from the tenth on.
+        if (result.lines >= 10) progress.set(result.lines / 160.0);
         if (platform::trim((*lines)[i]).empty()) continue;
         SplitLine f = splittabs((*lines)[i]);
 
@@ -81,12 +88,13 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
     }
     tables.set_lastunit(lastunit);
     result.lastunit = lastunit;
+    progress.done();
     return result;
 }
 
 FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                       ErrorLog& log) {
-    return processcoal(tables, registry, export_path(datadir, "fuelusageexport.txt"), log);
+                                       ErrorLog& log, platform::Progress& progress) {
+    return processcoal(tables, registry, export_path(datadir, "fuelusageexport.txt"), log, progress);
 }
 
 }  // namespace database

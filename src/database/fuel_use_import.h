@@ -25,12 +25,15 @@ struct FuelUseImportResult : ImportResult {
 // with the same code replaces the burn. A fifth fuel of a unit-month, a
 // malformed line (fewer than 8 columns, text in a number column, a date that
 // is not a date) are left out with an error-log line. An empty date (or 0)
-// is month 0. A blank line is passed over.
+// is month 0. A blank line is passed over. Shows the progress display with
+// "reading " and the end of the path, sets the bar to the line number / 160
+// on every line from the tenth on and hides the display at the end.
 [[nodiscard]] FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const std::string& path,
-                                              ErrorLog& log);
+                                              ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 // processcoal on fuelusageexport.txt in `datadir`.
 [[nodiscard]] FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry,
-                                                     std::string_view datadir, ErrorLog& log);
+                                                     std::string_view datadir, ErrorLog& log,
+                                                     platform::Progress& progress = platform::Progress::none());
 
 }  // namespace database

@@ -8,13 +8,21 @@
 
 namespace database {
 
+// The variant of the national report writer. A menu item that runs a variant
+// sets it for the run and puts full back afterwards.
+enum class ReportVariant : std::int16_t {
+    full = 0,
+    summary = 1,         // the summary, or the unit specifications appended
+    unit_speciated = 2,  // unit speciated emissions
+};
+
 struct Options {
     std::int16_t calcmethod = 100;   // 100 the bin method; 0, 1, 2, 3, 5 other methods
     std::int16_t efmean = 0;         // 1 geometric, 0 arithmetic means of the factors
     std::int16_t ventcorrect = 0;    // vent factor correction of the boiler exit loading
     std::int16_t missingmode = 0;    // source of missing speciation shares
     std::int16_t fuelcorrect = 0;    // fuel correction of a particulate control's removal
-    std::int16_t reportvariant = 0;  // national report: 0 full, 1 summary, 2 unit speciated
+    ReportVariant reportvariant = ReportVariant::full;
     std::int16_t reportflag = 0;     // 1 only while the evaluation report runs the calculation
 
     // Project options, read only by the options frame, loadinitial and the

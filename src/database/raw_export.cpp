@@ -34,6 +34,10 @@ std::string line_problem(std::string_view path, int file_line, std::string_view 
     return "line " + std::to_string(file_line) + " of " + std::string(path) + ": " + std::string(problem);
 }
 
+void show_reading(platform::Progress& progress, std::string_view path) {
+    progress.caption("reading " + platform::right(path, 18));
+}
+
 std::string skipped_line(std::string_view path, int file_line, std::string_view reason) {
     return "skipped line " + std::to_string(file_line) + " of " + std::string(path) + ": " + std::string(reason);
 }

@@ -11,6 +11,7 @@
 #include "database/error_log.h"
 #include "database/registry.h"
 #include "platform/io_error.h"
+#include "platform/progress.h"
 
 namespace database {
 
@@ -32,6 +33,27 @@ struct ImportResult {
 // cannot be read. The error is also written to the log.
 [[nodiscard]] std::optional<std::vector<std::string>> read_export(const std::string& path, ErrorLog& log,
                                                                   ImportResult& result);
+
+// The progress display of an importer: shows it with the caption "reading "
+// and the last 18 characters of the path.
+void show_reading(platform::Progress& progress, std::string_view path);
+
+// The analysis and test imports move the bar on every eleventh line: next()
+// is true for lines 11, 22, 33 and so on.
+class EveryEleventhLine {
+public:
+    [[nodiscard]] bool next() {
+        if (counter_ < 10) {
+            ++counter_;
+            return false;
+        }
+        counter_ = 0;
+        return true;
+    }
+
+private:
+    int counter_ = 0;
+};
 
 // The error-log line for a line left out: "skipped line 7 of <path>: <reason>",
 // the line counted in the file from 1, header lines included.

@@ -106,18 +106,21 @@ int fuelcodefromtext(std::string_view text, double sulfur) {
 }
 
 TestImportResult processtests(Tables& tables, RegistryState& registry, int type, const std::string& path,
-                              ErrorLog& log) {
+                              ErrorLog& log, platform::Progress& progress) {
     TestImportResult result;
     result.testtype = type;
     auto lines = read_export(path, log, result);
     if (!lines) return result;
+    show_reading(progress, path);
     int n = tables.test_count();
     int line_number = 1;
     bool unrecognised = false;
+    EveryEleventhLine bar;
     for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++line_number;
         ++result.lines;
+        if (bar.next()) progress.set(n / 10.0);
         const SplitLine f = splittabs((*lines)[i]);
         registry.readingtests = 1;
         if (platform::rtrim(f[1]).empty()) continue;
@@ -175,15 +178,17 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
     }
     if (!unrecognised) tables.set_test_count(n);
     registry.readingtests = 0;
+    progress.done();
     return result;
 }
 
-MakeEFResult cmdmakeEF(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log) {
+MakeEFResult cmdmakeEF(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log,
+                       platform::Progress& progress) {
     MakeEFResult result;
     tables.set_test_count(0);
     for (const Summary& s : kSummaries) {
         TestImportResult& r = result.*s.slot;
-        r = processtests(tables, registry, s.type, export_path(datadir, s.file), log);
+        r = processtests(tables, registry, s.type, export_path(datadir, s.file), log, progress);
         if (r.file_error) {
             result.messages.emplace_back("Files not processed.....");
             break;

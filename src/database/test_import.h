@@ -28,9 +28,11 @@ struct TestImportResult : ImportResult {
 // with unittype 0; no category is registered while the file is read. A
 // malformed line (fewer than 19 columns, text in a number column) and a run
 // past 500 are left out with an error-log line. A line whose column 1 is
-// blank is passed over.
+// blank is passed over. Shows the progress display with "reading " and the
+// end of the path, sets the bar to the runs read / 10 on every eleventh line
+// and hides the display at the end.
 [[nodiscard]] TestImportResult processtests(Tables& tables, RegistryState& registry, int type, const std::string& path,
-                                            ErrorLog& log);
+                                            ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 // The value of a measured field: a text with "ND" is a non-detect, half the
 // number in its brackets, or 999 without one; any other text its leading number.
@@ -54,6 +56,7 @@ struct MakeEFResult {
 // and so2test.txt (2) from `datadir`, stopping at a summary that cannot be
 // read. Runs above the new count are cleared. The file dialog and the
 // batch flag are the caller's.
-[[nodiscard]] MakeEFResult cmdmakeEF(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log);
+[[nodiscard]] MakeEFResult cmdmakeEF(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log,
+                                     platform::Progress& progress = platform::Progress::none());
 
 }  // namespace database

@@ -40,7 +40,8 @@ std::string dequote(std::string s) {
 
 // Numbers the lines of the unit export for both passes, so that line u of
 // the second pass is unit u of the first. A repeated unit is passed over;
-// a malformed line and a line past the table bounds are left out.
+// a malformed line and a line past the table bounds are left out. The bar is
+// set to the number the line would take / 12 as each line is read.
 // The numbers reached at the end of the file.
 struct Numbering {
     int u = 0;
@@ -51,7 +52,7 @@ struct Numbering {
 
 template <class OnLine>
 Numbering walk_units(const std::vector<std::string>& lines, const std::string& path, ErrorLog& log,
-                SkippedLines skipped, ImportResult& result, OnLine on_line) {
+                SkippedLines skipped, ImportResult& result, platform::Progress& progress, OnLine on_line) {
     int u = 0, o = 0, r = 0, k = 0, place = 0;
     std::string prev_owner, prev_operator, prev_plant, prev_unit;
     auto skip = [&](int file_line, const std::string& reason) {
@@ -61,6 +62,7 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
     for (std::size_t i = kHeaderLines; i < lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
+        progress.set((u + 1) / 12.0);
         const SplitLine f = splittabs(lines[i]);
         FieldCheck check(f);
         check.columns(kColumns);
@@ -196,12 +198,18 @@ void write_unit_line(Tables& t, RegistryState& registry, const AcceptedLine& a) 
 
 }  // namespace
 
-UnitImportResult processunits(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log) {
+UnitImportResult processunits(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
+                              platform::Progress& progress) {
     UnitImportResult result;
+    show_reading(progress, path);
     auto lines = read_export(path, log, result);
-    if (!lines) return result;
+    if (!lines) {
+        progress.done();
+        return result;
+    }
     std::array<int, kMaxPlants + 1> places{};
-    const Numbering end = walk_units(*lines, path, log, SkippedLines::logged, result, [&](const AcceptedLine& a) {
+    const Numbering end =
+        walk_units(*lines, path, log, SkippedLines::logged, result, progress, [&](const AcceptedLine& a) {
         write_unit_line(tables, registry, a);
         if (a.new_plant) result.plant_list.push_back(a.plant_name);
         places[static_cast<std::size_t>(a.k)] = a.place;
@@ -238,11 +246,14 @@ UnitImportResult processunits(Tables& tables, RegistryState& registry, const std
 }
 
 ImportResult processunits2(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
-                           SkippedLines skipped) {
+                           SkippedLines skipped, platform::Progress& progress) {
     ImportResult result;
     auto lines = read_export(path, log, result);
-    if (!lines) return result;
-    (void)walk_units(*lines, path, log, skipped, result, [&](const AcceptedLine& a) {
+    if (!lines) {
+        progress.done();
+        return result;
+    }
+    (void)walk_units(*lines, path, log, skipped, result, progress, [&](const AcceptedLine& a) {
         const SplitLine& f = a.f;
         auto& unit = tables.unitc(a.u);
         std::string other = dequote(platform::trim(f[28]));
@@ -269,20 +280,24 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
 
         if (unit.plantno == 0) log.errorlog(" The plant identification is trash for line " + count_text(a.u));
     });
+    progress.done();
     return result;
 }
 
-UnitImportResult cmdupdateplant(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log) {
+UnitImportResult cmdupdateplant(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log,
+                                platform::Progress& progress) {
     const std::string path = export_path(datadir, "partIIexport.txt");
-    UnitImportResult result = processunits(tables, registry, path, log);
+    UnitImportResult result = processunits(tables, registry, path, log, progress);
     if (result.file_error) return result;
     // The second pass leaves out the lines the first pass left out and logged.
-    (void)processunits2(tables, registry, path, log, SkippedLines::quiet);
+    (void)processunits2(tables, registry, path, log, SkippedLines::quiet, progress);
     return result;
 }
 
-ImportResult cmdotherfuel(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log) {
-    return processunits2(tables, registry, export_path(datadir, "partIIexport.txt"), log);
+ImportResult cmdotherfuel(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log,
+                          platform::Progress& progress) {
+    return processunits2(tables, registry, export_path(datadir, "partIIexport.txt"), log, SkippedLines::logged,
+                         progress);
 }
 
 }  // namespace database

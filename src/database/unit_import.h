@@ -35,23 +35,28 @@ enum class SkippedLines { logged, quiet };
 // number) and a line past the bounds of the tables (2000 units, 500 owners,
 // operators or plants, 35 units in a plant), each with an error-log line.
 // Clears what an earlier import left above the new counts, including the
-// entries of a plant's unit list above its new number of units.
+// entries of a plant's unit list above its new number of units. Shows the
+// progress display with "reading " and the end of the path and sets the bar
+// to the unit number / 12 on every line; the display stays shown.
 [[nodiscard]] UnitImportResult processunits(Tables& tables, RegistryState& registry, const std::string& path,
-                                            ErrorLog& log);
+                                            ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 // Second pass; it numbers the lines as the first pass does. A unit whose
 // plant number is 0 gets the line " The plant identification is trash for
 // line " and its number. A reported name whose list index is above 255
-// leaves the unit's field as it was, with an error-log line.
+// leaves the unit's field as it was, with an error-log line. Sets the bar of
+// the display the first pass left as it is, as the first pass does, and
+// hides the display at the end.
 [[nodiscard]] ImportResult processunits2(Tables& tables, RegistryState& registry, const std::string& path,
-                                         ErrorLog& log, SkippedLines skipped = SkippedLines::logged);
+                                         ErrorLog& log, SkippedLines skipped = SkippedLines::logged,
+                                         platform::Progress& progress = platform::Progress::none());
 
 // Both passes over partIIexport.txt in `datadir` (the name found in any case).
 [[nodiscard]] UnitImportResult cmdupdateplant(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                              ErrorLog& log);
+                                              ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 // The second pass alone over partIIexport.txt in `datadir`.
 [[nodiscard]] ImportResult cmdotherfuel(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                        ErrorLog& log);
+                                        ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 }  // namespace database

@@ -21,6 +21,17 @@ bool Component::events_on() const { return !form_.designing(); }
 Control::Control(Form& form, ControlKind kind, std::string name, int index)
     : Component(form, kind, std::move(name), index) {}
 
+void Control::move(int l, int t, int w, int h) {
+    left = l;
+    top = t;
+    width = w;
+    height = h;
+}
+
+void contain(Control& container, std::initializer_list<Control*> controls) {
+    for (Control* c : controls) c->container = &container;
+}
+
 void Control::click() {
     if (events_on()) raise(Click);
 }

@@ -6,10 +6,12 @@
 // names them; a form's code attaches them once, and they survive reloads.
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
 #include "platform/input.h"
+#include "platform/input_events.h"
 
 namespace platform {
 
@@ -74,13 +76,15 @@ private:
     int index_;
 };
 
-// A control with a window: place, size, visibility and the input events.
-class Control : public Component {
+// A control with a window: place, size, visibility and the input events
+// (those of InputEvents, and the focus).
+class Control : public Component, public InputEvents {
 public:
     Control(Form& form, ControlKind kind, std::string name, int index);
 
     // The frame or picture box that holds the control; none: the form itself.
-    // Left and top are relative to it.
+    // Left and top are relative to it. The form's constructor sets it, once
+    // (see contain below); a load keeps it.
     Control* container = nullptr;
     int left = 0;
     int top = 0;
@@ -92,16 +96,11 @@ public:
     int tab_index = 0;
     int mouse_pointer = 0;
 
-    std::function<void()> Click;
-    std::function<void()> DblClick;
     std::function<void()> GotFocus;
     std::function<void()> LostFocus;
-    std::function<void(int& KeyCode, int Shift)> KeyDown;
-    std::function<void(int& KeyCode, int Shift)> KeyUp;
-    std::function<void(int& KeyAscii)> KeyPress;
-    std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
-    std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
-    std::function<void(int Button, int Shift, double X, double Y)> MouseMove;
+
+    // Move: places the control in its container and sizes it, in twips.
+    void move(int left, int top, int width, int height);
 
     // What a user's click does: raises Click. A check box first toggles and
     // an option button first turns on.
@@ -114,5 +113,9 @@ protected:
     // Puts the common properties back to their defaults.
     void reset_control();
 };
+
+// Puts each control into the container (a frame or a picture box). A form's
+// constructor calls it for each of its containers.
+void contain(Control& container, std::initializer_list<Control*> controls);
 
 }  // namespace platform

@@ -75,6 +75,12 @@ bool Form::unload(int unload_mode) {
     return true;
 }
 
+void Form::use_font(const Font& f) {
+    font = f;
+    for (Component* c : components_)
+        if (auto* look = dynamic_cast<Appearance*>(c)) look->font = f;
+}
+
 int Form::scale_width() const { return width - frame_width; }
 
 int Form::scale_height() const {

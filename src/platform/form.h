@@ -9,11 +9,17 @@
 //       platform::Label Label1{*this, "Label1"};
 //       platform::CommandButton Command1{*this, "Command1"};
 //       frmwiz_form() : Form("frmwiz") {
-//           Label1.container = &Frame1;  // containers are set here, once
+//           platform::contain(Frame1, {&Label1});  // containers are set here, once
 //           Command1.Click = [this] { Command1_Click(); };
 //       }
 //   protected:
-//       void design() override { caption = "Help notes"; Command1.caption = "Next >>"; ... }
+//       void design() override {
+//           caption = "Help notes";
+//           use_font(platform::Font{"Times New Roman", 8.25});
+//           Command1.move(120, 240, 975, 375);
+//           Command1.caption = "Next >>";
+//           ...
+//       }
 //   };
 //
 // The legacy life cycle holds: a form loads on first use (load(), show(), or
@@ -28,6 +34,7 @@
 #include <vector>
 
 #include "platform/display_list.h"
+#include "platform/input_events.h"
 
 namespace platform {
 
@@ -41,7 +48,7 @@ inline constexpr int vbFormCode = 1;         // code unloaded the form
 inline constexpr int vbAppWindows = 2;       // the session ends
 inline constexpr int vbAppTaskManager = 3;
 
-class Form : public Canvas {
+class Form : public Canvas, public InputEvents {
 public:
     explicit Form(std::string name);
     ~Form() override;
@@ -77,14 +84,7 @@ public:
     std::function<void()> Activate;
     std::function<void()> Deactivate;
     std::function<void()> Resize;
-    std::function<void()> Click;
-    std::function<void()> DblClick;
-    std::function<void(int& KeyCode, int Shift)> KeyDown;
-    std::function<void(int& KeyCode, int Shift)> KeyUp;
-    std::function<void(int& KeyAscii)> KeyPress;
-    std::function<void(int Button, int Shift, double X, double Y)> MouseDown;
-    std::function<void(int Button, int Shift, double X, double Y)> MouseUp;
-    std::function<void(int Button, int Shift, double X, double Y)> MouseMove;
+    // Click, DblClick, the keys and the mouse: see InputEvents.
 
     // Loads the form when it is not loaded: resets every control and menu,
     // lays out the design, marks the form loaded and raises Load. Loading a
@@ -105,6 +105,11 @@ public:
     [[nodiscard]] bool designing() const { return designing_; }
     // How many times show() asked to bring the visible form to the front.
     [[nodiscard]] int front_requests() const { return front_requests_; }
+
+    // The font of the form at design, which every control that shows text
+    // takes: sets the form's font and each such control's. A control that
+    // names its own font sets it afterwards.
+    void use_font(const Font& font);
 
     [[nodiscard]] int scale_width() const;
     [[nodiscard]] int scale_height() const;

@@ -16,6 +16,7 @@
 #include "platform/font.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/status.h"
 
 namespace platform {
 
@@ -25,8 +26,8 @@ class Form;
 struct PrintError {
     std::string reason;
 };
-// No value means the job went to the printer.
-using PrintStatus = std::optional<PrintError>;
+// Empty means the job went to the printer.
+using PrintStatus = Status<PrintError>;
 
 class Host {
 public:

@@ -1,8 +1,9 @@
 #pragma once
 // The error a file operation returns: which file and why, ready for a message.
 
-#include <optional>
 #include <string>
+
+#include "platform/status.h"
 
 namespace platform {
 
@@ -13,7 +14,7 @@ struct IoError {
     [[nodiscard]] std::string message() const { return file + ": " + reason; }
 };
 
-// No value means success.
-using IoStatus = std::optional<IoError>;
+// Empty means success.
+using IoStatus = Status<IoError>;
 
 }  // namespace platform

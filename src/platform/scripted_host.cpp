@@ -6,6 +6,11 @@
 
 namespace platform {
 
+void ScriptedProgress::caption(std::string_view text) { host_.note("progress " + quoted(text)); }
+void ScriptedProgress::set(double value) { host_.note("progress " + number_text(value)); }
+void ScriptedProgress::done() { host_.note("progress done"); }
+void ScriptedProgress::do_events() { host_.do_events(); }
+
 std::string ScriptedHost::calls_text() const {
     std::string out;
     for (const std::string& line : calls) out += line + "\n";

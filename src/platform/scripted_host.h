@@ -10,9 +10,28 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/progress.h"
 #include "platform/random_numbers.h"
 
 namespace platform {
+
+class ScriptedHost;
+
+// A progress display that leaves one line in its host's calls for each step:
+// progress "caption", progress 0.022, progress done; its do_events is the
+// host's.
+class ScriptedProgress final : public Progress {
+public:
+    explicit ScriptedProgress(ScriptedHost& host) : host_(host) {}
+
+    void caption(std::string_view text) override;
+    void set(double value) override;
+    void done() override;
+    void do_events() override;
+
+private:
+    ScriptedHost& host_;
+};
 
 class ScriptedHost : public Host {
 public:
@@ -29,6 +48,9 @@ public:
     DateTime clock{1999, 7, 4, 14, 5, 9};
     // Runs inside every do_events, for tests that look at the windows then.
     std::function<void()> on_do_events;
+
+    // The progress display of the procedures run on this host.
+    ScriptedProgress progress{*this};
 
     // The record.
     std::vector<MessageBoxRequest> message_boxes;

@@ -305,13 +305,13 @@ bool FormWindow::key_event(ControlView* view, QKeyEvent* event) {
     int shift = legacy_shift(event->modifiers());
     int code = legacy_key_code(event->key());
     bool down = event->type() == QEvent::KeyPress;
+    auto handler = down ? &platform::InputEvents::KeyDown : &platform::InputEvents::KeyUp;
     bool stopped = false;
     if (code != 0) {
         frontend_.dispatch([&] {
             int key = code;
-            auto& form_handler = down ? form_.KeyDown : form_.KeyUp;
-            if (form_.key_preview) platform::raise(form_handler, key, shift);
-            if (key != 0 && control != nullptr) platform::raise(down ? control->KeyDown : control->KeyUp, key, shift);
+            if (form_.key_preview) platform::raise(form_.*handler, key, shift);
+            if (key != 0 && control != nullptr) platform::raise(control->*handler, key, shift);
             stopped = key == 0;
         });
     }
@@ -344,15 +344,14 @@ void FormWindow::mouse_event(ControlView* view, QMouseEvent* event) {
     double y = t.to_twips(event->position().y());
     int shift = legacy_shift(event->modifiers());
     int button = legacy_buttons(event->button());
-    auto& down_handler = view != nullptr ? view->model().MouseDown : form_.MouseDown;
-    auto& up_handler = view != nullptr ? view->model().MouseUp : form_.MouseUp;
-    auto& move_handler = view != nullptr ? view->model().MouseMove : form_.MouseMove;
+    // The control under the pointer, or the form where no control is.
+    platform::InputEvents& events = view != nullptr ? static_cast<platform::InputEvents&>(view->model()) : form_;
     bool clicks = view == nullptr || !view->clicks_itself();
     switch (event->type()) {
         case QEvent::MouseButtonPress:
             pressed_ = view;
             form_pressed_ = view == nullptr;
-            frontend_.dispatch([&] { platform::raise(down_handler, button, shift, x, y); });
+            frontend_.dispatch([&] { platform::raise(events.MouseDown, button, shift, x, y); });
             break;
         case QEvent::MouseButtonRelease: {
             bool same = (view == nullptr && form_pressed_) || (view != nullptr && view == pressed_);
@@ -361,7 +360,7 @@ void FormWindow::mouse_event(ControlView* view, QMouseEvent* event) {
             QWidget* w = view != nullptr ? view->widget() : surface_;
             bool inside = w->rect().contains(event->position().toPoint());
             frontend_.dispatch([&] {
-                platform::raise(up_handler, button, shift, x, y);
+                platform::raise(events.MouseUp, button, shift, x, y);
                 if (clicks && same && inside) {
                     if (view != nullptr)
                         view->model().click();
@@ -373,12 +372,12 @@ void FormWindow::mouse_event(ControlView* view, QMouseEvent* event) {
         }
         case QEvent::MouseButtonDblClick:
             if (clicks)
-                frontend_.dispatch([&] { platform::raise(view != nullptr ? view->model().DblClick : form_.DblClick); });
+                frontend_.dispatch([&] { platform::raise(events.DblClick); });
             break;
         case QEvent::MouseMove:
-            if (move_handler) {
+            if (events.MouseMove) {
                 int buttons = legacy_buttons(event->buttons());
-                frontend_.dispatch([&] { platform::raise(move_handler, buttons, shift, x, y); });
+                frontend_.dispatch([&] { platform::raise(events.MouseMove, buttons, shift, x, y); });
             }
             break;
         default: break;

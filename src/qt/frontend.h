@@ -11,7 +11,7 @@
 //   qtfront::Frontend frontend;
 //   qtfront::QtHost host(frontend);
 //   for (platform::Form* form : program.forms()) frontend.add(*form);
-//   return frontend.run([&] { ui::Main(program); });
+//   return frontend.run([&] { program::Main(program); });
 
 #include <functional>
 #include <memory>

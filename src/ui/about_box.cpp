@@ -3,19 +3,10 @@
 #include "platform/colour.h"
 
 namespace ui {
-namespace {
 
-void place(platform::Label& label, platform::Control& container, int left, int top, int width, int height) {
-    label.container = &container;
-    label.left = left;
-    label.top = top;
-    label.width = width;
-    label.height = height;
+frmabout_form::frmabout_form() : Form("frmabout") {
+    platform::contain(Picture1, {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6});
 }
-
-}  // namespace
-
-frmabout_form::frmabout_form() : Form("frmabout") {}
 
 void frmabout_form::design() {
     caption = "About Quentar";
@@ -28,32 +19,29 @@ void frmabout_form::design() {
     back_colour = platform::rgb(224, 224, 224);
 
     const platform::Colour grey = platform::rgb(192, 192, 192);
-    Picture1.left = 120;
-    Picture1.top = 120;
-    Picture1.width = 3975;
-    Picture1.height = 2775;
+    Picture1.move(120, 120, 3975, 2775);
     Picture1.back_colour = grey;
 
-    place(Label1, Picture1, 1440, 0, 2175, 375);
+    Label1.move(1440, 0, 2175, 375);
     Label1.caption = "Quentar";
     Label1.font = platform::Font{"Tahoma", 14.25};
-    place(Label2, Picture1, 1200, 480, 2535, 855);
+    Label2.move(1200, 480, 2535, 855);
     Label2.alignment = 2;
     Label2.word_wrap = true;
     Label2.caption =
         "A computer program for estimating mercury air emissions from coal combustion at the  electric "
         "utilities in the United States.";
-    place(Label3, Picture1, 360, 1320, 3495, 375);
+    Label3.move(360, 1320, 3495, 375);
     Label3.caption = "The Quentar project team";
     Label3.font = platform::Font{"Times New Roman", 14.25};
-    place(Label4, Picture1, 720, 1680, 2295, 255);
+    Label4.move(720, 1680, 2295, 255);
     Label4.alignment = 2;
     Label4.caption = "Version 3.0.0 5/10/2001";
-    place(Label5, Picture1, 600, 1920, 2415, 495);
+    Label5.move(600, 1920, 2415, 495);
     Label5.alignment = 2;
     Label5.word_wrap = true;
     Label5.caption = "Prepared for the Varnholt";
-    place(Label6, Picture1, 0, 2400, 3975, 255);
+    Label6.move(0, 2400, 3975, 255);
     Label6.alignment = 2;
     Label6.fore_colour = platform::rgb(255, 0, 0);
 

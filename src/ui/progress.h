@@ -4,6 +4,10 @@
 // Picture1. Callers set the label's caption and let the window system run
 // so that it is drawn.
 
+#include <string_view>
+
+#include "platform/host.h"
+#include "platform/progress.h"
 #include "ui/main_window.h"
 
 namespace ui {
@@ -16,5 +20,22 @@ namespace ui {
 // and 0, which would give a negative width, gives 0).
 // p <= -1 hides both.
 void progressbar(frmplants_form& frmplants, double p);
+
+// The progress display as the procedures of every layer use it: caption
+// writes Label19 and shows the display (progressbar 0), set sizes the bar,
+// done hides both (progressbar -3), and do_events is the host's.
+class ProgressDisplay final : public platform::Progress {
+public:
+    ProgressDisplay(frmplants_form& frmplants, platform::Host& host) : frmplants_(frmplants), host_(host) {}
+
+    void caption(std::string_view text) override;
+    void set(double value) override;
+    void done() override;
+    void do_events() override;
+
+private:
+    frmplants_form& frmplants_;
+    platform::Host& host_;
+};
 
 }  // namespace ui

@@ -69,6 +69,24 @@ TEST(Form, ReloadPutsEveryControlBackToItsDesign) {
     EXPECT_EQ(f.events.back(), "Text1.Change 5");
 }
 
+TEST(Form, ContainersOutliveEveryLoadAndTheFormFontReachesEveryControlWithText) {
+    SampleForm f;
+    f.load();
+    EXPECT_EQ(f.Text1.left, 1440);
+    EXPECT_EQ(f.Text1.height, 285);
+    const platform::Font arial{"Arial", 10};
+    f.use_font(arial);
+    EXPECT_EQ(f.font, arial);
+    for (const platform::Appearance* look : std::initializer_list<const platform::Appearance*>{
+             &f.Label1, &f.Text1, &f.Command1, &f.List1, &f.Combo1, &f.Frame1, &f.Option1[1], &f.Check1, &f.Picture1})
+        EXPECT_EQ(look->font, arial);
+
+    ASSERT_TRUE(f.unload());
+    f.load();
+    EXPECT_NE(f.Label1.font, arial);  // a load puts the design back
+    for (const auto& option : f.Option1) EXPECT_EQ(option.container, &f.Frame1);
+}
+
 TEST(Form, QueryUnloadOrUnloadMayCancel) {
     SampleForm f;
     f.show();

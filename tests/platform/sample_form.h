@@ -45,7 +45,7 @@ public:
     std::vector<std::string> events;  // "Load", "Text1.Change", ... in order
 
     SampleForm() : Form("frmsample") {
-        for (auto& option : Option1) option.container = &Frame1;
+        platform::contain(Frame1, {&Option1[0], &Option1[1]});
         Load = [this] { events.push_back("Load"); };
         Text1.Change = [this] { events.push_back("Text1.Change " + Text1.text()); };
         List1.Click = [this] { events.push_back("List1.Click " + std::to_string(List1.list_index())); };
@@ -61,15 +61,9 @@ protected:
         width = 4920;
         height = 3600;
         Label1.caption = "Label1";
-        Label1.left = 120;
-        Label1.top = 120;
-        Label1.width = 1215;
-        Label1.height = 255;
+        Label1.move(120, 120, 1215, 255);
         Text1.set_text("0");
-        Text1.left = 1440;
-        Text1.top = 120;
-        Text1.width = 1215;
-        Text1.height = 285;
+        Text1.move(1440, 120, 1215, 285);
         Command1.caption = "OK";
         List2.multi_select = 2;
         Frame1.caption = "Choice";

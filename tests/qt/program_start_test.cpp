@@ -38,7 +38,7 @@ void write_program_folder(const TempDir& dir) {
         ASSERT_FALSE(database::save_file(file, dir.folder(), *t));
 }
 
-ui::StartupFolders startup(const TempDir& dir) {
+program::StartupFolders startup(const TempDir& dir) {
     std::array<std::string, 5> nowhere;
     nowhere.fill("/nonexistent-quentar-folder/");
     return {dir.folder(), nowhere};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scripted_host.h"
+
 namespace {
 
 TEST(Progressbar, PlacesSizesAndHidesTheLabelAndTheBar) {
@@ -52,6 +54,33 @@ TEST(Progressbar, PlacesSizesAndHidesTheLabelAndTheBar) {
     EXPECT_EQ(w.Label19.top, 400);
     EXPECT_EQ(w.Label22.left, 1050);
     EXPECT_EQ(w.Label22.top, 600);
+}
+
+TEST(ProgressDisplay, CaptionShowsSetSizesAndDoneHides) {
+    platform::ScriptedHost host;
+    ui::frmplants_form w;
+    w.load();
+    ui::ProgressDisplay display(w, host);
+
+    display.caption("reading partIIExport.txt");
+    EXPECT_EQ(w.Label19.caption, "reading partIIExport.txt");
+    EXPECT_TRUE(w.Label19.visible);
+    EXPECT_TRUE(w.Label22.visible);
+    EXPECT_EQ(w.Label22.left, 1877);
+
+    display.set(50);
+    EXPECT_EQ(w.Label22.width, 1650);
+    // 0 empties the bar; it neither places nor shows the display again.
+    w.Label22.left = 0;
+    display.set(0);
+    EXPECT_EQ(w.Label22.width, 0);
+    EXPECT_EQ(w.Label22.left, 0);
+
+    display.do_events();
+    EXPECT_EQ(host.do_events_count, 1);
+    display.done();
+    EXPECT_FALSE(w.Label19.visible);
+    EXPECT_FALSE(w.Label22.visible);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include "database/tables.h"
 #include "platform/scripted_host.h"
 #include "support/temp_dir.h"
-#include "ui/program.h"
+#include "program/program.h"
 
-namespace uitest {
+namespace programtest {
 
 // Three states: one of region 10, one of region 4, one without a region.
 inline constexpr std::string_view small_states = "AL   4\r\nAK  10\r\nXX\r\n";
@@ -31,7 +31,7 @@ void write_working_files(const testsupport::TempDir& folder, const database::Tab
 // exists).
 struct StartedProgram {
     platform::ScriptedHost host;
-    std::unique_ptr<ui::Program> program;
+    std::unique_ptr<program::Program> program;
 
     explicit StartedProgram(const std::string& application, std::array<std::string, 5> fallbacks = {});
 };
@@ -41,7 +41,7 @@ struct StartedProgram {
 struct SmallStart {
     testsupport::TempDir dir;
     StartedProgram run{dir.folder()};
-    ui::Program& p = *run.program;
+    program::Program& p = *run.program;
 
     SmallStart();
 };
@@ -50,4 +50,4 @@ struct SmallStart {
 // comparing a folder before and after.
 [[nodiscard]] std::string folder_listing(const testsupport::TempDir& folder);
 
-}  // namespace uitest
+}  // namespace programtest

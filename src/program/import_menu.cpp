@@ -1,4 +1,4 @@
-#include "ui/import_menu.h"
+#include "program/import_menu.h"
 
 #include <filesystem>
 #include <optional>
@@ -18,10 +18,8 @@
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
-#include "platform/strings.h"
-#include "ui/progress.h"
 
-namespace ui {
+namespace program {
 namespace {
 
 constexpr std::string_view unit_export = "partIIExport.txt";
@@ -47,12 +45,7 @@ void status_and_events(Program& p, std::string_view text) {
 void hourglass(Program& p) { p.host.set_mouse_pointer(p.frmplants, platform::vbHourglass); }
 void arrow(Program& p) { p.host.set_mouse_pointer(p.frmplants, platform::vbArrow); }
 
-// The progress label of an importer: "reading " and the end of the path.
-void show_progress(Program& p, std::string_view path) {
-    p.frmplants.Label19.caption = "reading " + platform::right(path, 18);
-    progressbar(p.frmplants, 0);
-}
-void hide_progress(Program& p) { progressbar(p.frmplants, -3); }
+void hide_progress(Program& p) { p.progress.done(); }
 
 // The error log of the imports, errorlog.txt in the program folder.
 database::ErrorLog error_log(const Program& p) { return database::ErrorLog(p.folders.programdir); }
@@ -92,35 +85,27 @@ void show_messages(Program& p, const std::vector<std::string>& messages) {
     for (const std::string& m : messages) p.host.msgbox(m);
 }
 
-// The importer steps, each with its progress display.
+// The importer steps; each importer moves the progress display itself.
 
 database::UnitImportResult first_pass(Program& p, database::ErrorLog& log) {
     const std::string path = database::export_path(p.folders.datadir, unit_export);
-    show_progress(p, path);
-    database::UnitImportResult r = database::processunits(p.tables, p.registry, path, log);
+    // The first pass leaves the progress display shown; the second hides it.
+    database::UnitImportResult r = database::processunits(p.tables, p.registry, path, log, p.progress);
     if (!r.file_error) {
         p.frmplants.List3.clear();
         for (const std::string& name : r.plant_list) p.frmplants.List3.add_item(name);
     }
-    // The first pass leaves the progress display shown; the second hides it.
-    progressbar(p.frmplants, r.units / 12.0);
     return r;
 }
 
 database::ImportResult second_pass(Program& p, database::ErrorLog& log, database::SkippedLines skipped) {
     const std::string path = database::export_path(p.folders.datadir, unit_export);
-    show_progress(p, path);
-    database::ImportResult r = database::processunits2(p.tables, p.registry, path, log, skipped);
-    hide_progress(p);
-    return r;
+    return database::processunits2(p.tables, p.registry, path, log, skipped, p.progress);
 }
 
 database::ImportResult read_quarter(Program& p, database::ErrorLog& log, int quarter) {
     const std::string path = database::export_path(p.folders.datadir, hg_export(quarter));
-    show_progress(p, path);
-    database::ImportResult r = database::processHg(p.tables, p.registry, path, log);
-    hide_progress(p);
-    return r;
+    return database::processHg(p.tables, p.registry, path, log, p.progress);
 }
 
 // Analysis rows an earlier import left above the new count.
@@ -130,10 +115,7 @@ void clear_rows_above_count(database::Tables& t) {
 
 database::ImportResult read_fuel_use(Program& p, database::ErrorLog& log) {
     const std::string path = database::export_path(p.folders.datadir, fuel_use_export);
-    show_progress(p, path);
-    database::ImportResult r = database::processcoal(p.tables, p.registry, path, log);
-    hide_progress(p);
-    return r;
+    return database::processcoal(p.tables, p.registry, path, log, p.progress);
 }
 
 // cmdloadbin after its dialog.
@@ -150,7 +132,7 @@ database::BinLoadResult load_bins(Program& p, database::ErrorLog& log) {
 void make_ef(Program& p, database::ErrorLog& log) {
     hourglass(p);
     status_and_events(p, status_tests);
-    database::MakeEFResult r = database::cmdmakeEF(p.tables, p.registry, p.folders.datadir, log);
+    database::MakeEFResult r = database::cmdmakeEF(p.tables, p.registry, p.folders.datadir, log, p.progress);
     for (const database::TestImportResult* file : {&r.boiler, &r.pm, &r.so2}) show_messages(p, file->messages);
     show_messages(p, r.messages);
     hide_status(p);
@@ -165,7 +147,7 @@ void derive_factors(Program& p) {
 
 void fill_concentrations(Program& p, database::ErrorLog& log) {
     (void)database::cmdupdateconc(p.tables, p.report, log);
-    clearscr(p.frmplants);
+    ui::clearscr(p.frmplants);
     p.options.reportflag = 0;
 }
 
@@ -203,6 +185,23 @@ void stop_update(Program& p) {
 }
 
 }  // namespace
+
+void attach_imports(Program& p) {
+    ui::frmplants_form& w = p.frmplants;
+    w.cmdupdateall.Click = [&p] { cmdupdateall_Click(p); };
+    w.cmdupdateplant.Click = [&p] { cmdupdateplant_Click(p); };
+    w.cmdreadhganalysis.Click = [&p] { cmdreadhganalysis_Click(p); };
+    w.cmdfuelusageexport.Click = [&p] { cmdfuelusageexport_Click(p); };
+    w.cmdotherfuel.Click = [&p] { cmdotherfuel_Click(p); };
+    w.cmdmakeEF.Click = [&p] { cmdmakeEF_Click(p); };
+    w.cmdloadsupplier.Click = [&p] { cmdloadsupplier_Click(p); };
+    w.cmdloadbin.Click = [&p] { cmdloadbin_Click(p); };
+    w.cmdupdateconc.Click = [&p] { cmdupdateconc_Click(p); };
+    w.cmdupdatebininfo.Click = [&p] { cmdupdatebininfo_Click(p); };
+    w.cmdupdateef.Click = [&p] { cmdupdateef_Click(p); };
+    w.cmdbincalcs.Click = [&p] { cmdbincalcs_Click(p); };
+    w.cmdemissionfactorset.Click = [&p] { cmdemissionfactorset_Click(p); };
+}
 
 std::string status_hg(int quarter) { return "reading Hg measurements " + std::to_string(quarter) + "Q"; }
 
@@ -367,4 +366,4 @@ void cmdupdateconc_Click(Program& p) {
     fill_concentrations(p, log);
 }
 
-}  // namespace ui
+}  // namespace program

@@ -2,9 +2,12 @@
 // The commands of the main window's File menu that start-up brings along:
 // the save of the working files, the erase of the tables and Exit.
 
-#include "ui/program.h"
+#include "program/program.h"
 
-namespace ui {
+namespace program {
+
+// Attaches the save, the erase, Exit and the hidden Return.
+void attach_file_menu(Program& program);
 
 // "Save update of processed files in set": writes the working files into
 // programdir, each one atomically. When a file cannot be written the save
@@ -21,4 +24,4 @@ void cmderase_Click(Program& program);
 // saving, Cancel changes nothing.
 void cmdreturn_Click(Program& program);
 
-}  // namespace ui
+}  // namespace program

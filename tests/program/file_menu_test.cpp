@@ -1,4 +1,4 @@
-#include "ui/file_menu.h"
+#include "program/file_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -6,14 +6,14 @@
 
 #include "database/working_files.h"
 #include "program_folder.h"
-#include "ui/startup.h"
+#include "program/startup.h"
 
 namespace {
 
 
 // The small fixture after start-up.
-struct Started : uitest::SmallStart {
-    Started() { ui::Main(p); }
+struct Started : programtest::SmallStart {
+    Started() { program::Main(p); }
 };
 
 TEST(Cmdsaveallupdate, WritesTheTablesBackAndShowsNothing) {
@@ -49,12 +49,12 @@ TEST(Cmdsaveallupdate, NamesTheFileThatCannotBeWrittenAndKeepsTheRestWhole) {
 
 TEST(Cmderase, EmptiesTheTablesButNotTheListsOrTheFiles) {
     Started s;
-    std::string before = uitest::folder_listing(s.dir);
+    std::string before = programtest::folder_listing(s.dir);
     s.p.frmplants.cmderase.click();
     EXPECT_EQ(s.p.tables.plant_count(), 0);
     EXPECT_EQ(s.p.tables.meas_count(), 0);
     EXPECT_EQ(s.p.frmplants.List3.list_count(), 3);
-    EXPECT_EQ(uitest::folder_listing(s.dir), before);
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);
     EXPECT_TRUE(s.run.host.message_boxes.empty());
 }
 
@@ -71,10 +71,10 @@ TEST(Cmdexit, AsksAndEndsOnlyOnOk) {
     EXPECT_EQ(asked.buttons(), (std::vector<platform::MsgBoxResult>{platform::vbOK, platform::vbCancel}));
     EXPECT_EQ(asked.default_answer(), platform::vbCancel);
 
-    std::string before = uitest::folder_listing(s.dir);
+    std::string before = programtest::folder_listing(s.dir);
     s.p.frmplants.cmdexit.click();
     EXPECT_TRUE(s.run.host.ended());
-    EXPECT_EQ(uitest::folder_listing(s.dir), before);  // nothing is saved
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);  // nothing is saved
 }
 
 TEST(MainWindow, ClosingItEndsTheProgramWithoutAQuestion) {

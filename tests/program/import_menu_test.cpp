@@ -1,4 +1,4 @@
-#include "ui/import_menu.h"
+#include "program/import_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "platform/scripted_host.h"
 #include "program_folder.h"
 #include "support/temp_dir.h"
-#include "ui/startup.h"
+#include "program/startup.h"
 
 namespace {
 
@@ -51,15 +51,15 @@ private:
 struct Session {
     TempDir dir;
     StatusHost host;
-    std::unique_ptr<ui::Program> program;
-    ui::Program& p;
+    std::unique_ptr<program::Program> program;
+    program::Program& p;
 
     Session()
-        : program(std::make_unique<ui::Program>(
-              host, ui::StartupFolders{dir.folder(), ui::fallback_folders(dir.folder(), dir.folder(), "")})),
+        : program(std::make_unique<program::Program>(
+              host, program::StartupFolders{dir.folder(), program::fallback_folders(dir.folder(), dir.folder(), "")})),
           p(*program) {
-        dir.write("states.prn", uitest::small_states);
-        ui::Main(p);
+        dir.write("states.prn", programtest::small_states);
+        program::Main(p);
         p.frmplants.cmderase.click();
         p.frmplants.Label11.caption.clear();
         host.status = &p.frmplants.Label11;
@@ -143,8 +143,8 @@ TEST(Cmdupdateall, ReadsTheSampleWithoutADialogAndTheSavedSetStartsAgain) {
 
     s.p.frmplants.cmdsaveallupdate.click();
     EXPECT_EQ(prompts(s.host), std::vector<std::string>{});
-    uitest::StartedProgram again(s.dir.folder());
-    ui::Main(*again.program);
+    programtest::StartedProgram again(s.dir.folder());
+    program::Main(*again.program);
     EXPECT_EQ(prompts(again.host), std::vector<std::string>{});
     expect_same_tables(t, again.program->tables);
     EXPECT_EQ(again.program->frmplants.List3.list_count(), t.plant_count());

@@ -1,9 +1,17 @@
-#include "ui/file_menu.h"
+#include "program/file_menu.h"
 
 #include "database/working_files.h"
 #include "platform/message_box.h"
 
-namespace ui {
+namespace program {
+
+void attach_file_menu(Program& p) {
+    ui::frmplants_form& w = p.frmplants;
+    w.cmdsaveallupdate.Click = [&p] { cmdsaveallupdate_Click(p); };
+    w.cmderase.Click = [&p] { cmderase_Click(p); };
+    w.cmdexit.Click = [&p] { cmdreturn_Click(p); };
+    w.cmdreturn.Click = [&p] { cmdreturn_Click(p); };
+}
 
 void cmdsaveallupdate_Click(Program& p) {
     platform::IoStatus failed = database::cmdsaveallupdate(p.folders.programdir, p.tables);
@@ -22,4 +30,4 @@ void cmdreturn_Click(Program& p) {
     if (answer == platform::vbOK) p.host.end();
 }
 
-}  // namespace ui
+}  // namespace program

@@ -4,6 +4,10 @@
 // of plant and unit, and the window models. Main (startup.h) fills it; every
 // handler reaches what it needs from here. A test creates a fresh one per
 // case on a scripted host.
+//
+// The program owns the windows. Each subsystem attaches its handlers to them
+// through one function, attach_<subsystem>(Program&), declared in its own
+// header of this folder and called by the constructor.
 
 #include <array>
 #include <cstdint>
@@ -20,8 +24,9 @@
 #include "platform/printer.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
+#include "ui/progress.h"
 
-namespace ui {
+namespace program {
 
 // The plant and unit picked in the main window. From start-up until the
 // first pick the plant is 1 and the unit 0.
@@ -48,7 +53,7 @@ struct StartupFolders {
                                                          std::string_view home);
 
 struct Program {
-    // Attaches the windows' handlers; the windows stay unloaded until Main.
+    // Attaches every subsystem's handlers; the windows stay unloaded until Main.
     Program(platform::Host& host, StartupFolders startup);
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -76,8 +81,10 @@ struct Program {
     // looked up, the test-run factors of each bin and the last bin's figures.
     factors::FactorState factor_state;
 
-    frmplants_form frmplants;
-    frmabout_form frmabout;
+    ui::frmplants_form frmplants;
+    ui::frmabout_form frmabout;
+    // The main window's progress display, for the long runs of every layer.
+    ui::ProgressDisplay progress{frmplants, host};
 };
 
-}  // namespace ui
+}  // namespace program

@@ -1,4 +1,4 @@
-#include "ui/startup.h"
+#include "program/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 namespace {
 
 using testsupport::TempDir;
-using uitest::SmallStart;
-using uitest::StartedProgram;
+using programtest::SmallStart;
+using programtest::StartedProgram;
 
 std::vector<std::string> items(const platform::ListBox& list) {
     std::vector<std::string> out;
@@ -44,7 +44,7 @@ TEST(Main, ShowsTheSplashTextsInOrderAtTheSixPointsWherePendingEventsRun) {
         points.push_back({s.p.frmabout.Label6.caption, s.p.frmabout.visible(), s.p.frmplants.visible(),
                           s.p.frmplants.List3.list_count(), s.p.frmplants.List4.list_count()});
     };
-    ui::Main(s.p);
+    program::Main(s.p);
 
     ASSERT_EQ(points.size(), 6u);
     const Point expected[] = {
@@ -75,7 +75,7 @@ TEST(Main, ShowsTheSplashTextsInOrderAtTheSixPointsWherePendingEventsRun) {
 
 TEST(Main, FillsTheFuelPlantCategoryStateAndRegionLists) {
     SmallStart s;
-    ui::Main(s.p);
+    program::Main(s.p);
     const ui::frmplants_form& w = s.p.frmplants;
 
     std::vector<std::string> fuels;
@@ -114,7 +114,7 @@ TEST(Main, FillsTheFuelPlantCategoryStateAndRegionLists) {
 
 TEST(Main, LeavesTheOptionsOfTheMainWindowAndTheFolders) {
     SmallStart s;
-    ui::Main(s.p);
+    program::Main(s.p);
     const database::Options& o = s.p.options;
     struct Row {
         int line;
@@ -137,6 +137,7 @@ TEST(Main, LeavesTheOptionsOfTheMainWindowAndTheFolders) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(row.value, row.expected);
     }
+    EXPECT_EQ(o.reportvariant, database::ReportVariant::full);
     EXPECT_EQ(s.p.folders.programdir, s.dir.folder());
     EXPECT_EQ(s.p.folders.datadir, s.dir.folder());
     EXPECT_EQ(s.p.statesdir, s.dir.folder());
@@ -150,12 +151,12 @@ TEST(Main, LeavesTheOptionsOfTheMainWindowAndTheFolders) {
 
 TEST(Main, ProgramFolderWithoutSeparatorGetsOneAndOnlyOne) {
     TempDir dir;
-    dir.write("states.prn", uitest::small_states);
+    dir.write("states.prn", programtest::small_states);
     StartedProgram without(dir.path().string());
-    ui::Main(*without.program);
+    program::Main(*without.program);
     EXPECT_EQ(without.program->folders.programdir, dir.folder());
     StartedProgram with(dir.folder());
-    ui::Main(*with.program);
+    program::Main(*with.program);
     EXPECT_EQ(with.program->folders.programdir, dir.folder());
 }
 
@@ -163,7 +164,7 @@ TEST(Main, ProgramFolderWithoutSeparatorGetsOneAndOnlyOne) {
 // and the whole Help notes menu.
 TEST(Main, AuthorLeavesOnlyTheUserMenuItems) {
     SmallStart s;
-    ui::Main(s.p);
+    program::Main(s.p);
     std::istringstream described(platform::describe(s.p.frmplants));
     std::string menus, line;
     while (std::getline(described, line)) {
@@ -214,16 +215,16 @@ TEST(Main, AuthorLeavesOnlyTheUserMenuItems) {
 
 TEST(Main, WritesNoWorkingFile) {
     SmallStart s;
-    std::string before = uitest::folder_listing(s.dir);
-    ui::Main(s.p);
-    EXPECT_EQ(uitest::folder_listing(s.dir), before);
+    std::string before = programtest::folder_listing(s.dir);
+    program::Main(s.p);
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);
 
     // A folder with states.prn alone starts with empty lists and stays as it was.
     TempDir bare;
-    bare.write("states.prn", uitest::small_states);
+    bare.write("states.prn", programtest::small_states);
     StartedProgram run(bare.folder());
-    ui::Main(*run.program);
-    EXPECT_EQ(uitest::folder_listing(bare), "states.prn 20 " + std::string(uitest::small_states) + "\n");
+    program::Main(*run.program);
+    EXPECT_EQ(programtest::folder_listing(bare), "states.prn 20 " + std::string(programtest::small_states) + "\n");
     EXPECT_EQ(run.program->frmplants.List3.list_count(), 0);
     EXPECT_EQ(run.program->frmplants.List4.list(0), padded("", 35));
     EXPECT_EQ(run.program->frmplants.List5.list_count(), 26);
@@ -235,7 +236,7 @@ TEST(Main, NamesAWorkingFileThatIsCutShortAndGoesOn) {
     // plant.dat with half a fourth record after its three whole ones.
     std::string plants = s.dir.read("plant.dat");
     s.dir.write("plant.dat", plants + plants.substr(0, 400));
-    ui::Main(s.p);
+    program::Main(s.p);
 
     EXPECT_TRUE(s.p.frmplants.visible());
     EXPECT_EQ(s.p.frmplants.List3.list_count(), 3);
@@ -253,8 +254,8 @@ TEST(Loadinitial, FindsStatesInAFallbackFolderAndKeepsItAsDatadir) {
     third.write("STATES.PRN", "AL   4\r\n");  // the name matches without regard to case
     second.write("elsewhere.prn", "AK  10\r\n");
     StartedProgram run(app.folder(), {first.folder(), second.folder(), third.folder(), "", ""});
-    ui::Main(*run.program);
-    const ui::Program& p = *run.program;
+    program::Main(*run.program);
+    const program::Program& p = *run.program;
 
     EXPECT_FALSE(run.host.ended());
     EXPECT_TRUE(p.frmplants.visible());
@@ -269,10 +270,10 @@ TEST(Loadinitial, FindsStatesInAFallbackFolderAndKeepsItAsDatadir) {
 
 TEST(Loadinitial, EndsTheProgramAfterTheSixthFailure) {
     TempDir app, a, b, c, d, e;
-    uitest::write_working_files(app, *uitest::small_tables());
+    programtest::write_working_files(app, *programtest::small_tables());
     StartedProgram run(app.folder(), {a.folder(), b.folder(), c.folder(), d.folder(), e.folder()});
-    ui::Main(*run.program);
-    const ui::Program& p = *run.program;
+    program::Main(*run.program);
+    const program::Program& p = *run.program;
 
     EXPECT_TRUE(run.host.ended());
     ASSERT_EQ(run.host.message_boxes.size(), 1u);
@@ -304,7 +305,7 @@ TEST(StateItem, FormsTheCodeAndTheRegionInTenCharacters) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
-        EXPECT_EQ(ui::state_item(row.record), row.item);
+        EXPECT_EQ(program::state_item(row.record), row.item);
     }
 }
 
@@ -317,7 +318,7 @@ TEST(StateItem, TheShippedStatesFileGivesFiftyThreeStatesWithRegions) {
     ASSERT_FALSE(shipped.empty());
     app.write("states.prn", shipped);
     StartedProgram run(app.folder());
-    ui::Main(*run.program);
+    program::Main(*run.program);
     const platform::ListBox& states = run.program->frmplants.List12;
     ASSERT_EQ(states.list_count(), 53);
     EXPECT_EQ(states.list(0), "AL   (  4)");
@@ -333,12 +334,12 @@ TEST(StateItem, TheShippedStatesFileGivesFiftyThreeStatesWithRegions) {
 }
 
 TEST(FallbackFolders, FollowTheLinuxOrder) {
-    EXPECT_EQ(ui::fallback_folders("/opt/q/build/program/", "/home/ann/work", "/home/ann"),
+    EXPECT_EQ(program::fallback_folders("/opt/q/build/program/", "/home/ann/work", "/home/ann"),
               (std::array<std::string, 5>{"/home/ann/work/", "/home/ann/.local/share/quentar/", "/usr/local/share/quentar/",
                                           "/usr/share/quentar/", "/opt/q/build/"}));
-    EXPECT_EQ(ui::fallback_folders("/program", "/", "")[1], "/");
-    EXPECT_EQ(ui::fallback_folders("/program", "/", "")[4], "/");
-    EXPECT_EQ(ui::fallback_folders("/", "/", "")[4], "/");
+    EXPECT_EQ(program::fallback_folders("/program", "/", "")[1], "/");
+    EXPECT_EQ(program::fallback_folders("/program", "/", "")[4], "/");
+    EXPECT_EQ(program::fallback_folders("/", "/", "")[4], "/");
 }
 
 }  // namespace

@@ -16,9 +16,12 @@
 #include <string>
 #include <string_view>
 
-#include "ui/program.h"
+#include "program/program.h"
 
-namespace ui {
+namespace program {
+
+// Attaches every command declared below to its menu item.
+void attach_imports(Program& program);
 
 // The status texts of the full update, in the order it shows them.
 inline constexpr std::string_view status_updating = "Please wait... updating working file....";
@@ -92,4 +95,4 @@ void cmdemissionfactorset_Click(Program& program);
 // drawing and leaves its error form in the report buffer.
 void cmdupdateconc_Click(Program& program);
 
-}  // namespace ui
+}  // namespace program

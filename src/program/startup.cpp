@@ -1,4 +1,4 @@
-#include "ui/startup.h"
+#include "program/startup.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,7 +14,7 @@
 #include "platform/strings.h"
 #include "platform/text_input.h"
 
-namespace ui {
+namespace program {
 namespace {
 
 using database::WorkingFile;
@@ -39,13 +39,13 @@ std::optional<std::string> read_states(std::string_view folder) {
 // hidden and the unit list stays empty. Picking a plant comes with the plant
 // and unit selection.
 void no_plant_picked(Program& p) {
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
     p.selection.selplant = 1;
     w.List3.visible = false;
     w.List14.visible = false;
     w.List14.clear();
     w.List14.height = 0;  // 280 twips for each unit of the plant
-    clearscr(w);
+    ui::clearscr(w);
 }
 
 // One message box for each working file that could not be loaded whole.
@@ -72,9 +72,14 @@ void report_lost_data(Program& p, const database::LoadReport& report) {
 
 }  // namespace
 
+void attach_startup(Program& p) {
+    p.frmplants.Load = [&p] { frmplants_Load(p); };
+    p.frmplants.Unload = [&p](int&) { p.host.end(); };
+}
+
 void Main(Program& p) {
     database::Options& o = p.options;
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
     database::LoadReport report;
     auto load = [&](WorkingFile file) { report.append(database::load_file(file, p.folders.programdir, p.tables)); };
 
@@ -148,7 +153,7 @@ void Main(Program& p) {
 
 void frmplants_Load(Program& p) {
     database::Options& o = p.options;
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
 
     author(w);
     o.eflogmean = 1;
@@ -175,7 +180,7 @@ void frmplants_Load(Program& p) {
     no_plant_picked(p);
 
     w.List8.clear();
-    clearscr(w);
+    ui::clearscr(w);
     for (const char* item : {"1990 data base", "1994 data base", "example data base", "2010 data base"})
         w.List8.add_item(item);
     w.List9.clear();
@@ -188,7 +193,7 @@ void frmplants_Load(Program& p) {
     w.List11.set_list_index(0);
 }
 
-void author(frmplants_form& w) {
+void author(ui::frmplants_form& w) {
     for (platform::MenuItem* m : {
              // File
              &w.cmdupdateall, &w.cmdupdateplant, &w.cmdreadhganalysis, &w.cmdfuelusageexport, &w.cmdotherfuel,
@@ -214,7 +219,7 @@ void author(frmplants_form& w) {
 
 void loadinitial(Program& p) {
     database::Options& o = p.options;
-    frmplants_form& w = p.frmplants;
+    ui::frmplants_form& w = p.frmplants;
 
     o.gasestimate = 0;
     o.gasestimateprev = o.gasestimate;
@@ -266,4 +271,4 @@ std::string state_item(std::string_view record) {
            ")";
 }
 
-}  // namespace ui
+}  // namespace program

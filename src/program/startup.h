@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "ui/main_window.h"
-#include "ui/program.h"
+#include "program/program.h"
 
-namespace ui {
+namespace program {
 
 // The splash texts of the start-up, in the order Main shows them; the last
 // is followed by the analysis row count as " 123".
@@ -20,6 +20,10 @@ inline constexpr std::string_view splash_unit_data = "Please wait... updating un
 inline constexpr std::string_view splash_plant_data = "Please wait... updating plant data....";
 inline constexpr std::string_view splash_hg_data = "Please wait... updating Hg measurement data....";
 inline constexpr std::string_view splash_hg_done = "Please wait... updated Hg measurement data....";
+
+// Attaches the main window's Load and Unload: Load runs frmplants_Load;
+// closing the main window ends the program at once, saving nothing.
+void attach_startup(Program& program);
 
 // The start procedure. Sets programdir to the application folder (with a
 // separator appended when missing) and datadir to the same, loads the 22
@@ -40,7 +44,7 @@ void frmplants_Load(Program& program);
 // Hides the 43 maintainer menu items, the button Command2 and the labels
 // Label5 and Label11; nothing shows them again (but the unit display shows
 // Label11).
-void author(frmplants_form& frmplants);
+void author(ui::frmplants_form& frmplants);
 
 // Sets the project options and their copies, hides Check1(1), shows datadir
 // in Label6(0), reads states.prn from datadir into the state list List12
@@ -58,4 +62,4 @@ void loadinitial(Program& program);
 // number "XX   (   *)".
 [[nodiscard]] std::string state_item(std::string_view record);
 
-}  // namespace ui
+}  // namespace program

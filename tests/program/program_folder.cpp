@@ -6,7 +6,7 @@
 
 #include "database/working_files.h"
 
-namespace uitest {
+namespace programtest {
 
 std::unique_ptr<database::Tables> small_tables() {
     auto t = std::make_unique<database::Tables>();
@@ -37,7 +37,7 @@ void write_working_files(const testsupport::TempDir& folder, const database::Tab
 StartedProgram::StartedProgram(const std::string& application, std::array<std::string, 5> fallbacks) {
     for (std::string& f : fallbacks)
         if (f.empty()) f = "/nonexistent-quentar-folder/";
-    program = std::make_unique<ui::Program>(host, ui::StartupFolders{application, fallbacks});
+    program = std::make_unique<program::Program>(host, program::StartupFolders{application, fallbacks});
 }
 
 SmallStart::SmallStart() {
@@ -56,4 +56,4 @@ std::string folder_listing(const testsupport::TempDir& folder) {
     return out;
 }
 
-}  // namespace uitest
+}  // namespace programtest
