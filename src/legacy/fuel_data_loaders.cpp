@@ -67,13 +67,13 @@ CombustionValue transcombfile(CompoundRegistry& registry, platform::ListBox& Lis
 
 database::ImportResult coalfileload(CompoundRegistry& registry, platform::ListBox& List1,
                                     ConcentrationRanges& concrange, const std::string& file, int nk,
-                                    platform::Host& host, database::ErrorLog& log) {
+                                    platform::Progress& progress, database::ErrorLog& log) {
     database::ImportResult result;
     const auto lines = database::read_export(file, log, result);
     if (!lines) return result;
     const int s = fuel_slot(nk);
     for (int c = 1; c <= reset_compounds; ++c) concrange(c, s, 0) = reset_lowest;
-    host.do_events();
+    progress.do_events();
 
     std::vector<std::vector<double>> conclist(compound_limit + 1);
     each_data_line(*lines, file, result, log, [&](const std::string& line, int file_line) {

@@ -15,6 +15,7 @@
 #include "legacy/compound_registry.h"
 #include "platform/common_dialog.h"
 #include "platform/host.h"
+#include "platform/progress.h"
 #include "platform/list_box.h"
 
 namespace legacy {
@@ -55,10 +56,11 @@ struct CombustionValue {
 // positive value below a compound's lowest lowers it and every value above
 // its highest raises it. At most 30 values of one compound are taken from
 // one file; a further one is left out with an error-log line. Lets the
-// window system run before it reads. An unreadable file changes nothing.
+// window system run before it reads the lines. An unreadable file changes
+// nothing.
 [[nodiscard]] database::ImportResult coalfileload(CompoundRegistry& registry, platform::ListBox& List1,
                                                   ConcentrationRanges& concrange, const std::string& file, int nk,
-                                                  platform::Host& host, database::ErrorLog& log);
+                                                  platform::Progress& progress, database::ErrorLog& log);
 
 // "update oil data" once a file is chosen: every data line goes through
 // transloilc with fuel code 49, so it registers names and stores no

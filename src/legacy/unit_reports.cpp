@@ -19,18 +19,19 @@ void titles_so_far(database::ReportBuffer& report) { close_title_block(report); 
 }  // namespace
 
 void cmdoverall(database::ReportBuffer& report, const database::Tables& tables, int compound_count,
-                const ProgressValue& progress, database::ErrorLog& log) {
+                platform::Progress& progress, database::ErrorLog& log) {
     open_untitled_report(report);
     report.addline("INDIVIDUAL MERCURY ESTIMATES BY MONTHS");
     report.addline("");
     report.addline("    PLANT               UNIT      month fuel type   COAL         MERCURY        emissions");
     report.addline("_________________________________                   (tons)        (ppmw)          (gm)");
     report.addline("");
+    progress.caption(overall_caption);
     for (int p = 1; p <= last_plant; ++p) {
-        if (compound_count <= 0) progress(100.0 * p / last_plant);
+        if (compound_count <= 0) progress.set(100.0 * p / last_plant);
         const database::idplantrec& plant = tables.idplant(p);
         for (int j = 1; j <= last_place; ++j) {
-            if (compound_count > 0) progress(100.0 * j / compound_count);
+            if (compound_count > 0) progress.set(100.0 * j / compound_count);
             const int u = plant.units[static_cast<std::size_t>(j)];
             if (u <= 0) continue;
             if (!tables.unitc.in_bounds(u)) {

@@ -4,7 +4,6 @@
 // description forms and the default data base of field definitions. Each
 // writes the report buffer up to its end marker; the caller shows the viewer.
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,22 +12,20 @@
 #include "database/report_buffer.h"
 #include "database/tables.h"
 #include "legacy/options_lines.h"
+#include "platform/progress.h"
 
 namespace legacy {
-
-// Receives the progress bar's value (0 to 100) during a long report.
-using ProgressValue = std::function<void(double)>;
 
 inline constexpr std::string_view overall_caption = "calculating for compounds";
 
 // "details of plants by month": for plants 1 to 100, unit places 1 to 21,
 // months 4 to 6 and fuel slots 1 to 4, a line for each slot with a burn
-// above 0. The progress value is 100 x the unit place / the number of
-// compounds; with no compounds it moves once per plant instead (the plant's
-// share of the 100 plants). A unit number outside the unit table is left
-// out with an error-log line.
+// above 0. The progress display shows "calculating for compounds" with the
+// bar at 100 x the unit place / the number of compounds; with no compounds
+// it moves once per plant instead (the plant's share of the 100 plants). A
+// unit number outside the unit table is left out with an error-log line.
 void cmdoverall(database::ReportBuffer& report, const database::Tables& tables, int compound_count,
-                const ProgressValue& progress, database::ErrorLog& log);
+                platform::Progress& progress, database::ErrorLog& log);
 
 // "Plants specs report": the title, the option lines, the column heading,
 // and a blank line for each entry of the plant list.

@@ -19,10 +19,11 @@ struct Loaders {
     legacy::CompoundRegistry registry;
     legacy::ConcentrationRanges concrange;
     platform::ScriptedHost host;
+    platform::ScriptedProgress progress{host};
     database::ErrorLog log{dir.folder()};
     Loaders() { registry.programdir = dir.folder(); }
     database::ImportResult coal(std::string_view fixture, int nk) {
-        return legacy::coalfileload(registry, form.List1, concrange, legacytest::fixture_path(fixture), nk, host, log);
+        return legacy::coalfileload(registry, form.List1, concrange, legacytest::fixture_path(fixture), nk, progress, log);
     }
 };
 
@@ -69,7 +70,7 @@ TEST(Coalfileload, AtMostThirtyValuesOfOneCompoundPerFile) {
     }
     l.dir.write("many.PRN", file);
     const database::ImportResult result =
-        legacy::coalfileload(l.registry, l.form.List1, l.concrange, l.dir.folder() + "many.PRN", 50, l.host, l.log);
+        legacy::coalfileload(l.registry, l.form.List1, l.concrange, l.dir.folder() + "many.PRN", 50, l.progress, l.log);
     EXPECT_EQ(result.stored, 30);
     EXPECT_EQ(l.concrange(1, 0, 1), 130);
     EXPECT_EQ(l.log.lines(), (std::vector<std::string>{"skipped line 32 of " + l.dir.folder() +
@@ -79,7 +80,7 @@ TEST(Coalfileload, AtMostThirtyValuesOfOneCompoundPerFile) {
 TEST(Coalfileload, UnreadableFileChangesNothing) {
     Loaders l;
     const database::ImportResult result =
-        legacy::coalfileload(l.registry, l.form.List1, l.concrange, l.dir.folder() + "none.PRN", 50, l.host, l.log);
+        legacy::coalfileload(l.registry, l.form.List1, l.concrange, l.dir.folder() + "none.PRN", 50, l.progress, l.log);
     EXPECT_TRUE(result.file_error);
     EXPECT_EQ(l.concrange(1, 0, 0), 0);  // not reseeded
     EXPECT_EQ(l.host.do_events_count, 0);

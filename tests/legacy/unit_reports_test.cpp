@@ -13,6 +13,17 @@ namespace {
 
 using legacytest::Bytes;
 
+// Keeps the caption and every value the bar is set to.
+class RecordedProgress : public platform::Progress {
+public:
+    std::vector<std::string> captions;
+    std::vector<double> values;
+    void caption(std::string_view text) override { captions.emplace_back(text); }
+    void set(double value) override { values.push_back(value); }
+    void done() override {}
+    void do_events() override {}
+};
+
 const std::string overall_heading =
     "\nINDIVIDUAL MERCURY ESTIMATES BY MONTHS\n\n"
     "    PLANT               UNIT      month fuel type   COAL         MERCURY        emissions\n"
@@ -36,8 +47,8 @@ TEST(Cmdoverall, ListsTheBurnOfMonthsFourToSix) {
     tables->unitcoal(12, 6).burn[4] = 2.5f;
 
     database::ReportBuffer report;
-    std::vector<double> progress;
-    legacy::cmdoverall(report, *tables, 0, [&](double v) { progress.push_back(v); }, log);
+    RecordedProgress progress;
+    legacy::cmdoverall(report, *tables, 0, progress, log);
     // A fuel code of 0 in "###" shows no digit.
     EXPECT_EQ(report.to_text(), "09\n" + overall_heading +
                                     " 7  PF0007              BOILER-1 LON   5    102  1000.     .1        100.\n"
@@ -46,14 +57,15 @@ TEST(Cmdoverall, ListsTheBurnOfMonthsFourToSix) {
     EXPECT_EQ(log.lines(), (std::vector<std::string>{
                                "details of plants by month: plant 7 unit 3000 is outside the unit table"}));
     // With no compounds the progress moves once per plant.
-    ASSERT_EQ(progress.size(), 100u);
-    EXPECT_EQ(progress[6], 7);
-    EXPECT_EQ(progress.back(), 100);
+    EXPECT_EQ(progress.captions, (std::vector<std::string>{"calculating for compounds"}));
+    ASSERT_EQ(progress.values.size(), 100u);
+    EXPECT_EQ(progress.values[6], 7);
+    EXPECT_EQ(progress.values.back(), 100);
 
-    progress.clear();
-    legacy::cmdoverall(report, *tables, 3, [&](double v) { progress.push_back(v); }, log);
-    ASSERT_EQ(progress.size(), 2100u);
-    EXPECT_DOUBLE_EQ(progress[20], 700);  // unit place 21 of 3 compounds
+    RecordedProgress per_unit;
+    legacy::cmdoverall(report, *tables, 3, per_unit, log);
+    ASSERT_EQ(per_unit.values.size(), 2100u);
+    EXPECT_DOUBLE_EQ(per_unit.values[20], 700);  // unit place 21 of 3 compounds
 }
 
 TEST(Cmdplantspecs, OptionLinesHeadingAndABlankLinePerPlant) {
