@@ -4,6 +4,7 @@
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
+#include "program/legacy_menus.h"
 #include "program/project_options.h"
 #include "program/startup.h"
 
@@ -34,6 +35,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_legacy(*this);
     // The other menu items, the plant and unit choice, the search, the area
     // frame and the option frames get their handlers with their features.
 }

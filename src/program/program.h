@@ -20,6 +20,7 @@
 #include "database/report_buffer.h"
 #include "database/tables.h"
 #include "factors/bins.h"
+#include "legacy/legacy_state.h"
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "ui/about_box.h"
@@ -59,7 +60,7 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &legacy.frmedit}; }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -85,6 +86,8 @@ struct Program {
     ui::frmabout_form frmabout;
     // The main window's progress display, for the long runs of every layer.
     ui::ProgressDisplay progress{frmplants, host};
+    // The hidden compound and data-set features, with the record editor's window.
+    legacy::LegacyState legacy;
 };
 
 }  // namespace program
