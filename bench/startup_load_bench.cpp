@@ -81,8 +81,8 @@ std::unique_ptr<Tables> full_size() {
     for (int k = 1; k <= 1000; ++k) t->coalsupply(k).name1 = "SUPPLIER " + std::to_string(k);
     t->set_test_count(400);
     for (int k = 1; k <= 400; ++k) t->test(k).testsite = "SITE " + std::to_string(k);
-    for (int e = 0; e <= 300; ++e) t->binindex(e).efactor = 0.5f;
-    for (int i = 1; i <= 30; ++i)
+    for (int e = 0; e <= kBinRows; ++e) t->binindex(e).efactor = 0.5f;
+    for (int i = 1; i <= kCategories; ++i)
         for (int j = 0; j <= 2; ++j) t->emfactor(i, j).efname = "CATEGORY " + std::to_string(i);
     for (int k = 1; k <= 250; ++k) {
         t->boilers(k) = "BOILER " + std::to_string(k);

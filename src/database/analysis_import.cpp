@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "platform/strings.h"
 
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kHeaderLines = 1;
 constexpr int kColumns = 19;
-constexpr int kMaxRows = decltype(Tables::meas)::upper[0];
 constexpr std::array<std::string_view, 4> kFiles = {"hg1Qdatashort.txt", "hg2Qdatashort.txt", "hg3Qdatashort.txt",
                                                     "hg4Qdatashort.txt"};
 
@@ -42,7 +42,8 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         const double col16 = check.number(16);
         const double mercury = check.number(17);
         const double col19 = check.number(19);
-        if (check.ok() && n >= kMaxRows) check.fail("the analysis table is full (55000 rows)");
+        if (check.ok() && n >= kAnalyses)
+            check.fail("the analysis table is full (" + std::to_string(kAnalyses) + " rows)");
         if (!check.ok()) {
             skip_line(result, log, path, file_line, check.problem());
             continue;
@@ -80,7 +81,7 @@ AnalysisImportResult cmdreadhganalysis(Tables& tables, RegistryState& registry, 
         result.quarters[q] = processHg(tables, registry, export_path(datadir, kFiles[q]), log, progress);
     result.rows = tables.meas_count();
     // Rows an earlier import left above the new count are cleared.
-    for (int r = result.rows + 1; r <= decltype(tables.meas)::upper[0]; ++r) tables.meas(r) = {};
+    for (int r = result.rows + 1; r <= kAnalyses; ++r) tables.meas(r) = {};
     return result;
 }
 

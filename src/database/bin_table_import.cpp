@@ -11,8 +11,6 @@ namespace database {
 
 namespace {
 
-constexpr int kRows = decltype(Tables::binindex)::upper[0];
-constexpr int kSuppliers = decltype(Tables::coalsupply)::upper[0];
 constexpr int kInteger = 32767;
 
 // What became of one data line.
@@ -52,7 +50,7 @@ bool blank(const SplitLine& f) { return f.columns == 0; }
 // A bin number column: 0 or less passes the line over, above 300 is a problem.
 int bin_number(FieldCheck& check, int column) {
     int b = check.whole(column, INT_MIN, INT_MAX);
-    if (check.ok() && b > kRows) check.fail("bin " + std::to_string(b) + " is above 300");
+    if (check.ok() && b > kBinRows) check.fail("bin " + std::to_string(b) + " is above " + std::to_string(kBinRows));
     return b;
 }
 
@@ -70,7 +68,7 @@ ImportResult read_efsummary(Tables& t, const std::string& path, ErrorLog& log) {
 }
 
 ImportResult read_translation(Tables& t, const std::string& path, ErrorLog& log) {
-    for (int j = 1; j <= kRows; ++j) {
+    for (int j = 1; j <= kBinRows; ++j) {
         auto& row = t.binindex(j);
         row.testname.clear();
         row.testcode = 0;
@@ -85,7 +83,7 @@ ImportResult read_translation(Tables& t, const std::string& path, ErrorLog& log)
         const int unit = check.whole(4, -kInteger - 1, kInteger);
         const int line = check.whole(5, 0, 255);
         const int fuel = check.whole(7, -kInteger - 1, kInteger);
-        if (check.ok() && j > kRows) check.fail("the translation rows are full (300 rows)");
+        if (check.ok() && j > kBinRows) check.fail("the translation rows are full (" + std::to_string(kBinRows) + " rows)");
         if (!check.ok()) return left_out(check.problem());
         auto& row = t.binindex(j);
         row.testname = f[1];
@@ -98,7 +96,7 @@ ImportResult read_translation(Tables& t, const std::string& path, ErrorLog& log)
 }
 
 ImportResult read_translation2(Tables& t, const std::string& path, ErrorLog& log) {
-    for (int j = 1; j <= kRows; ++j) {
+    for (int j = 1; j <= kBinRows; ++j) {
         auto& row = t.binindex(j);
         row.unitcode = 0;
         row.unitfuel = 0;
@@ -114,7 +112,7 @@ ImportResult read_translation2(Tables& t, const std::string& path, ErrorLog& log
         const int boiler = check.whole(21, 0, 255);
         const int pm = check.whole(22, 0, 255);
         const int so2 = check.whole(23, 0, 255);
-        if (check.ok() && j > kRows) check.fail("the unit-configuration rows are full (300 rows)");
+        if (check.ok() && j > kBinRows) check.fail("the unit-configuration rows are full (" + std::to_string(kBinRows) + " rows)");
         if (!check.ok()) return left_out(check.problem());
         t.binindex(c).Code = f[2];
         auto& row = t.binindex(j);
@@ -154,7 +152,7 @@ ImportResult read_bin_factors(Tables& tables, const std::string& path, ErrorLog&
         if (!check.ok()) return left_out(check.problem());
         if (b <= 0) return passed_over();
         tables.binindex(b).efactor = static_cast<float>(factor);
-        for (int i = 1; i <= kRows; ++i)
+        for (int i = 1; i <= kBinRows; ++i)
             if (tables.binindex(i).testcode == b) tables.binindex(i).testline = 2;
         return stored();
     });
@@ -180,7 +178,7 @@ SupplierLoadResult cmdloadsupplier(Tables& tables, std::string_view appdir, Erro
         s.ash = static_cast<float>(check.number(7));
         s.mercury = static_cast<float>(check.number(8));
         s.chlorine = static_cast<float>(check.number(9));
-        if (check.ok() && n >= kSuppliers) check.fail("the supplier table is full (2000 suppliers)");
+        if (check.ok() && n >= kSuppliers) check.fail("the supplier table is full (" + std::to_string(kSuppliers) + " suppliers)");
         if (!check.ok()) return left_out(check.problem());
         s.name1 = f[1];
         s.name2 = f[2];

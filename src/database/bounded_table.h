@@ -4,6 +4,9 @@
 // text fields NUL). Data read from files or exports decides many indexes, so
 // callers test `in_bounds` before they index with such a value; indexing out
 // of bounds throws std::out_of_range instead of touching foreign memory.
+// A writer that meets such an index in a record (a report line for a unit
+// whose plant number lies outside the plant table) looks the element up with
+// `find` and skips the record with an error-log line instead.
 
 #include <algorithm>
 #include <array>
@@ -49,6 +52,19 @@ public:
         requires(sizeof...(I) == rank)
     [[nodiscard]] const T& operator()(I... index) const {
         return items_[position(index...)];
+    }
+
+    // The element at the index, or nullptr when an index lies outside its
+    // bounds.
+    template <std::integral... I>
+        requires(sizeof...(I) == rank)
+    [[nodiscard]] T* find(I... index) {
+        return in_bounds(index...) ? &items_[position(index...)] : nullptr;
+    }
+    template <std::integral... I>
+        requires(sizeof...(I) == rank)
+    [[nodiscard]] const T* find(I... index) const {
+        return in_bounds(index...) ? &items_[position(index...)] : nullptr;
     }
 
     // Puts every element back to its start value.

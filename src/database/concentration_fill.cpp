@@ -15,11 +15,12 @@ namespace database {
 
 namespace {
 
-constexpr int kPlants = decltype(Tables::plant)::upper[0];
-constexpr int kUnits = decltype(Tables::unitc)::upper[0];
-constexpr int kPlaces = 35;
-constexpr int kPlantSlots = 10;
 constexpr int kAnalysisSlots = 4;
+// An annual mean fills a slot only when it exceeds this. The mean is a
+// single, and for every single the comparison with the single nearest
+// 0.0001 answers as the one with 0.0001 itself; the boundary is then a value
+// a mean can hold, so "exceeds" and "at least" part at it.
+constexpr float kLeastFillMean = 0.0001f;
 
 // The analyses of one plant and month for one fuel code.
 struct AnalysisSlot {
@@ -31,7 +32,7 @@ struct AnalysisSlot {
 // Working table of (plant, month, analysis slot).
 class Collected {
 public:
-    Collected() : slots_(static_cast<std::size_t>((kPlants + 1) * 13 * kAnalysisSlots)) {}
+    Collected() : slots_(static_cast<std::size_t>((kPlants + 1) * (kMonths + 1) * kAnalysisSlots)) {}
     AnalysisSlot& at(int p, int m, int i) {
         return slots_[static_cast<std::size_t>((p * 13 + m) * kAnalysisSlots + (i - 1))];
     }
@@ -48,19 +49,9 @@ struct Unmatched {
 
 std::string num(int n) { return platform::str(static_cast<std::int16_t>(n)); }
 
-// Calls f(u) for every unit number u in the places 1 to 35 of plant p.
-template <class F>
-void for_each_unit(const Tables& t, int p, F f) {
-    for (std::size_t k = 1; k <= kPlaces; ++k) {
-        const int u = t.idplant(p).units[k];
-        if (u > 0 && u <= kUnits) f(u);
-    }
-}
-
 void write_report(const Tables& t, ReportBuffer& report, const std::vector<int>& part1,
                   const std::vector<Unmatched>& part2) {
-    report.start_report(0);
-    report.linecount = 1;
+    report.start_after_empty_line();
     report.addline("Error form for mercury concentration data");
     report.addline("____part 1 more than 4 fuel types reported in month__________________");
     report.addline("");
@@ -150,7 +141,7 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
     // 2. Reset the plant fuel slots, the annual means (month 0) included.
     for (int p = 1; p <= kPlants; ++p) {
         auto& plant = t.plant(p);
-        for (std::size_t j = 1; j <= kPlantSlots; ++j) plant.fuelno[j] = 0;
+        for (std::size_t j = 1; j <= kPlantFuelSlots; ++j) plant.fuelno[j] = 0;
         for (auto& month : plant.mercury) month.fill(0);
     }
 
@@ -164,15 +155,15 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
                 const float mean = static_cast<float>(slot.sum / slot.n);
                 const std::int16_t c = slot.code;
                 std::size_t j = 1;
-                while (j <= kPlantSlots && plant.fuelno[j] != c && plant.fuelno[j] != 0) ++j;
-                if (j <= kPlantSlots) {
+                while (j <= kPlantFuelSlots && plant.fuelno[j] != c && plant.fuelno[j] != 0) ++j;
+                if (j <= kPlantFuelSlots) {
                     plant.fuelno[j] = c;
                     plant.mercury[static_cast<std::size_t>(m)][j] = mean;
                 } else {
                     plant.mercury[static_cast<std::size_t>(m)][0] = mean;
                 }
                 bool matched = false;
-                for_each_unit(t, p, [&](int u) {
+                for_each_unit(t, p, [&](int, int u) {
                     auto& month = t.unitcoal(u, m);
                     for (std::size_t s = 1; s <= 4; ++s)
                         if (month.fuel[s] == c) {
@@ -188,7 +179,7 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
     // 4. Annual means: the mean of the months with a mean above 0.
     for (int p = 1; p <= kPlants; ++p) {
         auto& plant = t.plant(p);
-        for (std::size_t j = 1; j <= kPlantSlots; ++j) {
+        for (std::size_t j = 1; j <= kPlantFuelSlots; ++j) {
             if (plant.fuelno[j] <= 0) continue;
             double sum = 0;
             int months = 0;
@@ -204,19 +195,19 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
     // 5. Fill the slots without an analysis with the annual mean.
     for (int p = 1; p <= kPlants; ++p) {
         const auto& plant = t.plant(p);
-        for_each_unit(t, p, [&](int u) {
+        for_each_unit(t, p, [&](int, int u) {
             for (int m = 1; m <= 12; ++m) {
                 auto& month = t.unitcoal(u, m);
                 for (std::size_t s = 1; s <= 4; ++s) {
                     const std::int16_t c = month.fuel[s];
                     if (c <= 0) continue;
                     float a = 0;
-                    for (std::size_t j = 1; j <= kPlantSlots; ++j)
+                    for (std::size_t j = 1; j <= kPlantFuelSlots; ++j)
                         if (plant.fuelno[j] == c) {
                             a = plant.mercury[0][j];
                             break;
                         }
-                    if (static_cast<double>(a) > 0.0001 && month.conc[s] == 0) {
+                    if (a > kLeastFillMean && month.conc[s] == 0) {
                         month.conc[s] = a;
                         month.count[s] = -1;
                         ++result.filled;

@@ -8,10 +8,6 @@ namespace database {
 
 namespace {
 
-constexpr int kUnitPlaces = 35;  // a plant has at most 35 units
-constexpr int kFuels = 100;
-constexpr int kCategories = 30;
-
 // A cleaned name cut to a field's width, as the field would store it; a cut
 // that ends in blanks is trimmed so that the stored name is found again.
 std::string cut_to(const std::string& name, std::size_t width) {
@@ -38,17 +34,14 @@ int plant_code(const Tables& t, const std::string& name) {
 }
 
 int unit_place(const Tables& t, const RegistryState& state, const std::string& name) {
-    if (!t.idplant.in_bounds(state.curplant)) return 0;
     const std::string key = cut_to(name, 25);
-    const auto& units = t.idplant(state.curplant).units;
     // Every place of the plant takes part; a place without a unit is no
     // match (it would name element 0, which holds the unit count).
-    for (int k = 1; k <= kUnitPlaces; ++k) {
-        const int u = units[static_cast<std::size_t>(k)];
-        if (u <= 0 || !t.unitc.in_bounds(u)) continue;
-        if (platform::ucase(platform::trim(t.unitc(u).boilerid.view())) == key) return k;
-    }
-    return 0;
+    int found = 0;
+    for_each_unit(t, state.curplant, [&](int k, int u) {
+        if (found == 0 && platform::ucase(platform::trim(t.unitc(u).boilerid.view())) == key) found = k;
+    });
+    return found;
 }
 
 int fuel_code(Tables& t, const std::string& name) {
@@ -130,10 +123,10 @@ int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::stri
         case CodeKind::pfcode: return plant_code(tables, name);
         case CodeKind::boiler_ID: return unit_place(tables, state, name);
         case CodeKind::fuel: return fuel_code(tables, name);
-        case CodeKind::boilers: return list_code(tables.boilers, 300, name);
-        case CodeKind::pms: return list_code(tables.pms, 300, name);
-        case CodeKind::scrubs: return list_code(tables.scrubs, 300, name);
-        case CodeKind::noxs: return list_code(tables.noxs, 400, name);
+        case CodeKind::boilers: return list_code(tables.boilers, kReportedNames, name);
+        case CodeKind::pms: return list_code(tables.pms, kReportedNames, name);
+        case CodeKind::scrubs: return list_code(tables.scrubs, kReportedNames, name);
+        case CodeKind::noxs: return list_code(tables.noxs, kReportedNoxNames, name);
         case CodeKind::boiler: return category_code(tables, state, 0, name);
         case CodeKind::so2: return category_code(tables, state, 1, name);
         case CodeKind::pm: return category_code(tables, state, 2, name);

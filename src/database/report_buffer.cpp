@@ -41,10 +41,24 @@ void expand_column_directive(std::string& line) {
 
 void ReportBuffer::erase() { reportlines.assign(1, std::string()); }
 
-void ReportBuffer::start_report(int title_lines) {
+void ReportBuffer::start_untitled() {
     erase();
     linecount = 0;
+}
+
+void ReportBuffer::start_after_empty_line() {
+    start_untitled();
+    linecount = 1;
+}
+
+void ReportBuffer::start_titled(int title_lines) {
+    start_untitled();
     if (title_lines > 0) reportlines[0] = std::string(1, entry_char(title_lines));
+}
+
+void ReportBuffer::start_with_title_block(int title_lines) {
+    start_titled(title_lines);
+    linecount = std::max(title_lines, 0);
 }
 
 void ReportBuffer::addline(std::string& line) {

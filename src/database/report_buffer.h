@@ -33,10 +33,22 @@ struct ReportBuffer {
 
     // Makes every line empty, the page index included; linecount stays.
     void erase();
-    // Erases the lines, sets linecount to 0 and the page index to the one
-    // character of H title lines (left empty for 0). The writer then appends
-    // its titles through addline, or stores them and sets linecount to H.
-    void start_report(int title_lines);
+    // The ways a report opens. Each replaces the report the buffer held: every
+    // line is erased, the page index included, and linecount is set anew.
+    //
+    // No title lines: the first line appended is line 1 (the bin listings).
+    void start_untitled();
+    // No title lines, and line 1 stays empty: the first line appended is
+    // line 2. The data-check error forms open so, which puts a blank line at
+    // the top of their first screen page.
+    void start_after_empty_line();
+    // H title lines, which the writer appends next through addline; the
+    // viewer repeats them at the top of every screen page.
+    void start_titled(int title_lines);
+    // H title lines held in lines 1 to H, empty until the writer stores them
+    // through set_line (or leaves them empty); the first line appended is
+    // line H + 1.
+    void start_with_title_block(int title_lines);
 
     // Appends one line:
     // - a line containing "@NEW PAGE" (so also "@NEW PAGEL") is a page break:

@@ -11,14 +11,14 @@ namespace database {
 // The 50-character name of unit u's plant; blanks when the unit's plant
 // number lies outside the plant table.
 [[nodiscard]] inline std::string unit_plant_name(const Tables& t, int u) {
-    const int p = t.idunit(u).plantno;
-    return t.plant.in_bounds(p) ? t.plant(p).name.str() : std::string(50, ' ');
+    const plantrec* plant = t.plant.find(t.idunit(u).plantno);
+    return plant != nullptr ? plant->name.str() : std::string(50, ' ');
 }
 
 // The 20-character plant code of unit u's plant; blanks likewise.
 [[nodiscard]] inline std::string unit_plant_code(const Tables& t, int u) {
-    const int p = t.idunit(u).plantno;
-    return t.idplant.in_bounds(p) ? t.idplant(p).pfcode.str() : std::string(20, ' ');
+    const idplantrec* plant = t.idplant.find(t.idunit(u).plantno);
+    return plant != nullptr ? plant->pfcode.str() : std::string(20, ' ');
 }
 
 }  // namespace database

@@ -21,6 +21,29 @@ using Single = float;          // 32-bit IEEE single
 template <std::size_t N>
 using Text = platform::FixedText<N>;
 
+// The bounds of the unit database: the last element of each table. Element 0
+// of a table holds its count or is left unused, so these are also the most
+// records a table holds. Code that loops over a table or checks an index
+// names the bound here (or asks the table through in_bounds or find).
+inline constexpr int kFuels = 100;          // fuel names
+inline constexpr int kPlantCodes = 1500;    // plant identification
+inline constexpr int kUnits = 2000;         // units (characteristics, identification, fuel use)
+inline constexpr int kPlants = 500;
+inline constexpr int kOwners = 500;
+inline constexpr int kOperators = 500;
+inline constexpr int kAnalyses = 55000;     // fuel mercury analyses
+inline constexpr int kSuppliers = 2000;     // coal suppliers
+inline constexpr int kBinRows = 300;        // bins, translation and unit-configuration rows
+inline constexpr int kTestRuns = 500;
+inline constexpr int kCategories = 30;      // emfactor categories of each group
+inline constexpr int kFuelNumbers = 11;     // fuel numbers of the fuel-class factors
+inline constexpr int kCoalClasses = 20;     // coal-property classes of emfactorfs
+inline constexpr int kReportedNames = 300;  // reported boiler, particulate and SO2 control names
+inline constexpr int kReportedNoxNames = 400;
+inline constexpr int kUnitPlaces = 35;      // units of one plant, idplantrec::units(1 to 35)
+inline constexpr int kPlantFuelSlots = 10;  // plantrec::fuelno(1 to 10)
+inline constexpr int kMonths = 12;
+
 // Fuel names, indexed by fuel number.
 struct idfuelrec {
     Byte fuelindex = 0;  // the element's own index; never read
@@ -33,7 +56,7 @@ struct idfuelrec {
 struct idplantrec {
     Text<20> pfcode;
     Text<20> name;
-    std::array<Integer, 36> units{};
+    std::array<Integer, kUnitPlaces + 1> units{};
     friend bool operator==(const idplantrec&, const idplantrec&) = default;
 };
 
@@ -93,8 +116,8 @@ struct plantrec {
     Text<12> mail6;
     Text<10> latitude;
     Text<10> longitude;
-    std::array<std::array<Single, 11>, 13> mercury{};  // [month 0..12][slot 0..10]
-    std::array<Integer, 11> fuelno{};
+    std::array<std::array<Single, kPlantFuelSlots + 1>, kMonths + 1> mercury{};  // [month 0..12][slot 0..10]
+    std::array<Integer, kPlantFuelSlots + 1> fuelno{};
     friend bool operator==(const plantrec&, const plantrec&) = default;
 };
 
@@ -271,25 +294,25 @@ using NameList = BoundedTable<std::string, Upper>;
 // table's bounds (0 to the last element), so a loop up to a count never leaves
 // its table; a writer stores the count in the form the working files keep.
 struct Tables {
-    BoundedTable<idfuelrec, 100> idfuel;
-    BoundedTable<idplantrec, 1500> idplant;
-    BoundedTable<idunitrec, 2000> idunit;
-    BoundedTable<unitcrec, 2000> unitc;
-    BoundedTable<plantrec, 500> plant;
-    BoundedTable<ownerrec, 500> owner;
-    BoundedTable<operatorrec, 500> operator_;
-    BoundedTable<measrec, 55000> meas;
-    BoundedTable<unitcoalrec, 2000, 12> unitcoal;     // (unit, month)
-    BoundedTable<coalsupplyrec, 2000> coalsupply;
-    BoundedTable<binindexrec, 300> binindex;
-    BoundedTable<testrec, 500> test;
-    BoundedTable<emfactorrec, 30, 2> emfactor;        // (category, group)
-    BoundedTable<emfactorrec, 11, 30> emfactorf;      // (fuel number, boiler/NOx category)
-    BoundedTable<emfactorrec, 11, 20> emfactorfs;     // (fuel number, coal-property class)
-    NameList<300> boilers;
-    NameList<300> pms;
-    NameList<300> scrubs;
-    NameList<400> noxs;
+    BoundedTable<idfuelrec, kFuels> idfuel;
+    BoundedTable<idplantrec, kPlantCodes> idplant;
+    BoundedTable<idunitrec, kUnits> idunit;
+    BoundedTable<unitcrec, kUnits> unitc;
+    BoundedTable<plantrec, kPlants> plant;
+    BoundedTable<ownerrec, kOwners> owner;
+    BoundedTable<operatorrec, kOperators> operator_;
+    BoundedTable<measrec, kAnalyses> meas;
+    BoundedTable<unitcoalrec, kUnits, kMonths> unitcoal;  // (unit, month)
+    BoundedTable<coalsupplyrec, kSuppliers> coalsupply;
+    BoundedTable<binindexrec, kBinRows> binindex;
+    BoundedTable<testrec, kTestRuns> test;
+    BoundedTable<emfactorrec, kCategories, 2> emfactor;              // (category, group)
+    BoundedTable<emfactorrec, kFuelNumbers, kCategories> emfactorf;  // (fuel number, boiler/NOx category)
+    BoundedTable<emfactorrec, kFuelNumbers, kCoalClasses> emfactorfs;  // (fuel number, coal-property class)
+    NameList<kReportedNames> boilers;
+    NameList<kReportedNames> pms;
+    NameList<kReportedNames> scrubs;
+    NameList<kReportedNoxNames> noxs;
     BoundedTable<Integer, 50, 25, 17, 12, 4> bincount;  // (fuel slot, boiler, particulate, SO2, plane)
     BoundedTable<Single, 50, 25, 17, 12> binmercury;    // (fuel slot, boiler, particulate, SO2)
     BoundedTable<partfactors1rec, 55> partfactors1;
@@ -317,6 +340,27 @@ struct Tables {
     [[nodiscard]] int lastunit() const;
     void set_lastunit(int n);
 };
+
+// The walk over a plant's units: calls f(k, u) for each place k (1 to 35) of
+// plant p, in place order, that holds a unit number u within the unit tables
+// (1 to kUnits). A place without a unit (0) or with a number outside the
+// tables is passed over; a plant outside the plant tables has no units.
+template <class F>
+void for_each_unit(const Tables& t, int p, F&& f) {
+    const idplantrec* plant = t.idplant.find(p);
+    if (plant == nullptr) return;
+    for (int k = 1; k <= kUnitPlaces; ++k) {
+        const int u = plant->units[static_cast<std::size_t>(k)];
+        if (u > 0 && u <= kUnits) f(k, u);
+    }
+}
+
+// The same walk over every plant 1 to kPlants: calls f(p, u) for each unit u
+// of each plant p, plants in order, each plant's units in place order.
+template <class F>
+void for_each_plant_unit(const Tables& t, F&& f) {
+    for (int p = 1; p <= kPlants; ++p) for_each_unit(t, p, [&](int, int u) { f(p, u); });
+}
 
 // The count of a name list: the leading number of element 0, clamped to the
 // list's bounds.

@@ -3,20 +3,20 @@
 #include <cstdint>
 #include <string>
 
+#include "database/column_line.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
 namespace database {
 
 void cmdmercury_conc(const Tables& t, ReportBuffer& report) {
-    report.start_report(0);
-    report.linecount = 1;
+    report.start_after_empty_line();
     report.addline("Error form for coal mercury-gas concentration mismatch");
     report.addline("");
     double sum = 0;
     int number = 0;
     const int runs = t.test_count();
-    for (int c = 1; c <= 30; ++c)
+    for (int c = 1; c <= kCategories; ++c)
         for (int i = 1; i <= runs; ++i) {
             const testrec& run = t.test(i);
             if (run.testtype != 1 || run.unittype != c) continue;
@@ -31,13 +31,13 @@ void cmdmercury_conc(const Tables& t, ReportBuffer& report) {
             const double ratio = hgout / hgin;
             sum += ratio;
             ++number;
-            std::string line(90, ' ');
-            platform::mid_assign(line, 2, run.testsite.view());
-            platform::mid_assign(line, 22, run.runid.view());
-            platform::mid_assign(line, 30, " in: " + platform::format(hgin, "#.###e+00"));
-            platform::mid_assign(line, 45, " out: " + platform::format(hgout, "#.###e+00"));
-            platform::mid_assign(line, 65, " ratio=" + platform::format(ratio, "##.###"));
-            report.addline(line);
+            ColumnLine line(90);
+            line.put(2, run.testsite.view())
+                .put(22, run.runid.view())
+                .put(30, " in: " + platform::format(hgin, "#.###e+00"))
+                .put(45, " out: " + platform::format(hgout, "#.###e+00"))
+                .put(65, " ratio=" + platform::format(ratio, "##.###"));
+            add(report, line);
         }
     report.addline("_________________________________________");
     // No ratio at all: the average of nothing is shown as 0.

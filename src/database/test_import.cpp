@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cfloat>
 #include <cstdint>
+#include <string>
 
 #include "platform/strings.h"
 
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kHeaderLines = 2;
 constexpr int kColumns = 19;
-constexpr int kMaxRuns = decltype(Tables::test)::upper[0];
 
 bool contains(std::string_view text, std::string_view what) { return text.find(what) != std::string_view::npos; }
 
@@ -156,7 +156,8 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
         run.hgpartout = static_cast<float>(measured(check, f, 15));
         run.hgoxout = static_cast<float>(measured(check, f, 16));
         run.hgelemout = static_cast<float>(measured(check, f, 17));
-        if (check.ok() && n >= kMaxRuns) check.fail("the test run table is full (500 runs)");
+        if (check.ok() && n >= kTestRuns)
+            check.fail("the test run table is full (" + std::to_string(kTestRuns) + " runs)");
         if (!check.ok()) {
             skip_line(result, log, path, file_line, check.problem());
             continue;
@@ -196,7 +197,7 @@ MakeEFResult cmdmakeEF(Tables& tables, RegistryState& registry, std::string_view
     }
     registry.readingtests = 0;
     result.runs = tables.test_count();
-    for (int i = result.runs + 1; i <= kMaxRuns; ++i) tables.test(i) = {};
+    for (int i = result.runs + 1; i <= kTestRuns; ++i) tables.test(i) = {};
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/strings.h"
 
@@ -12,11 +13,6 @@ namespace {
 
 constexpr int kHeaderLines = 2;
 constexpr int kColumns = 46;  // the last column either pass reads
-constexpr int kMaxUnits = 2000;
-constexpr int kMaxOwners = 500;
-constexpr int kMaxOperators = 500;
-constexpr int kMaxPlants = 500;
-constexpr int kMaxPlaces = 35;
 
 // One line that the numbering accepted, with the numbers it gave.
 struct AcceptedLine {
@@ -80,8 +76,8 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
         cleanname(unit_id);
         if (unit_id == prev_unit && plant_name == prev_plant) {
             // Kept within the tables, so that the counts never pass them.
-            o = std::min(next_o, kMaxOwners);
-            r = std::min(next_r, kMaxOperators);
+            o = std::min(next_o, kOwners);
+            r = std::min(next_r, kOperators);
             continue;
         }
         plant_name = dequote(std::move(plant_name));
@@ -89,11 +85,13 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
         const int next_k = k + (new_plant ? 1 : 0);
         const int next_place = new_plant ? 1 : place + 1;
         std::string bound;
-        if (u + 1 > kMaxUnits) bound = "the unit table is full (2000 units)";
-        else if (next_o > kMaxOwners) bound = "the owner table is full (500 owners)";
-        else if (next_r > kMaxOperators) bound = "the operator table is full (500 operators)";
-        else if (next_k > kMaxPlants) bound = "the plant table is full (500 plants)";
-        else if (next_place > kMaxPlaces) bound = "plant " + plant_name + " has more than 35 units";
+        if (u + 1 > kUnits) bound = "the unit table is full (" + std::to_string(kUnits) + " units)";
+        else if (next_o > kOwners) bound = "the owner table is full (" + std::to_string(kOwners) + " owners)";
+        else if (next_r > kOperators)
+            bound = "the operator table is full (" + std::to_string(kOperators) + " operators)";
+        else if (next_k > kPlants) bound = "the plant table is full (" + std::to_string(kPlants) + " plants)";
+        else if (next_place > kUnitPlaces)
+            bound = "plant " + plant_name + " has more than " + std::to_string(kUnitPlaces) + " units";
         if (!bound.empty()) {
             skip(file_line, bound);
             continue;
@@ -207,7 +205,7 @@ UnitImportResult processunits(Tables& tables, RegistryState& registry, const std
         progress.done();
         return result;
     }
-    std::array<int, kMaxPlants + 1> places{};
+    std::array<int, kPlants + 1> places{};
     const Numbering end =
         walk_units(*lines, path, log, SkippedLines::logged, result, progress, [&](const AcceptedLine& a) {
         write_unit_line(tables, registry, a);
@@ -229,7 +227,7 @@ UnitImportResult processunits(Tables& tables, RegistryState& registry, const std
     // Nothing of an earlier import stays above the new counts: no unit list
     // keeps entries past its plant's new number of units.
     for (int k = 1; k <= plants; ++k)
-        for (int place = places[static_cast<std::size_t>(k)] + 1; place <= kMaxPlaces; ++place)
+        for (int place = places[static_cast<std::size_t>(k)] + 1; place <= kUnitPlaces; ++place)
             tables.idplant(k).units[static_cast<std::size_t>(place)] = 0;
     clear_above(tables.idplant, plants);
     clear_above(tables.plant, plants);

@@ -348,20 +348,20 @@ std::string file_bytes(WorkingFile file, const Tables& t) {
         case WorkingFile::binnumber: return census_text(t);
         // The last four are 57-byte records.
         case WorkingFile::bins:
-            for (int e = 0; e <= 300; ++e) put(out, bins_record(e), t.binindex(e));
+            for (int e = 0; e <= kBinRows; ++e) put(out, bins_record(e), t.binindex(e));
             break;
         case WorkingFile::emfactor:
-            for (int i = 1; i <= 30; ++i)
+            for (int i = 1; i <= kCategories; ++i)
                 for (int j = 0; j <= 2; ++j) put(out, emfactor_record(i, j), t.emfactor(i, j));
             break;
         case WorkingFile::emfactorf:
             // Record 1 carries no data and is written as zero bytes.
-            for (int f = 0; f <= 11; ++f)
-                for (int i = 1; i <= 30; ++i) put(out, emfactorf_record(f, i), t.emfactorf(f, i));
+            for (int f = 0; f <= kFuelNumbers; ++f)
+                for (int i = 1; i <= kCategories; ++i) put(out, emfactorf_record(f, i), t.emfactorf(f, i));
             break;
         case WorkingFile::emfactorfs:
-            for (int f = 0; f <= 11; ++f)
-                for (int s = 1; s <= 20; ++s) put(out, emfactorfs_record(f, s), t.emfactorfs(f, s));
+            for (int f = 0; f <= kFuelNumbers; ++f)
+                for (int s = 1; s <= kCoalClasses; ++s) put(out, emfactorfs_record(f, s), t.emfactorfs(f, s));
             break;
     }
     return as_text(out.bytes());
@@ -396,15 +396,16 @@ void cmderase(Tables& t) {
     t.noxs.reset();
     t.boilers.reset();
     // Unused entries get blank names, which the code registry takes as free.
-    for (int k = 0; k <= 500; ++k) {
+    // (The plant identifications from 501 on keep their NUL names.)
+    for (int k = 0; k <= kPlants; ++k) {
         t.owner(k).name = "";
         t.operator_(k).name = "";
         t.plant(k).name = "";
         t.idplant(k).name = "";
     }
-    for (int k = 0; k <= 2000; ++k) t.idunit(k).unitname = "";
-    for (int k = 0; k <= 100; ++k) t.idfuel(k).name = "";
-    for (int i = 1; i <= 30; ++i)
+    for (int k = 0; k <= kUnits; ++k) t.idunit(k).unitname = "";
+    for (int k = 0; k <= kFuels; ++k) t.idfuel(k).name = "";
+    for (int i = 1; i <= kCategories; ++i)
         for (int j = 0; j <= 2; ++j) t.emfactor(i, j).efname = "";
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "factors/cell_statistics.h"
-#include "factors/listing_lines.h"
+#include "factors/listing_headings.h"
 #include "factors/test_runs.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -30,10 +30,10 @@ std::string emf_text(float v) { return platform::format(v, "#.#####"); }
 constexpr const char* kNotUsedLine =
     " The emission modification factor is not used in the model as greater than a value of 1.   ";
 
-void put_fractions(std::string& line, float part, float oxid, float elem) {
-    put(line, 100, emf_text(part));
-    put(line, 110, emf_text(oxid));
-    put(line, 120, emf_text(elem));
+void put_fractions(database::ColumnLine& line, float part, float oxid, float elem) {
+    line.put(100, emf_text(part));
+    line.put(110, emf_text(oxid));
+    line.put(120, emf_text(elem));
 }
 
 }  // namespace
@@ -53,20 +53,20 @@ std::optional<int> series_first_bin(int bin) {
 
 void printbinnumber(database::ReportBuffer& report, database::Tables& tables, FactorState& state, int bin) {
     add_device_type_heading(report, bin);
-    std::string line = blank_line(140);
-    put(line, 28, "emission modification factor");
-    put(line, 73, "emission controls");
-    put(line, 100, " speciated mercury fractions");
+    database::ColumnLine line(kListingWidth);
+    line.put(28, "emission modification factor");
+    line.put(73, "emission controls");
+    line.put(100, " speciated mercury fractions");
     add(report, line);
-    line = blank_line(140);
-    put(line, 4, "plant");
-    put(line, 23, "run");
-    put(line, 28, "(outlet/inlet)");
-    put(line, 44, "test");
-    put(line, 57, "boiler");
-    put(line, 78, "PM");
-    put(line, 87, "SOx");
-    put(line, 93, "fuel");
+    line = database::ColumnLine(kListingWidth);
+    line.put(4, "plant");
+    line.put(23, "run");
+    line.put(28, "(outlet/inlet)");
+    line.put(44, "test");
+    line.put(57, "boiler");
+    line.put(78, "PM");
+    line.put(87, "SOx");
+    line.put(93, "fuel");
     put_species_heads(line);
     add(report, line);
     if (bin == kUnityBin) {
@@ -118,15 +118,15 @@ void printbinnumber(database::ReportBuffer& report, database::Tables& tables, Fa
             state.efsamples(bin, m) = static_cast<float>(emf);
             state.efsamples(bin, 0) = static_cast<float>(m);
         }
-        line = blank_line(140);
-        put(line, 2, site);
-        put(line, 25, run_text(run));
-        put(line, 30, emf_text(emf));
-        put(line, 40, kind_text(kind));
-        put(line, 55, unit_description(tables, tables.binindex(row)));
-        put(line, 100, emf_text(fr.part));
-        put(line, 110, emf_text(fr.oxid));
-        put(line, 120, emf_text(fr.elem));
+        line = database::ColumnLine(kListingWidth);
+        line.put(2, site);
+        line.put(25, run_text(run));
+        line.put(30, emf_text(emf));
+        line.put(40, kind_text(kind));
+        line.put(55, unit_description(tables, tables.binindex(row)));
+        line.put(100, emf_text(fr.part));
+        line.put(110, emf_text(fr.oxid));
+        line.put(120, emf_text(fr.elem));
         add(report, line);
         sum += emf;
         sumsq += emf * emf;
@@ -156,47 +156,47 @@ void printbinnumber(database::ReportBuffer& report, database::Tables& tables, Fa
     // With no usable run the stored factor stays as it was: the factor a
     // per-bin factor file or an earlier derivation gave the bin is not lost.
 
-    add(report, std::string(54, '_'));
+    report.addline(std::string(54, '_'));
     if (kind == Kind::last_control) {
         double second_average = second_count > 0 ? second_sum / second_count : 1;
         // The combined factor of the series is the one the bin keeps stored.
         double combined = stored.efactor;
-        line = blank_line(130);
-        put(line, 2, "Second unit Average ");
-        put(line, 30, emf_text(second_average));
-        put(line, 40, "(two series units, second tested)");
+        line = database::ColumnLine(130);
+        line.put(2, "Second unit Average ");
+        line.put(30, emf_text(second_average));
+        line.put(40, "(two series units, second tested)");
         put_fractions(line, stored.specpart, stored.specoxid, stored.specelem);
         add(report, line);
-        line = blank_line(80);
-        put(line, 2, "First unit correction");
-        put(line, 30, emf_text(combined / second_average));
+        line = database::ColumnLine(80);
+        line.put(2, "First unit correction");
+        line.put(30, emf_text(combined / second_average));
         std::optional<int> first = series_first_bin(bin);
-        put(line, 40, "(two series units, first from bin " + (first ? platform::str(static_cast<std::int16_t>(*first)) : "") + ")");
+        line.put(40, "(two series units, first from bin " + (first ? platform::str(static_cast<std::int16_t>(*first)) : "") + ")");
         add(report, line);
-        line = blank_line(80);
-        put(line, 2, "Combined EMF");
-        put(line, 30, emf_text(combined));
+        line = database::ColumnLine(80);
+        line.put(2, "Combined EMF");
+        line.put(30, emf_text(combined));
         add(report, line);
-        if (combined > 1) add(report, kNotUsedLine);
+        if (combined > 1) report.addline(kNotUsedLine);
         if (missing > 0) {
-            add(report, " ");
-            add(report, " ________warning notice_______________________________");
-            add(report, " There were " + platform::format(missing, "#") +
+            report.addline(" ");
+            report.addline(" ________warning notice_______________________________");
+            report.addline(" There were " + platform::format(missing, "#") +
                            " missing exit concentrations in the above table.  Values of zero were assumed.");
-            add(report, " Because of the magnitude of similar measurements, inspection of the data set did not indicate");
-            add(report, " unacceptable error in either the emission modification factor or the estimate of exit partitioning ");
-            add(report, " due to this assumption of zero for the values of the missing data.");
-            add(report, " ");
+            report.addline(" Because of the magnitude of similar measurements, inspection of the data set did not indicate");
+            report.addline(" unacceptable error in either the emission modification factor or the estimate of exit partitioning ");
+            report.addline(" due to this assumption of zero for the values of the missing data.");
+            report.addline(" ");
         }
     } else {
-        line = blank_line(130);
-        put(line, 2, "Average EMF");
-        put(line, 30, emf_text(stored.efactor));
+        line = database::ColumnLine(130);
+        line.put(2, "Average EMF");
+        line.put(30, emf_text(stored.efactor));
         put_fractions(line, stored.specpart, stored.specoxid, stored.specelem);
         add(report, line);
         if (stored.efactor > 1) {
-            add(report, " ");
-            add(report, kNotUsedLine);
+            report.addline(" ");
+            report.addline(kNotUsedLine);
         }
     }
 }
@@ -204,13 +204,13 @@ void printbinnumber(database::ReportBuffer& report, database::Tables& tables, Fa
 std::optional<database::MakeEFResult> bincalculation(database::ReportBuffer& report, database::Tables& tables,
                                                      FactorState& state, const std::optional<TestSource>& source) {
     std::optional<database::MakeEFResult> imported = reload_tests(tables, source);
-    start_report_without_titles(report);
-    add(report, "  A LISTING OF TEST RUNS WITH EMISSION MODIFICATION FACTORS ");
-    add(report, "   Amount not removed by the control devices");
-    add(report, " ");
+    report.start_untitled();
+    report.addline("  A LISTING OF TEST RUNS WITH EMISSION MODIFICATION FACTORS ");
+    report.addline("   Amount not removed by the control devices");
+    report.addline(" ");
     for (int b = 0; b <= 44; ++b) printbinnumber(report, tables, state, b);
-    add(report, "@NEW PAGE");
-    add(report, "#");
+    report.addline("@NEW PAGE");
+    report.addline("#");
     return imported;
 }
 

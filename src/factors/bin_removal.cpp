@@ -3,7 +3,7 @@
 #include <string>
 
 #include "factors/bins.h"
-#include "factors/listing_lines.h"
+#include "factors/listing_headings.h"
 #include "factors/test_runs.h"
 #include "platform/format.h"
 
@@ -20,17 +20,17 @@ std::string share_removal(double share, double ratio) {
 
 void binremoval(database::ReportBuffer& report, const database::Tables& tables, int bin) {
     add_device_type_heading(report, bin);
-    std::string line = blank_line(140);
-    put(line, 28, "speciation % and % removal");
-    put(line, 73, "emission controls");
+    database::ColumnLine line(kListingWidth);
+    line.put(28, "speciation % and % removal");
+    line.put(73, "emission controls");
     add(report, line);
-    line = blank_line(140);
-    put(line, 4, "plant");
-    put(line, 20, "run");
-    put(line, 28, "%P(%rem)");
-    put(line, 40, "%O(%rem)");
-    put(line, 52, "%E(%rem)");
-    put(line, 67, "boiler,  PM, SOx,  and  fuel");
+    line = database::ColumnLine(kListingWidth);
+    line.put(4, "plant");
+    line.put(20, "run");
+    line.put(28, "%P(%rem)");
+    line.put(40, "%O(%rem)");
+    line.put(52, "%E(%rem)");
+    line.put(67, "boiler,  PM, SOx,  and  fuel");
     add(report, line);
     if (bin == kUnityBin) {
         add(report, no_controls_line());
@@ -64,13 +64,13 @@ void binremoval(database::ReportBuffer& report, const database::Tables& tables, 
             row = i;
         }
         if (row == 0) continue;
-        line = blank_line(140);
-        put(line, 2, site);
-        put(line, 20, run_text(run));
-        put(line, 28, share_removal(share[0], ratio[0]));
-        put(line, 40, share_removal(share[1], ratio[1]));
-        put(line, 52, share_removal(share[2], ratio[2]));
-        put(line, 65, unit_description(tables, tables.binindex(row)));
+        line = database::ColumnLine(kListingWidth);
+        line.put(2, site);
+        line.put(20, run_text(run));
+        line.put(28, share_removal(share[0], ratio[0]));
+        line.put(40, share_removal(share[1], ratio[1]));
+        line.put(52, share_removal(share[2], ratio[2]));
+        line.put(65, unit_description(tables, tables.binindex(row)));
         add(report, line);
     }
 }

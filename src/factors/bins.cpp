@@ -71,7 +71,7 @@ UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor, co
 
     if (options.calcmethod != 100) return modelled_controls(emfactor, hgin, boiler, so2, pm);
 
-    for (int row = 1; row <= 300; ++row) {
+    for (int row = 1; row <= database::kBinRows; ++row) {
         const database::binindexrec& r = binindex(row);
         if (r.unitboiler == boiler && r.unitfuel == fuel && r.unitpm == pm && r.unitso2 == so2)
             return take_bin(binindex, options, hgin, r.unitcode);

@@ -4,12 +4,29 @@
 // turned into means and sample standard deviations.
 
 #include <array>
+#include <optional>
 #include <vector>
+
+#include "factors/table_types.h"
 
 namespace factors {
 
 // Values of one accepted test: particulate, oxidized, elemental, total.
 using TestValues = std::array<double, 4>;
+
+// The accepted tests of one cell: the values that `values` gives each of the
+// runs 1 to count that `accept` takes, in run order. A run that gives no
+// values (no mercury to divide by) is left out.
+template <class Accept, class Values>
+[[nodiscard]] std::vector<TestValues> collect_cell(const TestTable& test, int count, Accept accept, Values values) {
+    std::vector<TestValues> rows;
+    for (int k = 1; k <= count; ++k) {
+        const database::testrec& run = test(k);
+        if (!accept(run)) continue;
+        if (std::optional<TestValues> v = values(run)) rows.push_back(*v);
+    }
+    return rows;
+}
 
 // With geometric means a value without a logarithm (0 or below) stands as
 // this marker among the logarithms.

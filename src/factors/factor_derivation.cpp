@@ -6,7 +6,7 @@
 
 #include "database/registry.h"
 #include "factors/fuel_class_factors.h"
-#include "factors/listing_lines.h"
+#include "factors/listing_headings.h"
 #include "factors/test_runs.h"
 #include "platform/strings.h"
 
@@ -57,7 +57,7 @@ void store_cell(database::emfactorrec& cell, std::vector<TestValues> rows, bool 
 void fill_untested_boilers(EmfactorTable& emfactor) {
     int k = 0;
     double sp = 0, so = 0, se = 0, qp = 0, qo = 0, qe = 0, t = 0;
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 1; i <= database::kCategories; ++i) {
         const database::emfactorrec& r = emfactor(i, kBoilerGroup);
         if (r.ntests <= 0) continue;
         ++k;
@@ -71,7 +71,7 @@ void fill_untested_boilers(EmfactorTable& emfactor) {
     }
     const double s = sp + so + se;
     if (k == 0 || s == 0) return;  // nothing to average: the rows keep the factors 1
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 1; i <= database::kCategories; ++i) {
         database::emfactorrec& r = emfactor(i, kBoilerGroup);
         if (r.ntests != 0) continue;
         r.efpart = static_cast<float>(sp / s);
@@ -85,13 +85,13 @@ void fill_untested_boilers(EmfactorTable& emfactor) {
 }
 
 void write_fuel_listing(database::ReportBuffer& report, const database::Tables& tables, int count) {
-    add(report, "  A LISTING OF FUEL NAMES WITH NUMBERS");
+    report.addline("  A LISTING OF FUEL NAMES WITH NUMBERS");
     for (int k = 1; k <= count; ++k) {
         const database::testrec& run = tables.test(k);
         if (run.testtype != 1) continue;
         int f = test_fuel_number(run);
         std::string name = f == 0 ? std::string("COAL GAS") : database::fuelname(tables, -f);
-        add(report, platform::str(static_cast<std::int32_t>(k)) + platform::str(static_cast<std::int32_t>(f)) +
+        report.addline(platform::str(static_cast<std::int32_t>(k)) + platform::str(static_cast<std::int32_t>(f)) +
                        "  " + name);
     }
 }
@@ -116,13 +116,10 @@ std::optional<TestValues> emfactor_values(const database::testrec& run) {
 
 void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, int efmean) {
     for (int g = 1; g <= 3; ++g) {
-        for (int i = 1; i <= 30; ++i) {
-            std::vector<TestValues> rows;
-            for (int k = 1; k <= count; ++k) {
-                const database::testrec& run = test(k);
-                if (run.testtype != g || run.unittype != i) continue;
-                if (std::optional<TestValues> v = emfactor_values(run)) rows.push_back(*v);
-            }
+        for (int i = 1; i <= database::kCategories; ++i) {
+            std::vector<TestValues> rows = collect_cell(
+                test, count, [&](const database::testrec& run) { return run.testtype == g && run.unittype == i; },
+                emfactor_values);
             store_cell(emfactor(i, g - 1), std::move(rows), efmean == 1, g == 1);
         }
     }
@@ -132,14 +129,14 @@ void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, 
 std::optional<database::MakeEFResult> cmdupdateef(database::ReportBuffer& report, database::Tables& tables,
                                                   int efmean, const std::optional<TestSource>& source) {
     std::optional<database::MakeEFResult> imported = reload_tests(tables, source);
-    start_report_without_titles(report);
+    report.start_untitled();
     const int count = tables.test_count();
     write_fuel_listing(report, tables, count);
     derive_emfactor(tables.emfactor, tables.test, count, efmean);
     derive_emfactorf(tables.emfactorf, tables.test, count, efmean);
     derive_emfactorfs(tables.emfactorfs, tables.test, count);
-    add(report, "@NEW PAGE");
-    add(report, "#");
+    report.addline("@NEW PAGE");
+    report.addline("#");
     return imported;
 }
 

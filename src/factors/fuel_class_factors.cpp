@@ -71,14 +71,14 @@ std::array<bool, 19> coal_classes(const database::testrec& run) {
 }
 
 void derive_emfactorf(EmfactorfTable& emfactorf, const TestTable& test, int count, int efmean) {
-    for (int f = 0; f <= 11; ++f) {
-        for (int i = 1; i <= 30; ++i) {
-            std::vector<TestValues> rows;
-            for (int k = 1; k <= count; ++k) {
-                const database::testrec& run = test(k);
-                if (run.testtype != 1 || run.unittype != i || test_fuel_number(run) != f) continue;
-                if (std::optional<TestValues> v = fuel_class_values(run)) rows.push_back(*v);
-            }
+    for (int f = 0; f <= database::kFuelNumbers; ++f) {
+        for (int i = 1; i <= database::kCategories; ++i) {
+            std::vector<TestValues> rows = collect_cell(
+                test, count,
+                [&](const database::testrec& run) {
+                    return run.testtype == 1 && run.unittype == i && test_fuel_number(run) == f;
+                },
+                fuel_class_values);
             database::emfactorrec& cell = emfactorf(f, i);
             if (rows.empty()) {
                 clear_counts_and_factors(cell);
@@ -91,14 +91,15 @@ void derive_emfactorf(EmfactorfTable& emfactorf, const TestTable& test, int coun
 }
 
 void derive_emfactorfs(EmfactorfsTable& emfactorfs, const TestTable& test, int count) {
-    for (int f = 0; f <= 11; ++f) {
+    for (int f = 0; f <= database::kFuelNumbers; ++f) {
         for (int s = 1; s <= 18; ++s) {
-            std::vector<TestValues> rows;
-            for (int k = 1; k <= count; ++k) {
-                const database::testrec& run = test(k);
-                if (run.testtype != 1 || test_fuel_number(run) != f || !coal_classes(run)[static_cast<std::size_t>(s)]) continue;
-                if (std::optional<TestValues> v = fuel_class_values(run)) rows.push_back(*v);
-            }
+            std::vector<TestValues> rows = collect_cell(
+                test, count,
+                [&](const database::testrec& run) {
+                    return run.testtype == 1 && test_fuel_number(run) == f &&
+                           coal_classes(run)[static_cast<std::size_t>(s)];
+                },
+                fuel_class_values);
             database::emfactorrec& cell = emfactorfs(f, s);
             if (rows.empty())
                 clear_counts_and_factors(cell);  // the deviations carry over

@@ -72,7 +72,7 @@ std::array<Triple, 4> class_averages(const EmfactorfTable& t, int f) {
 }  // namespace
 
 void SETFUELCORRELATION(EmfactorfTable& t, int missingmode) {
-    for (int f = 0; f <= 11; ++f)
+    for (int f = 0; f <= database::kFuelNumbers; ++f)
         for (int i = kFirstCategory; i <= kLastCategory; ++i)
             if (tests_of(t(f, i)) == 0) write(t(f, i), {});
 
@@ -96,7 +96,7 @@ void SETFUELCORRELATION(EmfactorfTable& t, int missingmode) {
     for (int i = kFirstCategory; i <= kLastCategory; ++i) {
         Triple w;
         double s = 0;
-        for (int f = 0; f <= 11; ++f) {
+        for (int f = 0; f <= database::kFuelNumbers; ++f) {
             w.add(t(f, i), tests_of(t(f, i)));
             s += tests_of(t(f, i));
         }

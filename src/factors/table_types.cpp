@@ -3,8 +3,8 @@
 namespace factors {
 
 database::emfactorrec emfactor_row(const EmfactorTable& emfactor, int category, int group) {
-    if (!EmfactorTable::in_bounds(category, group)) return {};
-    return emfactor(category, group);
+    const database::emfactorrec* row = emfactor.find(category, group);
+    return row != nullptr ? *row : database::emfactorrec{};
 }
 
 }  // namespace factors

@@ -72,8 +72,8 @@ std::string run_text(const database::testrec& run) {
 }
 
 std::string unit_description(const database::Tables& tables, const database::binindexrec& row) {
-    database::unitcrec unit;
-    if (UnitcTable::in_bounds(row.testunit)) unit = tables.unitc(row.testunit);
+    const database::unitcrec* found = tables.unitc.find(row.testunit);
+    const database::unitcrec unit = found != nullptr ? *found : database::unitcrec{};
     return "  " + category_name(tables, unit.boiler, kBoilerGroup) + "  " + category_name(tables, unit.pm, kPmGroup) +
            "  " + category_name(tables, unit.so2, kSo2Group) + "  " + database::fuelshortname(row.testfuel);
 }

@@ -9,26 +9,22 @@ CommonDialog::CommonDialog(Form& form, std::string name, int index)
     CommonDialog::reset();
 }
 
-FileDialogRequest CommonDialog::request() const {
-    return FileDialogRequest{dialog_title, file_name, filter, filter_index, flags, init_dir, default_ext};
-}
-
 bool CommonDialog::show_open(Host& host) {
-    std::optional<std::string> picked = host.open_file(request());
+    std::optional<std::string> picked = host.open_file(request);
     if (!picked) return false;
-    file_name = *picked;
+    request.file_name = *picked;
     return true;
 }
 
 bool CommonDialog::show_save(Host& host) {
-    std::optional<std::string> picked = host.save_file(request());
+    std::optional<std::string> picked = host.save_file(request);
     if (!picked) return false;
-    file_name = *picked;
+    request.file_name = *picked;
     return true;
 }
 
 bool CommonDialog::show_font(Host& host) {
-    std::optional<Font> picked = host.choose_font(font, flags);
+    std::optional<Font> picked = host.choose_font(font, request.flags);
     if (!picked) return false;
     font = *picked;
     return true;
@@ -43,13 +39,7 @@ bool CommonDialog::show_printer(Host& host) {
 }
 
 void CommonDialog::reset() {
-    dialog_title.clear();
-    file_name.clear();
-    filter.clear();
-    filter_index = 0;
-    flags = 0;
-    init_dir.clear();
-    default_ext.clear();
+    request = FileDialogRequest{};
     font = Font{};
     orientation = vbPRORPortrait;
     copies = 1;

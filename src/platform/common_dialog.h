@@ -18,18 +18,15 @@ class CommonDialog : public Component {
 public:
     CommonDialog(Form& form, std::string name, int index = -1);
 
-    std::string dialog_title;
-    std::string file_name;
-    std::string filter;
-    int filter_index = 0;
-    int flags = 0;
-    std::string init_dir;
-    std::string default_ext;
+    // DialogTitle, FileName, Filter, FilterIndex, Flags, InitDir and
+    // DefaultExt: what the open and save dialogs are asked, passed to the
+    // host as they stand. The flags serve the font dialog too.
+    FileDialogRequest request;
     Font font;  // FontName, FontSize, FontBold, FontItalic...
     int orientation = vbPRORPortrait;
     int copies = 1;
 
-    // ShowOpen, ShowSave: on a pick the file name becomes the full path.
+    // ShowOpen, ShowSave: on a pick request.file_name becomes the full path.
     // Each returns true when the user picked, false when the dialog was
     // cancelled.
     bool show_open(Host& host);
@@ -40,9 +37,6 @@ public:
     bool show_printer(Host& host);
 
     void reset() override;
-
-private:
-    [[nodiscard]] FileDialogRequest request() const;
 };
 
 }  // namespace platform

@@ -19,6 +19,8 @@ struct FileDialogRequest {
     int flags = 0;
     std::string init_dir;
     std::string default_ext;
+
+    friend bool operator==(const FileDialogRequest&, const FileDialogRequest&) = default;
 };
 
 inline constexpr int vbPRORPortrait = 1;

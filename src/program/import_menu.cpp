@@ -54,13 +54,13 @@ database::ErrorLog error_log(const Program& p) { return database::ErrorLog(p.fol
 // picked; no value for a cancel or a name that still holds the pattern.
 std::optional<std::string> pick_file(Program& p, std::string_view filter) {
     platform::CommonDialog& d = p.frmplants.CommonDialog1;
-    d.init_dir = p.folders.datadir;
-    d.filter = std::string(filter);
-    d.file_name = "*.txt";
-    d.flags = 0;
-    d.filter_index = 2;
-    if (!d.show_open(p.host) || d.file_name.find('*') != std::string::npos) return std::nullopt;
-    return d.file_name;
+    d.request.init_dir = p.folders.datadir;
+    d.request.filter = std::string(filter);
+    d.request.file_name = "*.txt";
+    d.request.flags = 0;
+    d.request.filter_index = 2;
+    if (!d.show_open(p.host) || d.request.file_name.find('*') != std::string::npos) return std::nullopt;
+    return d.request.file_name;
 }
 
 // The raw-data folder dialog: the folder of the file picked becomes datadir.

@@ -7,30 +7,26 @@
 #include <vector>
 
 #include "import_test_support.h"
+#include "support/report_text.h"
 
 namespace {
 
 using importtest::pad;
 
 struct BurnCheck : ::testing::Test {
-    std::unique_ptr<database::Tables> t = importtest::fresh_tables();
+    std::unique_ptr<database::Tables> t = testsupport::erased_tables();
     database::ReportBuffer report;
 
-    void SetUp() override {
-        t->set_plant_count(1);
-        t->plant(1).name = "PLANT A";
-    }
+    testsupport::UnitDatabase db{*t};
+
+    void SetUp() override { db.plant(1, "PLANT A"); }
     // Unit u in place `place` of plant 1, burning tons[m - 1] in month m,
-    // split over the four fuel slots.
+    // split over fuel slots 1 and 4.
     void unit(int u, int place, const std::array<float, 12>& tons) {
-        t->idplant(1).units[static_cast<std::size_t>(place)] = static_cast<std::int16_t>(u);
-        t->idunit(u).plantno = 1;
-        t->idunit(u).unitname = "U" + std::to_string(u);
+        db.unit(u, 1, place, "U" + std::to_string(u));
         for (int m = 1; m <= 12; ++m) {
-            auto& month = t->unitcoal(u, m);
-            month.burn[0] = 1000;  // slot 0 does not count
-            month.burn[1] = tons[static_cast<std::size_t>(m - 1)] / 2;
-            month.burn[4] = tons[static_cast<std::size_t>(m - 1)] / 2;
+            const float half = tons[static_cast<std::size_t>(m - 1)] / 2;
+            db.burn(u, m, 0, 0, 1000).burn(u, m, 1, 0, half).burn(u, m, 4, 0, half);  // slot 0 does not count
         }
     }
 };
@@ -55,7 +51,6 @@ TEST_F(BurnCheck, MonthsWithoutOrWithLittleBurn) {
     cmdworkunit(*t, report);
     const std::string plant = pad("PLANT A", 50) + "  ";
     const std::vector<std::string> lines = {
-        "08",
         "",
         "Error form for monthly fuel burn",
         "____part 1 no fuel any type reported in month__________________",
@@ -65,7 +60,7 @@ TEST_F(BurnCheck, MonthsWithoutOrWithLittleBurn) {
         plant + pad("U4", 15) + "  no fuel reported in year",
         "",
     };
-    EXPECT_EQ(report.to_text(), importtest::report_text(lines));
+    EXPECT_EQ(report.to_text(), testsupport::report_text("08", lines));
 }
 
 }  // namespace

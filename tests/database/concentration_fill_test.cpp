@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "import_test_support.h"
+#include "support/report_text.h"
 
 namespace {
 
@@ -14,37 +17,16 @@ using importtest::pad;
 struct ConcentrationFill : importtest::ImportFixture {
     database::ReportBuffer report;
 
+    testsupport::UnitDatabase db{*t};
+
     void SetUp() override {
-        t->idfuel(2).name = "NONE";
-        t->idfuel(3).name = "BITUMINOUS";
-        t->idfuel(5).name = "SUBBITUMINOUS";
-        t->idfuel(7).name = "PETROLEUM COKE";
-        t->set_plant_count(2);
-        t->plant(1).name = "PLANT A";
-        t->idplant(1).pfcode = "P1";
-        t->plant(2).name = "PLANT B";
-        t->idplant(2).pfcode = "P2";
-        t->set_unit_count(2);
-        unit(1, 1, 1, "1");
-        unit(2, 2, 1, "B1");
+        db.fuel(2, "NONE").fuel(3, "BITUMINOUS").fuel(5, "SUBBITUMINOUS").fuel(7, "PETROLEUM COKE");
+        db.plant(1, "PLANT A", "P1").plant(2, "PLANT B", "P2");
+        db.unit(1, 1, 1, "1").unit(2, 2, 1, "B1");
     }
-    void unit(int u, int p, int place, std::string id) {
-        t->idplant(p).units[static_cast<std::size_t>(place)] = static_cast<std::int16_t>(u);
-        t->idunit(u).plantno = static_cast<std::int16_t>(p);
-        t->idunit(u).unitname = id;
-    }
-    void analysis(int p, int month, int fuel, float mercury) {
-        const int r = t->meas_count() + 1;
-        t->meas(r).plantno = static_cast<std::int16_t>(p);
-        t->meas(r).month = static_cast<std::int16_t>(month);
-        t->meas(r).fuel = static_cast<std::int16_t>(fuel);
-        t->meas(r).mercury = mercury;
-        t->set_meas_count(r);
-    }
-    void burn(int u, int month, std::size_t slot, int fuel, float tons) {
-        t->unitcoal(u, month).fuel[slot] = static_cast<std::int16_t>(fuel);
-        t->unitcoal(u, month).burn[slot] = tons;
-    }
+    void unit(int u, int p, int place, std::string_view id) { db.unit(u, p, place, id); }
+    void analysis(int p, int month, int fuel, float mercury) { db.analysis(p, month, fuel, mercury); }
+    void burn(int u, int month, int slot, int fuel, float tons) { db.burn(u, month, slot, fuel, tons); }
 };
 
 TEST_F(ConcentrationFill, MeansFillsAndTheFourPartErrorForm) {
@@ -79,7 +61,6 @@ TEST_F(ConcentrationFill, MeansFillsAndTheFourPartErrorForm) {
 
     const std::string plant_a = pad("PLANT A", 50);
     const std::vector<std::string> lines = {
-        "0:44",
         "",
         "Error form for mercury concentration data",
         "____part 1 more than 4 fuel types reported in month__________________",
@@ -99,7 +80,7 @@ TEST_F(ConcentrationFill, MeansFillsAndTheFourPartErrorForm) {
         plant_a + "  " + pad("P1", 20) + "    " + pad("1", 15) + "  2  PETROLEUM COKE",
         "",
     };
-    EXPECT_EQ(report.to_text(), importtest::report_text(lines));
+    EXPECT_EQ(report.to_text(), testsupport::report_text("0:44", lines));
 }
 
 TEST_F(ConcentrationFill, WithoutAnalysesEarlierMeansAreNotKept) {
@@ -120,14 +101,22 @@ TEST_F(ConcentrationFill, WithoutAnalysesEarlierMeansAreNotKept) {
     EXPECT_EQ(report.line(17), pad("PLANT A", 50) + "  " + pad("P1", 20) + "    " + pad("1", 15) + "  4  BITUMINOUS");
 }
 
+// The boundary is the single nearest 0.0001 and the value just above it, so
+// the annual means (one month each) hold them exactly and a fill from "at
+// least" instead of "exceeds" shows.
 TEST_F(ConcentrationFill, AnnualMeanMustExceedOneTenThousandth) {
-    analysis(1, 1, 203, 0.0001f);
-    analysis(2, 1, 203, 0.00011f);
+    const float boundary = 0.0001f;
+    const float above = std::nextafter(boundary, 1.0f);
+    analysis(1, 1, 203, boundary);
+    analysis(2, 1, 203, above);
     burn(1, 2, 1, 203, 10);
     burn(2, 2, 1, 203, 10);
     (void)database::cmdupdateconc(*t, report, log);
-    EXPECT_FLOAT_EQ(t->unitcoal(1, 2).conc[1], 0);
-    EXPECT_FLOAT_EQ(t->unitcoal(2, 2).conc[1], 0.00011f);
+    ASSERT_EQ(t->plant(1).mercury[0][1], boundary);
+    ASSERT_EQ(t->plant(2).mercury[0][1], above);
+    EXPECT_EQ(t->unitcoal(1, 2).conc[1], 0);
+    EXPECT_EQ(t->unitcoal(1, 2).count[1], 0);
+    EXPECT_EQ(t->unitcoal(2, 2).conc[1], above);
     EXPECT_EQ(t->unitcoal(2, 2).count[1], -1);
 }
 

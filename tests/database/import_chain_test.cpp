@@ -19,7 +19,7 @@ namespace {
 
 TEST(ImportChain, FixtureSetInFullUpdateOrder) {
     testsupport::TempDir dir;
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     database::RegistryState registry;
     database::ErrorLog log{dir.folder()};
     database::ReportBuffer report;

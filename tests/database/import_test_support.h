@@ -1,6 +1,6 @@
 #pragma once
-// Helpers for the importer tests: tables as an erase leaves them, raw export
-// lines built column by column, and export files in a temporary folder.
+// Helpers for the importer tests: raw export lines built column by column,
+// and export files in a temporary folder.
 
 #include <gtest/gtest.h>
 
@@ -16,23 +16,15 @@
 #include "database/working_files.h"
 #include "platform/strings.h"
 #include "support/temp_dir.h"
+#include "support/unit_database.h"
 
 namespace importtest {
-
-// Tables as "Erase all data" leaves them, with the fuel names preset as the
-// start-up load does: the registry can register into every table.
-inline std::unique_ptr<database::Tables> fresh_tables() {
-    auto t = std::make_unique<database::Tables>();
-    database::cmderase(*t);
-    database::preset_idfuel(*t);
-    return t;
-}
 
 // What every importer test starts from: a folder for the exports and the
 // error log, fresh tables and the registry state.
 struct ImportFixture : ::testing::Test {
     testsupport::TempDir dir;
-    std::unique_ptr<database::Tables> t = fresh_tables();
+    std::unique_ptr<database::Tables> t = testsupport::erased_tables();
     database::RegistryState registry;
     database::ErrorLog log{dir.folder()};
 };
@@ -64,13 +56,6 @@ inline std::string write_export(const testsupport::TempDir& dir, std::string_vie
     lines.insert(lines.end(), data.begin(), data.end());
     dir.write(name, join_lines(lines));
     return dir.folder() + std::string(name);
-}
-
-// Report lines as ReportBuffer::to_text gives them, each ended by a line feed.
-inline std::string report_text(const std::vector<std::string>& lines) {
-    std::string out;
-    for (const auto& l : lines) out += l + "\n";
-    return out;
 }
 
 // The text cut or padded with blanks to a field's width.

@@ -100,7 +100,7 @@ void expect_counts_within_tables(const database::Tables& t) {
 
 TEST(ImportsFuzz, GarbledLinesAreLoggedAndNothingBreaks) {
     testsupport::TempDir dir;
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     database::RegistryState registry;
     database::ErrorLog log{dir.folder()};
     const std::string folder = dir.folder();

@@ -66,7 +66,7 @@ TEST(Cleanname, TrimsUpperCasesAndUnquotesOnce) {
 }
 
 TEST(Getcode, EmptyNamesGiveZeroForEveryKindAndRegisterNothing) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     const database::Tables before = *t;
     RegistryState state;
     for (CodeKind kind : {CodeKind::pfcode, CodeKind::boiler_ID, CodeKind::fuel, CodeKind::boilers, CodeKind::pms,
@@ -77,7 +77,7 @@ TEST(Getcode, EmptyNamesGiveZeroForEveryKindAndRegisterNothing) {
 }
 
 TEST(Getcode, CleansTheCallersNameAndFindsTheSameCodeAgain) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     RegistryState state;
     std::string name = " bituminous coal";
     EXPECT_EQ(getcode(*t, state, CodeKind::fuel, name), 1);
@@ -88,7 +88,7 @@ TEST(Getcode, CleansTheCallersNameAndFindsTheSameCodeAgain) {
 }
 
 TEST(Getcode, FuelNamesAreCutTo35AndTheTableHolds100) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     RegistryState state;
     const std::string forty = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD";
     EXPECT_EQ(getcode(*t, state, CodeKind::fuel, std::string_view(forty)), 1);
@@ -105,7 +105,7 @@ TEST(Getcode, FuelNamesAreCutTo35AndTheTableHolds100) {
 }
 
 TEST(Getcode, CategoriesRegisterOnlyWhileNoTestsAreRead) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     RegistryState state;
     EXPECT_EQ(getcode(*t, state, CodeKind::boiler, std::string_view(" pc/nox ")), 1);
     EXPECT_EQ(t->emfactor(1, 0).efname.str(), "PC/NOX" + std::string(19, ' '));
@@ -122,7 +122,7 @@ TEST(Getcode, CategoriesRegisterOnlyWhileNoTestsAreRead) {
 }
 
 TEST(Getcode, NameListsCountWithALeadingBlank) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     RegistryState state;
     for (int i = 1; i <= 5; ++i)
         EXPECT_EQ(getcode(*t, state, CodeKind::boilers, std::string_view("boiler " + std::to_string(i))), i);
@@ -135,7 +135,7 @@ TEST(Getcode, NameListsCountWithALeadingBlank) {
 }
 
 TEST(Getcode, PlantCodesGiveTheLastMatchAndAreNeverRegistered) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     RegistryState state;
     t->set_plant_count(3);
     t->idplant(1).pfcode = "1234";
@@ -148,7 +148,7 @@ TEST(Getcode, PlantCodesGiveTheLastMatchAndAreNeverRegistered) {
 }
 
 TEST(PlantCodeIndex, FindsWhatGetcodeFinds) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     RegistryState state;
     t->set_plant_count(5);
     t->idplant(1).pfcode = "1234";
@@ -165,7 +165,7 @@ TEST(PlantCodeIndex, FindsWhatGetcodeFinds) {
 }
 
 TEST(Getcode, UnitIdsAreFoundAmongAll35PlacesOfThePlant) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     RegistryState state;
     state.curplant = 2;
     for (int k = 1; k <= 35; ++k) {
@@ -185,7 +185,7 @@ TEST(Getcode, UnitIdsAreFoundAmongAll35PlacesOfThePlant) {
 }
 
 TEST(Fuelname, TextsOfFuelCodes) {
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     t->idfuel(2).name = "NONE";
     t->idfuel(3).name = "BITUMINOUS";
     t->idfuel(5).name = "LIGNITE";
@@ -221,7 +221,7 @@ TEST(Fuelname, FirstPartZeroGivesTheSecondNameOnTablesNeverLoaded) {
     database::Tables t;
     t.idfuel(7).name = "PETROLEUM COKE";
     EXPECT_EQ(database::fuelname(t, 7), "PETROLEUM COKE");
-    auto loaded = importtest::fresh_tables();
+    auto loaded = testsupport::erased_tables();
     loaded->idfuel(7).name = "PETROLEUM COKE";
     EXPECT_EQ(database::fuelname(*loaded, 7), "PETROLEUM COKE");
 }

@@ -15,7 +15,7 @@ using database::ReportBuffer;
 // A report of `titles` title lines and `body` body lines, closed by the end marker.
 ReportBuffer report(int titles, int body) {
     ReportBuffer b;
-    b.start_report(titles);
+    b.start_titled(titles);
     for (int i = 1; i <= titles; ++i) b.addline("title " + std::to_string(i));
     for (int i = 1; i <= body; ++i) b.addline("line " + std::to_string(i));
     b.addline("#");
@@ -64,7 +64,7 @@ TEST(ReportBuffer, PagelinesGivesTheLinesOfAPage) {
 
 TEST(ReportBuffer, PageBreakLineEndsAScreenPage) {
     ReportBuffer b;
-    b.start_report(3);
+    b.start_titled(3);
     for (int i = 1; i <= 3; ++i) b.addline("title");
     for (int i = 1; i <= 40; ++i) b.addline("line");
     std::string page_break = "@NEW PAGEL  Tab(5)x  ";
@@ -126,11 +126,10 @@ TEST(ReportBuffer, HoldsEveryLineOfALongReport) {
 TEST(ReportBuffer, WritersMayStoreLinesAndTakeThemBack) {
     ReportBuffer b;
     b.addline("old report");
-    b.start_report(2);
+    b.start_with_title_block(2);
     EXPECT_EQ(b.line(1), "");
-    b.set_line(1, "TITLE");  // stored directly
-    b.set_line(2, "");
-    b.linecount = 2;
+    EXPECT_EQ(b.linecount, 2);
+    b.set_line(1, "TITLE");  // stored directly; line 2 stays empty
     b.addline("one");
     b.addline("two");
     b.addline("three");
@@ -146,8 +145,8 @@ TEST(ReportBuffer, WritersMayStoreLinesAndTakeThemBack) {
 
 TEST(ReportBuffer, ReportWithoutTitlesMayLeaveLineOneEmpty) {
     ReportBuffer b;
-    b.start_report(0);
-    b.linecount = 1;
+    b.addline("old report");
+    b.start_after_empty_line();
     b.addline("first text");
     b.addline("#");
     EXPECT_EQ(b.to_text(), "02\n\nfirst text\n");
@@ -163,7 +162,7 @@ TEST(ReportBuffer, TitleBlockOfAFullPageStillPages) {
 
 TEST(ReportBuffer, NeverOverwritesTheIndexFromBelowLineOne) {
     ReportBuffer b;
-    b.start_report(1);
+    b.start_titled(1);
     b.linecount = -1;
     b.addline("lost");
     EXPECT_EQ(b.line(0), "1");

@@ -36,7 +36,7 @@ TEST(SampleImport, CountsAndMercuryInCoal) {
         return std::stoi(want["count " + name]);
     };
     testsupport::TempDir dir;
-    auto t = importtest::fresh_tables();
+    auto t = testsupport::erased_tables();
     database::RegistryState registry;
     database::ErrorLog log{dir.folder()};
     database::ReportBuffer report;

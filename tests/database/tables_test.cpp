@@ -4,6 +4,8 @@
 
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,6 +29,42 @@ TEST(BoundedTable, BoundsAreInclusiveAndOutsideIsDetected) {
     EXPECT_EQ(t->emfactorf(11, 30).eftotal, 2);
     EXPECT_EQ(t->emfactorf(0, 1).eftotal, 3);
     EXPECT_EQ(t->emfactorf(0, 0).eftotal, 0);
+}
+
+TEST(BoundedTable, FindGivesNothingOutsideTheBounds) {
+    auto t = std::make_unique<Tables>();
+    t->plant(500).index = 7;
+    ASSERT_NE(t->plant.find(500), nullptr);
+    EXPECT_EQ(t->plant.find(500)->index, 7);
+    EXPECT_EQ(t->plant.find(501), nullptr);
+    EXPECT_EQ(t->plant.find(-1), nullptr);
+    const Tables& c = *t;
+    EXPECT_EQ(c.unitcoal.find(2000, 12), &c.unitcoal(2000, 12));
+    EXPECT_EQ(c.unitcoal.find(2000, 13), nullptr);
+    EXPECT_EQ(c.unitcoal.find(2001, 0), nullptr);
+}
+
+// The walk takes every place of a plant in order and passes over empty
+// places, numbers outside the unit tables and plants outside the tables.
+TEST(Tables, TheWalkOverAPlantsUnits) {
+    auto t = std::make_unique<Tables>();
+    auto& units = t->idplant(3).units;
+    units[1] = 4;
+    units[2] = 0;
+    units[3] = -2;
+    units[20] = 2001;
+    units[34] = 2000;
+    units[35] = 9;
+    t->idplant(500).units[1] = 12;
+    t->idplant(501).units[1] = 13;  // an identification past the plant table
+    std::vector<std::pair<int, int>> seen;
+    database::for_each_unit(*t, 3, [&](int k, int u) { seen.emplace_back(k, u); });
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{1, 4}, {34, 2000}, {35, 9}}));
+    seen.clear();
+    database::for_each_unit(*t, 1600, [&](int k, int u) { seen.emplace_back(k, u); });
+    EXPECT_TRUE(seen.empty());
+    database::for_each_plant_unit(*t, [&](int p, int u) { seen.emplace_back(p, u); });
+    EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{3, 4}, {3, 2000}, {3, 9}, {500, 12}}));
 }
 
 TEST(Tables, StartStateIsZeroAndNul) {

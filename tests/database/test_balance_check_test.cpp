@@ -6,26 +6,21 @@
 #include <vector>
 
 #include "import_test_support.h"
+#include "support/report_text.h"
 
 namespace {
 
 struct TestBalanceCheck : ::testing::Test {
-    std::unique_ptr<database::Tables> t = importtest::fresh_tables();
+    std::unique_ptr<database::Tables> t = testsupport::erased_tables();
     database::ReportBuffer report;
 
     void run(int type, int unittype, std::string site, std::string id, float hgcoal, float burnrate, float out_each,
              float gasrate) {
-        const int i = t->test_count() + 1;
-        auto& r = t->test(i);
-        r.testtype = static_cast<std::uint8_t>(type);
+        database::testrec& r = testsupport::UnitDatabase(*t).run(type, site, id, {0, 0, 0}, {out_each, out_each, out_each});
         r.unittype = static_cast<std::uint8_t>(unittype);
-        r.testsite = site;
-        r.runid = id;
         r.hgcoal = hgcoal;
         r.burnrate = burnrate;
-        r.hgpartout = r.hgoxout = r.hgelemout = out_each;
         r.gasrate = gasrate;
-        t->set_test_count(i);
     }
 };
 
@@ -37,7 +32,7 @@ TEST_F(TestBalanceCheck, BoilerRunsByUnitTypeWithTheAverageRatio) {
     run(1, 0, "UNKNOWN TYPE", "R5", 0.1f, 10000, 1, 38530);
     cmdmercury_conc(*t, report);
     EXPECT_EQ(report.to_text(),
-              importtest::report_text({"0:",
+              testsupport::report_text("0:", {
                     "",
                     "Error form for coal mercury-gas concentration mismatch",
                     "",

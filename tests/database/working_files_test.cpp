@@ -9,6 +9,7 @@
 
 #include "database/record_layouts.h"
 #include "support/temp_dir.h"
+#include "support/unit_database.h"
 
 namespace {
 
@@ -22,29 +23,24 @@ std::unique_ptr<Tables> fresh() { return std::make_unique<Tables>(); }
 std::unique_ptr<Tables> sample_tables() {
     auto t = fresh();
     preset_idfuel(*t);
-    t->idfuel(1).name = "BITUMINOUS";
-    t->idfuel(2).name = "SUBBITUMINOUS";
-    t->set_plant_count(2);
+    testsupport::UnitDatabase(*t)
+        .fuel(1, "BITUMINOUS")
+        .fuel(2, "SUBBITUMINOUS")
+        .plant(1, "NORTH RIVER", "P0001")
+        .plant(2, "LAKESIDE", "P0002")
+        .unit(1, 1, 1, "1")
+        .unit(2, 1, 2, "2")
+        .unit(3, 2, 1, "3");
     t->plant(1).index = 1;
-    t->plant(1).name = "NORTH RIVER";
     t->plant(1).state = "OH";
     t->plant(1).mercury[3][2] = 0.125f;
     t->plant(1).fuelno[1] = 102;
     t->plant(2).index = 2;
-    t->plant(2).name = "LAKESIDE";
-    t->idplant(1).pfcode = "P0001";
-    t->idplant(1).units[1] = 1;
-    t->idplant(1).units[2] = 2;
-    t->idplant(2).pfcode = "P0002";
-    t->idplant(2).units[1] = 3;
-    t->set_unit_count(3);
     for (int u = 1; u <= 3; ++u) {
-        t->unitc(u).plantno = static_cast<Integer>(u < 3 ? 1 : 2);
+        t->unitc(u).plantno = t->idunit(u).plantno;
         t->unitc(u).boilerid = "U" + std::to_string(u);
         t->unitc(u).mw = 150.5f * static_cast<float>(u);
         t->unitc(u).boiler = 3;
-        t->idunit(u).plantno = t->unitc(u).plantno;
-        t->idunit(u).unitname = std::to_string(u);
     }
     t->set_owner_count(1);
     t->owner(1).name = "NORTH POWER CO";

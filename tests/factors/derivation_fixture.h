@@ -7,7 +7,9 @@
 
 #include "bin_fixture.h"
 
-namespace factors::testing {
+namespace factors::fixtures {
+
+using testsupport::Species;
 
 struct Coal {
     float sulfur, ash, mercury, chlorine;  // a boiler test keeps ash, mercury, chlorine in its inlet fields
@@ -15,8 +17,8 @@ struct Coal {
 
 inline void add_boiler_test(database::Tables& t, int category, int fuel, Species out, float hgcoal, float burnrate,
                             float gasrate, Coal coal) {
-    add_run(t, 1, "BOILER", "1", {coal.ash, coal.mercury, coal.chlorine}, out);
-    database::testrec& r = t.test(t.test_count());
+    database::testrec& r =
+        testsupport::UnitDatabase(t).run(1, "BOILER", "1", {coal.ash, coal.mercury, coal.chlorine}, out);
     r.unittype = static_cast<database::Byte>(category);
     r.fuelnumber = static_cast<database::Integer>(fuel);
     r.hgcoal = hgcoal;
@@ -27,8 +29,8 @@ inline void add_boiler_test(database::Tables& t, int category, int fuel, Species
 
 inline void add_control_test(database::Tables& t, int type, int category, Species in, Species out, float o2in = 6,
                              float o2out = 6) {
-    add_run(t, type, "CONTROL", "1", in, out, o2in, o2out);
-    t.test(t.test_count()).unittype = static_cast<database::Byte>(category);
+    testsupport::UnitDatabase(t).run(type, "CONTROL", "1", in, out, o2in, o2out).unittype =
+        static_cast<database::Byte>(category);
 }
 
 inline database::Tables derivation_fixture() {
@@ -66,4 +68,4 @@ inline void expect_cell(const database::emfactorrec& r, const Expected& e) {
     EXPECT_NEAR(r.sdelem, e.sdelem, 1e-5);
 }
 
-}  // namespace factors::testing
+}  // namespace factors::fixtures

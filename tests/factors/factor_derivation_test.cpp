@@ -10,15 +10,15 @@
 namespace factors {
 namespace {
 
-using testing::derivation_fixture;
-using testing::expect_cell;
+using fixtures::derivation_fixture;
+using fixtures::expect_cell;
 
 TEST(DeriveEmfactor, CellsFromTheTestRuns) {
     struct Row {
         int line;
         int efmean;
         int category, group;
-        testing::Expected e;
+        fixtures::Expected e;
     };
     const Row rows[] = {
         // boiler/NOx category 1: three accepted tests, the fifth rejected

@@ -7,8 +7,8 @@
 namespace factors {
 namespace {
 
-using testing::derivation_fixture;
-using testing::expect_cell;
+using fixtures::derivation_fixture;
+using fixtures::expect_cell;
 
 constexpr float kTotal1 = 200.59f / 385.3f;  // 10 ug x 1e6 DSCM/hr over 0.1 ppm x 100000 kg/hr
 
@@ -17,7 +17,7 @@ TEST(DeriveEmfactorf, CellsByFuelAndCategory) {
         int line;
         int efmean;
         int fuel, category;
-        testing::Expected e;
+        fixtures::Expected e;
     };
     const Row rows[] = {
         {__LINE__, 0, 3, 1, {2, 0.15f, 0.25f, 0.6f, 0.75f * kTotal1, 0.0707107f, 0.0707107f, 0}},
@@ -42,7 +42,7 @@ TEST(DeriveEmfactorf, CellsByFuelAndCategory) {
 
 TEST(DeriveEmfactorf, TotalsOfZeroWithEitherMean) {
     database::Tables t;
-    testing::add_boiler_test(t, 1, 5, {1, 1, 1}, 0.1f, 100000, 0, {1, 8, 0.02f, 100});  // total 0
+    fixtures::add_boiler_test(t, 1, 5, {1, 1, 1}, 0.1f, 100000, 0, {1, 8, 0.02f, 100});  // total 0
     derive_emfactorf(t.emfactorf, t.test, t.test_count(), 0);
     EXPECT_EQ(t.emfactorf(5, 1).eftotal, 0);
     derive_emfactorf(t.emfactorf, t.test, t.test_count(), 1);
@@ -52,7 +52,7 @@ TEST(DeriveEmfactorf, TotalsOfZeroWithEitherMean) {
 TEST(CoalClasses, ThresholdsAndPairs) {
     struct Row {
         int line;
-        testing::Coal coal;
+        fixtures::Coal coal;
         std::vector<int> classes;
     };
     const Row rows[] = {
@@ -81,7 +81,7 @@ TEST(CoalClasses, ThresholdsAndPairs) {
 
 TEST(DeriveEmfactorfs, CellsByFuelAndCoalClass) {
     database::Tables t = derivation_fixture();
-    testing::add_boiler_test(t, 1, 14, {1, 1, 1}, 0.1f, 100000, 1000000, {1, 8, 0.02f, 100});  // a blend: no cell
+    fixtures::add_boiler_test(t, 1, 14, {1, 1, 1}, 0.1f, 100000, 1000000, {1, 8, 0.02f, 100});  // a blend: no cell
     t.emfactorfs(3, 12) = {{}, 9, 9, 9, 9, 9, 0.7f, 0.7f, 0.7f};
     derive_emfactorfs(t.emfactorfs, t.test, t.test_count());
     expect_cell(t.emfactorfs(3, 1), {1, 0.1f, 0.3f, 0.6f, kTotal1, 0, 0, 0});

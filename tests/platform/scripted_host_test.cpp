@@ -52,19 +52,33 @@ TEST(ScriptedHost, TheButtonSetsAndTheirDefaults) {
     }
 }
 
+TEST(ScriptedHost, TheFileDialogsAreAskedWhatTheControlHolds) {
+    ScriptedHost host;
+    SampleForm f;
+    f.load();
+    platform::CommonDialog& dialog = f.CommonDialog1;
+    dialog.request = {"Open a set", "*.txt", "Data set files (*.txt)|*.txt", 2, 0x2, "/data/", "txt"};
+    host.file_answers = {std::nullopt, std::nullopt};
+    EXPECT_FALSE(dialog.show_open(host));
+    EXPECT_FALSE(dialog.show_save(host));
+    ASSERT_EQ(host.file_dialogs.size(), 2u);
+    EXPECT_EQ(host.file_dialogs[0], dialog.request);
+    EXPECT_EQ(host.file_dialogs[1], dialog.request);
+}
+
 TEST(ScriptedHost, ACancelledDialogLeavesThePresetName) {
     ScriptedHost host;
     SampleForm f;
     platform::CommonDialog& dialog = f.CommonDialog1;
     f.load();
-    dialog.file_name = "*.hlp";
-    dialog.filter = "Help files (*.hlp) ";
-    dialog.filter_index = 2;
+    dialog.request.file_name = "*.hlp";
+    dialog.request.filter = "Help files (*.hlp) ";
+    dialog.request.filter_index = 2;
     host.file_answers = {std::nullopt, std::string("/data/region.hlp")};
     EXPECT_FALSE(dialog.show_open(host));
-    EXPECT_EQ(dialog.file_name, "*.hlp");
+    EXPECT_EQ(dialog.request.file_name, "*.hlp");
     EXPECT_TRUE(dialog.show_save(host));
-    EXPECT_EQ(dialog.file_name, "/data/region.hlp");
+    EXPECT_EQ(dialog.request.file_name, "/data/region.hlp");
     ASSERT_EQ(host.file_dialogs.size(), 2u);
     EXPECT_EQ(host.file_dialogs[0].filter, "Help files (*.hlp) ");
     EXPECT_EQ(host.file_dialogs[0].filter_index, 2);

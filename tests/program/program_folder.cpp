@@ -5,21 +5,17 @@
 #include <stdexcept>
 
 #include "database/working_files.h"
+#include "support/unit_database.h"
 
 namespace programtest {
 
 std::unique_ptr<database::Tables> small_tables() {
     auto t = std::make_unique<database::Tables>();
     database::preset_idfuel(*t);
-    t->idfuel(1).name = "BITUMINOUS";
-    t->idfuel(2).name = "NONE";
-    t->idfuel(9).name = "SUBBITUMINOUS";
-    t->set_plant_count(3);
-    t->plant(1).name = "NORTH RIVER";
-    t->plant(2).name = "LAKESIDE";
-    t->plant(3).name = "HILLTOP";
-    t->set_meas_count(7);
-    for (int r = 1; r <= 7; ++r) t->meas(r).plantno = 1;
+    testsupport::UnitDatabase db(*t);
+    db.fuel(1, "BITUMINOUS").fuel(2, "NONE").fuel(9, "SUBBITUMINOUS");
+    db.plant(1, "NORTH RIVER").plant(2, "LAKESIDE").plant(3, "HILLTOP");
+    for (int r = 1; r <= 7; ++r) db.analysis(1, 0, 0, 0);
     for (int i = 1; i <= 30; ++i)
         for (int j = 0; j <= 2; ++j) t->emfactor(i, j).efname = "";
     t->emfactor(1, 0).efname = "PC WALL NOX";

@@ -18,7 +18,7 @@
 #include "platform/text_box.h"
 #include "platform/timer_control.h"
 #include "qt/frontend.h"
-#include "qt_app.h"
+#include "shown_form.h"
 
 namespace {
 
@@ -110,28 +110,12 @@ protected:
     }
 };
 
-class FormWindowTest : public ::testing::Test {
+class FormWindowTest : public qttest::ShownForm<DemoForm> {
 protected:
-    FormWindowTest() {
-        qttest::app();
-        frontend.add(form);
-        frontend.dispatch([this] { form.show(); });
-        window = frontend.window(form);
-    }
-
-    template <class W>
-    W* widget(const platform::Control& c) {
-        return dynamic_cast<W*>(window->widget_of(c));
-    }
-
     QRect px(int left, int top, int width, int height) const {
         const qtfront::Twips& t = frontend.twips();
         return QRect(t.to_pixels(left), t.to_pixels(top), t.to_pixels(width), t.to_pixels(height));
     }
-
-    DemoForm form;
-    qtfront::Frontend frontend;
-    qtfront::FormWindow* window = nullptr;
 };
 
 TEST_F(FormWindowTest, WidgetsSitAtTheirTwipsPlaces) {

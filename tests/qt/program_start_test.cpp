@@ -19,6 +19,7 @@
 #include "qt_app.h"
 #include "quentar_app.h"
 #include "support/temp_dir.h"
+#include "support/unit_database.h"
 
 namespace {
 
@@ -29,11 +30,7 @@ void write_program_folder(const TempDir& dir) {
     dir.write("states.prn", "AL   4\r\nAK  10\r\nOH   5\r\n");
     auto t = std::make_unique<database::Tables>();
     database::preset_idfuel(*t);
-    t->idfuel(1).name = "BITUMINOUS";
-    t->set_plant_count(3);
-    t->plant(1).name = "NORTH RIVER";
-    t->plant(2).name = "LAKESIDE";
-    t->plant(3).name = "HILLTOP";
+    testsupport::UnitDatabase(*t).fuel(1, "BITUMINOUS").plant(1, "NORTH RIVER").plant(2, "LAKESIDE").plant(3, "HILLTOP");
     for (auto file : {database::WorkingFile::idfuel, database::WorkingFile::plant})
         ASSERT_FALSE(database::save_file(file, dir.folder(), *t));
 }

@@ -1,0 +1,40 @@
+#pragma once
+// The column writer of the text reports: a line of fixed width, blank until
+// written, into which a writer puts texts at 1-based columns, then appends
+// the line to the report buffer. Every report writer builds its fixed-column
+// lines with it, so that columns line up the same way in every report.
+//
+//     ColumnLine line(90);
+//     line.put(2, site).put(22, runid).put(30, " in: " + amount);
+//     add(report, line);
+
+#include <string>
+#include <string_view>
+
+#include "database/report_buffer.h"
+
+namespace database {
+
+class ColumnLine {
+public:
+    // A line of `width` blanks (none for a width of 0 or less).
+    explicit ColumnLine(int width);
+
+    // Writes text over the line from column (1-based) onward, a later text
+    // overwriting an earlier one. The part that runs past the line's width is
+    // cut; a column below 1 or past the width writes nothing. The line never
+    // grows or shrinks.
+    ColumnLine& put(int column, std::string_view text);
+
+    // The whole line, trailing blanks included.
+    [[nodiscard]] const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+// Appends the line to the report through addline, which stores it without
+// its trailing blanks.
+void add(ReportBuffer& report, const ColumnLine& line);
+
+}  // namespace database
