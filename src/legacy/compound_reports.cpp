@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "database/number_formats.h"
-#include "factors/listing_lines.h"
+#include "database/column_line.h"
 #include "legacy/report_lines.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -49,7 +49,7 @@ void end_concentration_report(database::ReportBuffer& report) {
 // The heading of the two emission-factor tables.
 void factor_table_heading(database::ReportBuffer& report, std::string_view title, std::string_view first_column,
                           const CompoundReportInput& in) {
-    open_untitled_report(report);
+    report.start_after_empty_line();
     report.addline(title);
     report.addline(" COMPOUND: " + selected_name(in));
     printoptions(report, in.options);
@@ -100,7 +100,7 @@ int so2_row(int scrubcode) {
 }
 
 void cmdcompdnumb(database::ReportBuffer& report, const CompoundReportInput& in) {
-    open_untitled_report(report);
+    report.start_after_empty_line();
     report.addline("LISTING OF ALL COMPOUNDS");
     printoptions(report, in.options);
     report.addline("");
@@ -110,7 +110,7 @@ void cmdcompdnumb(database::ReportBuffer& report, const CompoundReportInput& in)
     for (int i = 1; i <= listed_compounds(in); ++i) {
         const std::string number = platform::str(static_cast<std::int16_t>(i));
         const std::string name = in.registry.compound(i).compname.str();
-        report.addline(column_line(body_width, {{1, number}, {10, name}}));
+        database::add(report, database::ColumnLine(body_width).put(1, number).put(10, name));
     }
     report.addline(rule);
     report.addline(" ");
@@ -126,18 +126,11 @@ std::optional<std::string> cmdplantemisfacts(database::ReportBuffer& report, con
         const CompoundEmission e = compoundemis(in.model, p, c);
         if (!(e.coal > 0)) continue;
         const compunitrec& u = in.model.compunit(p);  // a coal emission comes only from a real row
-        report.addline(column_line(body_width, {{1, platform::format(p, "####")},
-                                                {5, item(in.lists.devices, u.devindex)},
-                                                {15, item(in.lists.pm_names, particulate_row(u.pmcode))},
-                                                {33, item(in.lists.so2_names, so2_row(u.scrubcode))},
-                                                {47, database::fmtfixed(e.coal / 1000, 2, 5)},
-                                                {61, platform::format(e.coalfactor, "#.#####")},
-                                                {71, platform::format(u.coalrow2, "###")},
-                                                {75, platform::format(u.coalrow3, "###")}}));
+        database::add(report, database::ColumnLine(body_width).put(1, platform::format(p, "####")).put(5, item(in.lists.devices, u.devindex)).put(15, item(in.lists.pm_names, particulate_row(u.pmcode))).put(33, item(in.lists.so2_names, so2_row(u.scrubcode))).put(47, database::fmtfixed(e.coal / 1000, 2, 5)).put(61, platform::format(e.coalfactor, "#.#####")).put(71, platform::format(u.coalrow2, "###")).put(75, platform::format(u.coalrow3, "###")));
         ++counted;
     }
     report.addline(rule);
-    report.addline(column_line(body_width, {{2, national_summary}, {70, database::fmtfixed(counted, 4, 0)}}));
+    database::add(report, database::ColumnLine(body_width).put(2, national_summary).put(70, database::fmtfixed(counted, 4, 0)));
     report.addline(" ");
     end_report(report);
     return std::nullopt;
@@ -200,23 +193,18 @@ std::optional<std::string> cmdsummunits(database::ReportBuffer& report, const Co
                     const Cell& x = cell(d, r, q, f);
                     unit_count += x.count;
                     if (!(x.sum > 0)) continue;
-                    report.addline(column_line(body_width, {{1, fuel_names[static_cast<std::size_t>(f)].substr(0, 2)},
-                                                            {5, item(lists.devices, d)},
-                                                            {15, item(lists.pm_names, r)},
-                                                            {33, item(lists.so2_names, q)},
-                                                            {47, database::fmtfixed(x.sum / 1000, 2, 5)},
-                                                            {61, platform::format(x.factor, "#.#####")},
-                                                            {70, database::fmtfixed(x.count, 4, 0)}}));
+                    database::add(report, database::ColumnLine(body_width).put(1, fuel_names[static_cast<std::size_t>(f)].substr(0, 2)).put(5, item(lists.devices, d)).put(15, item(lists.pm_names, r)).put(33, item(lists.so2_names, q)).put(47, database::fmtfixed(x.sum / 1000, 2, 5)).put(61, platform::format(x.factor, "#.#####")).put(70, database::fmtfixed(x.count, 4, 0)));
                 }
             }
         }
     }
 
     report.addline(rule);
-    std::string summary = column_line(body_width, {{2, national_summary}, {42, database::fmtfixed(total / 1000, 2, 5)}});
-    if (heat > 0) factors::put(summary, 56, platform::format(1000000000 * total / heat, "##.######"));
-    factors::put(summary, 70, database::fmtfixed(unit_count, 4, 0));
-    report.addline(summary);
+    database::ColumnLine summary(body_width);
+    summary.put(2, national_summary).put(42, database::fmtfixed(total / 1000, 2, 5));
+    if (heat > 0) summary.put(56, platform::format(1000000000 * total / heat, "##.######"));
+    summary.put(70, database::fmtfixed(unit_count, 4, 0));
+    database::add(report, summary);
     report.addline(" ");
     end_report(report);
     return std::nullopt;

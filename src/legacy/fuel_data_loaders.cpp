@@ -39,13 +39,13 @@ int fuel_slot(int nk) {
 
 std::optional<std::string> choose_data_set_file(platform::CommonDialog& dialog, platform::Host& host,
                                                 std::string_view datadir) {
-    dialog.init_dir = std::string(datadir);
-    dialog.filter = "Data set files (*.PRN) ";
-    dialog.file_name = "*.PRN";
-    dialog.flags = 0;
-    dialog.filter_index = 2;
-    if (!dialog.show_open(host) || dialog.file_name.find('*') != std::string::npos) return std::nullopt;
-    return dialog.file_name;
+    dialog.request.init_dir = std::string(datadir);
+    dialog.request.filter = "Data set files (*.PRN) ";
+    dialog.request.file_name = "*.PRN";
+    dialog.request.flags = 0;
+    dialog.request.filter_index = 2;
+    if (!dialog.show_open(host) || dialog.request.file_name.find('*') != std::string::npos) return std::nullopt;
+    return dialog.request.file_name;
 }
 
 void transloilc(CompoundRegistry& registry, platform::ListBox& List1, std::string_view line, int k,

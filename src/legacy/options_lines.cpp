@@ -1,6 +1,6 @@
 #include "legacy/options_lines.h"
 
-#include "factors/listing_lines.h"
+#include "database/column_line.h"
 #include "platform/strings.h"
 
 namespace legacy {
@@ -97,15 +97,12 @@ void printcolumns(database::ReportBuffer& report, const std::array<ColumnText, 6
     std::size_t last = pairs.size();
     for (std::size_t i = 0; i < pairs.size(); ++i)
         if (pairs[i].first > 0 && (last == pairs.size() || pairs[i].first > pairs[last].first)) last = i;
-    std::string line;
-    if (last != pairs.size()) {
-        line = factors::blank_line(pairs[last].first + static_cast<int>(pairs[last].second.size()));
-        for (std::size_t i = 0; i <= last; ++i)
-            if (pairs[i].first >= 1) factors::put(line, pairs[i].first, platform::rtrim(pairs[i].second));
-    }
+    database::ColumnLine line(last == pairs.size() ? 0 : pairs[last].first + static_cast<int>(pairs[last].second.size()));
+    if (last != pairs.size())
+        for (std::size_t i = 0; i <= last; ++i) line.put(pairs[i].first, platform::rtrim(pairs[i].second));
     // Like addline, a line whose number would be below 1 is counted but not
     // stored, so the page index is never overwritten.
-    if (report.linecount >= 1) report.set_line(report.linecount, std::move(line));
+    if (report.linecount >= 1) report.set_line(report.linecount, line.text());
 }
 
 }  // namespace legacy

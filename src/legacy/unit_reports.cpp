@@ -1,5 +1,6 @@
 #include "legacy/unit_reports.h"
 
+#include "database/column_line.h"
 #include "database/number_formats.h"
 #include "legacy/records.h"
 #include "legacy/report_lines.h"
@@ -20,7 +21,7 @@ void titles_so_far(database::ReportBuffer& report) { close_title_block(report); 
 
 void cmdoverall(database::ReportBuffer& report, const database::Tables& tables, int compound_count,
                 platform::Progress& progress, database::ErrorLog& log) {
-    open_untitled_report(report);
+    report.start_after_empty_line();
     report.addline("INDIVIDUAL MERCURY ESTIMATES BY MONTHS");
     report.addline("");
     report.addline("    PLANT               UNIT      month fuel type   COAL         MERCURY        emissions");
@@ -47,13 +48,7 @@ void cmdoverall(database::ReportBuffer& report, const database::Tables& tables, 
                     const float burn = use.burn[static_cast<std::size_t>(k)];
                     const float conc = use.conc[static_cast<std::size_t>(k)];
                     if (!(burn > 0)) continue;
-                    report.addline(column_line(85, {{1, head},
-                                                    {25, unit},
-                                                    {40, platform::format(m, "##")},
-                                                    {45, platform::format(use.fuel[static_cast<std::size_t>(k)], "###")},
-                                                    {50, platform::format(burn, "######.##")},
-                                                    {60, platform::format(conc, "##.###")},
-                                                    {70, platform::format(static_cast<float>(burn * conc), "##.###")}}));
+                    database::add(report, database::ColumnLine(85).put(1, head).put(25, unit).put(40, platform::format(m, "##")).put(45, platform::format(use.fuel[static_cast<std::size_t>(k)], "###")).put(50, platform::format(burn, "######.##")).put(60, platform::format(conc, "##.###")).put(70, platform::format(static_cast<float>(burn * conc), "##.###")));
                 }
             }
         }
@@ -63,15 +58,10 @@ void cmdoverall(database::ReportBuffer& report, const database::Tables& tables, 
 }
 
 void cmdplantspecs(database::ReportBuffer& report, const OptionsInForce& options, int plant_count) {
-    open_untitled_report(report);
+    report.start_after_empty_line();
     report.addline("PLANT SPECIFICATIONS");
     printoptions(report, options);
-    report.addline(column_line(82, {{1, "PLANT NAME"},
-                                    {27, "latitude"},
-                                    {38, "longitude"},
-                                    {49, "coal_con"},
-                                    {60, "oil_con"},
-                                    {71, "gas_con"}}));
+    database::add(report, database::ColumnLine(82).put(1, "PLANT NAME").put(27, "latitude").put(38, "longitude").put(49, "coal_con").put(60, "oil_con").put(71, "gas_con"));
     report.addline("");
     for (int i = 0; i < plant_count; ++i) report.addline(platform::space(82));
     report.addline("#");
@@ -83,7 +73,7 @@ void cmddetailed(database::ReportBuffer& report, const std::vector<std::string>&
     report.addline("  ");
     titles_so_far(report);
     for (std::size_t i = 0; i < devices.size(); ++i)
-        report.addline(column_line(37, {{2, database::fmtfixed(static_cast<int>(i), 3, 0)}, {12, devices[i]}}));
+        database::add(report, database::ColumnLine(37).put(2, database::fmtfixed(static_cast<int>(i), 3, 0)).put(12, devices[i]));
     report.addline("  ");
     report.addline("#");
     report.addline("@NEW PAGE");

@@ -85,7 +85,7 @@ TEST(Cmdplantspecs, OptionLinesHeadingAndABlankLinePerPlant) {
 
 TEST(Cmddetailed, NumberedDevicesAndAPageBreakOnAPageOfItsOwn) {
     database::ReportBuffer report;
-    report.start_report(0);
+    report.start_untitled();
     for (int i = 0; i < 9; ++i) report.addline("old line");
     legacy::cmddetailed(report, {"No Controls", "ESP                 "}, "07-04-1999");
     EXPECT_EQ(report.to_text(), "231\n         SPECIFIED UNIT PROPERTIES  07-04-1999\n\n"

@@ -79,7 +79,7 @@ TEST(LegacyMenus, TheOilLoaderRegistersTheCompoundsOfTheFileChosen) {
 
 TEST(LegacyMenus, ReportsThatNeedACompoundSaySoAndTheListItemsSayTheyAreEmpty) {
     Started s;
-    s.p.report.start_report(0);
+    s.p.report.start_untitled();
     s.p.report.addline("kept");
     s.p.frmplants.cmdplantemisfacts.click();
     s.p.frmplants.cmdselcompd.click();
