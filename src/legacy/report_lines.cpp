@@ -6,8 +6,11 @@ namespace legacy {
 
 void open_concentration_report(database::ReportBuffer& report, std::string_view title, int concset,
                                std::string_view date, bool erase) {
-    if (erase) report.erase();
-    report.linecount = 2;
+    // The combustion data analysis writes over the buffer without erasing it.
+    if (erase)
+        report.start_with_title_block(2);
+    else
+        report.linecount = 2;
     report.set_line(1, std::string(title));
     report.set_line(2, "     Concentration set " + platform::str(static_cast<std::int16_t>(concset)) + "    " +
                            std::string(date));
