@@ -98,10 +98,10 @@ EmisfLoad cmdemisf(CompoundRegistry& registry, platform::ListBox& List1, platfor
     const auto lines = database::read_export(path, log, load.result);
     if (!lines) return load;
 
-    for (std::size_t i = 1; i < lines->size(); ++i) {
+    for (std::size_t i = 1; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++load.result.lines;
-        const BufferedLine buffered = buffered_line((*lines)[i], emisdata_buffer);
+        const BufferedLine buffered = buffered_line(lines->lines[i], emisdata_buffer);
         if (buffered.cut) log_cut_line(log, path, file_line, emisdata_buffer);
         if (load.count == emisf_limit) {
             database::skip_line(load.result, log, path, file_line,
@@ -153,10 +153,10 @@ database::ImportResult cmdcompdtype(CompoundRegistry& registry, platform::ListBo
     const std::string path = database::export_path(datadir, "compounds.prn");
     const auto lines = database::read_export(path, log, result);
     if (!lines) return result;
-    for (std::size_t i = 0; i < lines->size(); ++i) {
+    for (std::size_t i = 0; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
-        const BufferedLine buffered = buffered_line((*lines)[i], compounds_buffer);
+        const BufferedLine buffered = buffered_line(lines->lines[i], compounds_buffer);
         if (buffered.cut) log_cut_line(log, path, file_line, compounds_buffer);
         const auto type = column_integer(buffered.text, 41, 48);
         if (!type) {

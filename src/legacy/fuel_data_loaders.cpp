@@ -16,7 +16,7 @@ constexpr double reset_lowest = 5000;
 // Visits the data lines (every line after the heading) through the buffer,
 // each with its line number; a cut line is logged.
 template <class Visit>
-void each_data_line(const std::vector<std::string>& lines, const std::string& file, database::ImportResult& result,
+void each_data_line(const std::vector<std::string_view>& lines, const std::string& file, database::ImportResult& result,
                     database::ErrorLog& log, Visit&& visit) {
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
@@ -76,7 +76,7 @@ database::ImportResult coalfileload(CompoundRegistry& registry, platform::ListBo
     progress.do_events();
 
     std::vector<std::vector<double>> conclist(compound_limit + 1);
-    each_data_line(*lines, file, result, log, [&](const std::string& line, int file_line) {
+    each_data_line(lines->lines, file, result, log, [&](const std::string& line, int file_line) {
         const CombustionValue v = transcombfile(registry, List1, line, log);
         if (v.compn <= 0) {
             database::skip_line(result, log, file, file_line, "the compound could not be registered");
@@ -107,7 +107,7 @@ database::ImportResult cmdupdatetraceoil(CompoundRegistry& registry, platform::L
     database::ImportResult result;
     const auto lines = database::read_export(file, log, result);
     if (!lines) return result;
-    each_data_line(*lines, file, result, log, [&](const std::string& line, int) {
+    each_data_line(lines->lines, file, result, log, [&](const std::string& line, int) {
         transloilc(registry, List1, line, 49, log);
         ++result.stored;
     });
@@ -117,7 +117,7 @@ database::ImportResult cmdupdatetraceoil(CompoundRegistry& registry, platform::L
 database::ImportResult cmdupdcoal(const std::string& file, database::ErrorLog& log) {
     database::ImportResult result;
     const auto lines = database::read_export(file, log, result);
-    if (lines) each_data_line(*lines, file, result, log, [](const std::string&, int) {});
+    if (lines) each_data_line(lines->lines, file, result, log, [](const std::string&, int) {});
     return result;
 }
 

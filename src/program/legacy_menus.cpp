@@ -95,7 +95,7 @@ void cmdemisf_Click(Program& p) {
     p.progress.caption("Loading emission modification factors");
     p.progress.do_events();
     w.Label9.caption = "Updating compound file";
-    database::ErrorLog log(p.folders.programdir);
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
     legacy::EmisfLoad load = legacy::cmdemisf(s.registry, w.List1, w.List2, log);
     ui::clearscr(w);
     if (!was_read(p, load.result)) return;
@@ -104,7 +104,7 @@ void cmdemisf_Click(Program& p) {
 
 void cmdcompdtype_Click(Program& p) {
     legacy::LegacyState& s = state(p);
-    database::ErrorLog log(p.folders.programdir);
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
     const database::ImportResult result = legacy::cmdcompdtype(s.registry, p.frmplants.List1, p.folders.datadir, log);
     if (was_read(p, result)) say_write_failure(p, s.registry.write_failure);
 }
@@ -113,7 +113,7 @@ void cmdupdatetraceoil_Click(Program& p) {
     legacy::LegacyState& s = state(p);
     const auto file = legacy::choose_data_set_file(p.frmplants.CommonDialog1, p.host, p.folders.datadir);
     if (!file) return;
-    database::ErrorLog log(p.folders.programdir);
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
     const database::ImportResult result = legacy::cmdupdatetraceoil(s.registry, p.frmplants.List1, *file, log);
     if (was_read(p, result)) say_write_failure(p, s.registry.write_failure);
 }
@@ -121,7 +121,7 @@ void cmdupdatetraceoil_Click(Program& p) {
 void cmdupdcoal_Click(Program& p) {
     const auto file = legacy::choose_data_set_file(p.frmplants.CommonDialog1, p.host, p.folders.datadir);
     if (!file) return;
-    database::ErrorLog log(p.folders.programdir);
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
     (void)was_read(p, legacy::cmdupdcoal(*file, log));
 }
 
@@ -132,7 +132,7 @@ void cmdplantemisfacts_Click(Program& p) {
     compound_report(p, [&p](const auto& in) { return legacy::cmdplantemisfacts(p.report, in); });
 }
 void cmdsummunits_Click(Program& p) {
-    database::ErrorLog log(p.folders.programdir);
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
     compound_report(p, [&p, &log](const auto& in) { return legacy::cmdsummunits(p.report, in, log); });
 }
 void cmdconcs_Click(Program& p) {
@@ -151,7 +151,7 @@ void cmdunitcon_Click(Program& p) { p.host.msgbox(legacy::unitcon_message); }
 
 void cmdoverall_Click(Program& p) {
     p.options.reportflag = 0;
-    database::ErrorLog log(p.folders.programdir);
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
     legacy::cmdoverall(p.report, p.tables, p.frmplants.List1.list_count(), p.progress, log);
     show_report(p);
 }

@@ -89,7 +89,7 @@ TEST(Cmdemisf, OverflowingNumberRejectsItsLineAndALongLineIsLogged) {
     EXPECT_EQ(load.count, 6);  // five of the fixture and the long line, read up to its buffer
     EXPECT_EQ(load.result.skipped, 1);
     const std::string path = r.dir.folder() + "EMISDATA.prn";
-    EXPECT_EQ(r.log.lines(), (std::vector<std::string>{
+    EXPECT_EQ(legacytest::log_lines(r.log), (std::vector<std::string>{
                                  "skipped line 7 of " + path + ": the number in columns 83-90 does not fit an Integer",
                                  "line 8 of " + path + ": longer than 1250 characters; read up to there"}));
     EXPECT_EQ(r.registry.emisf(6).devno, 3);
@@ -144,7 +144,7 @@ TEST(Addcompound, TheTableHoldsThreeHundredCompounds) {
     EXPECT_EQ(legacy::addcompound(r.registry, r.form.List1, "C7", r.log), 7);
     EXPECT_EQ(legacy::addcompound(r.registry, r.form.List1, "C301", r.log), 0);
     EXPECT_EQ(r.form.List1.list_count(), 300);
-    EXPECT_EQ(r.log.lines(),
+    EXPECT_EQ(legacytest::log_lines(r.log),
               (std::vector<std::string>{"compound C301 not registered: the compound list holds 300 compounds"}));
     EXPECT_EQ(r.dir.read("compound.dat").size(), 300u * 50u);
 }

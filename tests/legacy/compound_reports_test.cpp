@@ -152,7 +152,7 @@ TEST(CompoundReports, UnitTypesReadNoCellPastTheirTables) {
         << text;
     EXPECT_NE(text.find(" NATIONAL SUMMARY OF SELECTED COMPOUND     1.816e-4    181600.           1\n"), std::string::npos)
         << text;
-    EXPECT_EQ(r.log.lines(), (std::vector<std::string>{
+    EXPECT_EQ(legacytest::log_lines(r.log), (std::vector<std::string>{
                                  "unit row 2 left out of the unit types: device entry 41 is not in the device list"}));
 }
 

@@ -73,7 +73,7 @@ TEST(Coalfileload, AtMostThirtyValuesOfOneCompoundPerFile) {
         legacy::coalfileload(l.registry, l.form.List1, l.concrange, l.dir.folder() + "many.PRN", 50, l.progress, l.log);
     EXPECT_EQ(result.stored, 30);
     EXPECT_EQ(l.concrange(1, 0, 1), 130);
-    EXPECT_EQ(l.log.lines(), (std::vector<std::string>{"skipped line 32 of " + l.dir.folder() +
+    EXPECT_EQ(legacytest::log_lines(l.log), (std::vector<std::string>{"skipped line 32 of " + l.dir.folder() +
                                                        "many.PRN: more than 30 values of one compound"}));
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/error_log.h"
 #include "platform/common_dialog.h"
 #include "platform/form.h"
 #include "platform/list_box.h"
@@ -40,6 +41,11 @@ inline std::vector<std::string> items(const platform::ListBox& list) {
     std::vector<std::string> out;
     for (int i = 0; i < list.list_count(); ++i) out.push_back(list.list(i));
     return out;
+}
+
+// The lines the log was given, as texts.
+inline std::vector<std::string> log_lines(const database::ErrorLog& log) {
+    return std::vector<std::string>(log.lines().begin(), log.lines().end());
 }
 
 // Expected record bytes, written out field by field in the test itself.

@@ -54,7 +54,7 @@ TEST(Cmdoverall, ListsTheBurnOfMonthsFourToSix) {
                                     " 7  PF0007              BOILER-1 LON   5    102  1000.     .1        100.\n"
                                     " 7  PF0007              BOILER-1 LON   6         2.5       .         .\n"
                                     "________________________________________\n");
-    EXPECT_EQ(log.lines(), (std::vector<std::string>{
+    EXPECT_EQ(legacytest::log_lines(log), (std::vector<std::string>{
                                "details of plants by month: plant 7 unit 3000 is outside the unit table"}));
     // With no compounds the progress moves once per plant.
     EXPECT_EQ(progress.captions, (std::vector<std::string>{"calculating for compounds"}));

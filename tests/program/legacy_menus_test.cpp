@@ -52,7 +52,7 @@ TEST(LegacyMenus, MissingEmissionDataIsNamedAndChangesNothing) {
     s.p.frmplants.cmdemisf.click();
     ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
     EXPECT_EQ(s.run.host.message_boxes[0].prompt, "The file " + s.dir.folder() +
-                                                      "EMISDATA.prn could not be read: the file cannot be opened.\n"
+                                                      "EMISDATA.prn could not be read: cannot be opened: No such file or directory.\n"
                                                       "Nothing was changed.");
     EXPECT_EQ(items(s.p.frmplants.List1), (std::vector<std::string>{"kept"}));
 }
