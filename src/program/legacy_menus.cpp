@@ -9,6 +9,7 @@
 #include "legacy/unit_reports.h"
 #include "platform/datetime.h"
 #include "platform/paths.h"
+#include "program/viewer.h"
 
 namespace program {
 namespace {
@@ -39,7 +40,10 @@ void say_write_failure(Program& p, platform::IoStatus& failure) {
 }
 
 // Ends a report: the viewer shows the report buffer.
-void show_report(Program& p) { p.options.reportflag = 0; }
+void show_report(Program& p) {
+    p.options.reportflag = 0;
+    show_viewer(p);
+}
 
 std::vector<std::string> list_items(const platform::ListBox& list) {
     std::vector<std::string> items;

@@ -43,6 +43,7 @@ TEST(LegacyMenus, EmissionFactorDataLoadsThroughTheHiddenItem) {
     EXPECT_EQ(s.dir.read("compound.dat").size(), 4u * 50u);
 
     s.p.frmplants.cmdcompdnumb.click();
+    EXPECT_TRUE(s.p.frmDisplay.visible());  // the report is shown in the viewer
     EXPECT_NE(s.p.report.to_text().find("\n 3       arsenic\n"), std::string::npos) << s.p.report.to_text();
 }
 
@@ -89,6 +90,7 @@ TEST(LegacyMenus, ReportsThatNeedACompoundSaySoAndTheListItemsSayTheyAreEmpty) {
     EXPECT_EQ(s.run.host.message_boxes[1].title, "Problem with request....");
     EXPECT_EQ(s.run.host.message_boxes[2].prompt, legacy::unitcon_message);
     EXPECT_EQ(s.p.report.to_text(), "\nkept\n");
+    EXPECT_FALSE(s.p.frmDisplay.visible());
     EXPECT_EQ(s.p.selection.selunit, 0);
 }
 
