@@ -7,6 +7,7 @@
 #include "program/import_menu.h"
 #include "program/legacy_menus.h"
 #include "program/main_commands.h"
+#include "program/maintainer_reports.h"
 #include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
@@ -45,6 +46,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_main_commands(*this);
     attach_estimates(*this);
     attach_unit_reports(*this);
+    attach_maintainer_reports(*this);
     attach_legacy(*this);
     // The other menu items get their handlers with their features.
 }
