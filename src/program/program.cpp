@@ -7,6 +7,7 @@
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
+#include "program/legacy_menus.h"
 #include "program/main_commands.h"
 #include "program/maintainer_reports.h"
 #include "program/plant_choice.h"
@@ -50,6 +51,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_unit_reports(*this);
     attach_maintainer_reports(*this);
     attach_database_listings(*this);
+    attach_legacy(*this);
     // The other menu items get their handlers with their features.
 }
 

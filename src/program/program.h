@@ -21,6 +21,7 @@
 #include "database/tables.h"
 #include "estimate/plant_emissions.h"
 #include "factors/bins.h"
+#include "legacy/legacy_state.h"
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "ui/about_box.h"
@@ -56,7 +57,9 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmwiz, &frmDisplay}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() {
+        return {&frmplants, &frmabout, &frmwiz, &frmDisplay, &legacy.frmedit};
+    }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -89,6 +92,8 @@ struct Program {
     ui::frmDisplay_form frmDisplay;
     // The main window's progress display, for the long runs of every layer.
     ui::ProgressDisplay progress{frmplants, host};
+    // The hidden compound and data-set features, with the record editor's window.
+    legacy::LegacyState legacy;
 };
 
 }  // namespace program
