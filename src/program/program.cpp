@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "program/database_listings_menu.h"
 #include "program/estimate_menu.h"
+#include "program/evaluation_window.h"
 #include "program/factor_reports.h"
 #include "program/file_menu.h"
 #include "program/help_menu.h"
@@ -52,6 +53,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_maintainer_reports(*this);
     attach_database_listings(*this);
     attach_legacy(*this);
+    attach_evaluation(*this);
     // The other menu items get their handlers with their features.
 }
 

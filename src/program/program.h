@@ -20,6 +20,8 @@
 #include "database/report_buffer.h"
 #include "database/tables.h"
 #include "estimate/plant_emissions.h"
+#include "evaluation/evaluation.h"
+#include "evaluation/evaluation_window.h"
 #include "factors/bins.h"
 #include "legacy/legacy_state.h"
 #include "platform/host.h"
@@ -58,7 +60,7 @@ struct Program {
 
     // Every window of the program, for a front end to draw.
     [[nodiscard]] std::vector<platform::Form*> forms() {
-        return {&frmplants, &frmabout, &frmwiz, &frmDisplay, &legacy.frmedit};
+        return {&frmplants, &frmabout, &frmwiz, &frmDisplay, &Form1, &legacy.frmedit};
     }
 
     platform::Host& host;
@@ -94,6 +96,13 @@ struct Program {
     ui::ProgressDisplay progress{frmplants, host};
     // The hidden compound and data-set features, with the record editor's window.
     legacy::LegacyState legacy;
+
+    // The unit control evaluation window, its state and what its handlers reach.
+    evaluation::Form1_form Form1;
+    evaluation::EvaluationState evaluation;
+    evaluation::EvaluationContext evaluation_context{Form1,  evaluation, frmplants, tables,
+                                                     options, folders,    factor_state, report,
+                                                     host,   selection.selunit};
 };
 
 }  // namespace program
