@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include "platform/paths.h"
+#include "program/factor_reports.h"
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
@@ -34,6 +35,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_factor_reports(*this);
     // The other menu items, the plant and unit choice, the search, the area
     // frame and the option frames get their handlers with their features.
 }

@@ -22,6 +22,7 @@
 #include "factors/bins.h"
 #include "platform/host.h"
 #include "platform/printer.h"
+#include "reports/material_balance.h"
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 #include "ui/progress.h"
@@ -80,6 +81,9 @@ struct Program {
     // What the bin listings leave: the species fractions of the bin last
     // looked up, the test-run factors of each bin and the last bin's figures.
     factors::FactorState factor_state;
+    // The material-balance ratios that the emission factor report resets and
+    // prints and the total removal test report adds to.
+    reports::BalanceTallies balance;
 
     ui::frmplants_form frmplants;
     ui::frmabout_form frmabout;
