@@ -26,9 +26,8 @@ std::string average_line(std::string_view label, double sum, std::int32_t count)
 
 void cmdemissfactorrept(database::ReportBuffer& report, const TestData& data, std::int16_t calcmethod,
                         BalanceTallies& tallies) {
-    report.start_titled(2);
-    report.addline("  Estimate of Emission Modification Factors for Units ");
-    report.addline("");
+    report.start_with_title_block(2);
+    report.set_line(1, "  Estimate of Emission Modification Factors for Units ");
     report.addline(data.efmean == 1 ? " Control performance based upon geometric mean of data set."
                                     : " Control performance based upon average of data set.");
     report.addline("  ");

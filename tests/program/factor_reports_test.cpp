@@ -34,7 +34,7 @@ TEST(FactorReports, TheHiddenItemsWriteTheirReportsIntoTheBuffer) {
     EXPECT_TRUE(s.p.report.line(s.p.report.linecount).starts_with(" Total"));
 
     w.cmdemissfactorrept.click();
-    EXPECT_EQ(s.p.report.line(1), "  Estimate of Emission Modification Factors for Units");
+    EXPECT_EQ(s.p.report.line(1), "  Estimate of Emission Modification Factors for Units ");
     EXPECT_EQ(s.p.balance.mbcount, 2);
     EXPECT_EQ(s.p.balance.mbhighcount, 1);
 }
@@ -46,7 +46,7 @@ TEST(FactorReports, TheTotalRemovalReportFollowsTheFactorReportAndAddsToItsTalli
     const int report_lines = s.p.report.linecount;
     w.cmdtotalremovalreport.click();
 
-    EXPECT_EQ(s.p.report.line(1), "  Estimate of Emission Modification Factors for Units");
+    EXPECT_EQ(s.p.report.line(1), "  Estimate of Emission Modification Factors for Units ");
     EXPECT_EQ(s.p.report.line(report_lines + 1), std::string(61, '='));
     const platform::DateTime now = s.run.host.now();
     bool dated = false;

@@ -105,7 +105,7 @@ TEST(Cmdemissfactorrept, OpensWithItsTitlesAndOrdersItsBlocks) {
     ASSERT_GT(all.size(), 6u);
     EXPECT_EQ(report.reportlines[0][0], '2');
     EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
-              (std::vector<std::string>{"  Estimate of Emission Modification Factors for Units", "",
+              (std::vector<std::string>{"  Estimate of Emission Modification Factors for Units ", "",
                                         " Control performance based upon geometric mean of data set.", "",
                                         "_________BOILER TYPES ________________"}));
     std::vector<std::string> blocks;
