@@ -1,7 +1,7 @@
 // Times the full update of the whole sample data set through the menu
 // command, against the floor of reading every raw export it reads line by
-// line and splitting each line at its tabs. The first should stay within a
-// small multiple of the second.
+// line and splitting each line at its tabs into views of the file's bytes,
+// as the imports do. The first should stay within twice the second.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -62,7 +62,7 @@ void BM_ReadAndSplitRawExports(benchmark::State& state) {
                     state.SkipWithError("a raw export is missing");
                     return;
                 }
-                for (const std::string& line : platform::split_lines(*bytes)) {
+                for (std::string_view line : platform::split_line_views(*bytes)) {
                     database::SplitLine split = database::splittabs(line);
                     fields += static_cast<std::size_t>(split.columns);
                 }

@@ -163,7 +163,7 @@ int main(int argc, char** argv) {
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
     const std::string folder = pattern + "/";
     auto t = full_size();
-    bool saved = !cmdsaveallupdate(folder, *t) && !save_file(WorkingFile::partfactors1, folder, *t) &&
+    bool saved = !cmdsaveallupdate(folder, *t).error && !save_file(WorkingFile::partfactors1, folder, *t) &&
                  !save_file(WorkingFile::partfactors2, folder, *t);
     int rc = 1;
     if (saved) {

@@ -1,6 +1,7 @@
 #include "database/analysis_import.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -12,9 +13,24 @@ namespace database {
 namespace {
 
 constexpr int kHeaderLines = 1;
-constexpr int kColumns = 19;
 constexpr std::array<std::string_view, 4> kFiles = {"hg1Qdatashort.txt", "hg2Qdatashort.txt", "hg3Qdatashort.txt",
                                                     "hg4Qdatashort.txt"};
+
+// The row number as the log line writes it, with its sign blank (" 12").
+struct RowNumberText {
+    std::array<char, 16> chars;
+    std::size_t size;
+    operator std::string_view() const { return {chars.data(), size}; }  // NOLINT: a text part of a log line
+};
+
+RowNumberText row_number_text(int n) {
+    RowNumberText t{};
+    t.chars[0] = n < 0 ? '-' : ' ';
+    const unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    t.size = static_cast<std::size_t>(std::to_chars(t.chars.data() + 1, t.chars.data() + t.chars.size(), magnitude).ptr -
+                                      t.chars.data());
+    return t;
+}
 
 }  // namespace
 
@@ -26,22 +42,22 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
     show_reading(progress, path);
     int n = tables.meas_count();
     const PlantCodeIndex plants(tables);
+    NameIndex fuels(tables, CodeKind::fuel);
     EveryEleventhLine bar;
-    for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
+    for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
         // The row the line would take.
         if (bar.next()) progress.set((n + 1) / 500.0);
-        SplitLine f = splittabs((*lines)[i]);
-        if (platform::rtrim(f[1]).empty()) continue;
+        const SplitLine f = splittabs(lines->lines[i]);
+        if (f[1].find_first_not_of(' ') == std::string_view::npos) continue;
 
         FieldCheck check(f);
-        check.columns(kColumns);
         const auto date = check.date(4);
-        const double col14 = check.number(14);
-        const double col16 = check.number(16);
+        const double col14 = check.unread_number(14);
+        const double col16 = check.unread_number(16);
         const double mercury = check.number(17);
-        const double col19 = check.number(19);
+        const double col19 = check.unread_number(19);
         if (check.ok() && n >= kAnalyses)
             check.fail("the analysis table is full (" + std::to_string(kAnalyses) + " rows)");
         if (!check.ok()) {
@@ -49,17 +65,17 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
             continue;
         }
         ++n;
-        const int a = getcode(tables, registry, CodeKind::fuel, std::string_view(f[10]));
-        const int b = getcode(tables, registry, CodeKind::fuel, std::string_view(f[11]));
+        note_line(result, log, path, file_line, check);
+        const int a = fuels.code(registry, f[10]);
+        const int b = fuels.code(registry, f[11]);
         auto& row = tables.meas(n);
         row.month = static_cast<std::int16_t>(date ? date->month : 0);
         row.year = static_cast<std::int16_t>(date ? date->year : 0);
         row.plantno = static_cast<std::int16_t>(plants.find(f[2]));
         row.fuel = static_cast<std::int16_t>(100 * std::min(a, b) + std::max(a, b));
         if (row.plantno == 0)
-            log.errorlog("missing pf code for line " + platform::str(static_cast<std::int32_t>(n)) + "  in file " +
-                         path);
-        const bool nondetect = f[18].find('X') != std::string::npos;
+            log.errorlog({"missing pf code for line ", row_number_text(n), "  in file ", path});
+        const bool nondetect = f[18].find('X') != std::string_view::npos;
         row.col14 = static_cast<float>(col14);
         row.col16 = static_cast<float>(col16);
         row.mercury = static_cast<float>(nondetect ? mercury / 2 : mercury);

@@ -17,9 +17,12 @@ namespace database {
 // updates it. A line whose column 1 is blank takes no row. A plant code that
 // no plant carries is stored with plant 0 and the error-log line "missing pf
 // code for line " with the row number and "  in file " with the path. A
-// non-detect ("X" in column 18) stores half the reported limit. A malformed
-// line (fewer than 19 columns, text in a number column, a date that is not a
-// date) and a line past row 55000 are left out with an error-log line.
+// non-detect ("X" in column 18) stores half the reported limit. Columns
+// missing at the end read as empty; a number column without a leading
+// number reads as 0 and a date that is no date as month and year 0, each
+// noted in the error log (the mercury and the date; columns 14, 16 and 19,
+// which nothing reads, are not checked). A value beyond single precision and
+// a line past row 55000 are left out with an error-log line.
 // Shows the progress display with "reading " and the end of the path, sets
 // the bar to the row number / 500 on every eleventh line and hides the
 // display at the end.

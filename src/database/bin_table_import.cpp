@@ -16,11 +16,12 @@ constexpr int kInteger = 32767;
 // What became of one data line.
 struct Outcome {
     enum class Kind { stored, passed_over, left_out } kind;
-    std::string reason;  // why a line was left out
+    std::string reason;  // why a line was left out, or what was noted of a stored one
 };
 
-Outcome stored() { return {Outcome::Kind::stored, {}}; }
+Outcome stored(const FieldCheck& check) { return {Outcome::Kind::stored, check.notes()}; }
 Outcome passed_over() { return {Outcome::Kind::passed_over, {}}; }
+Outcome passed_over(const FieldCheck& check) { return {Outcome::Kind::passed_over, check.notes()}; }
 Outcome left_out(std::string reason) { return {Outcome::Kind::left_out, std::move(reason)}; }
 
 // Reads the data lines after `headers`, handing each with its data line
@@ -31,15 +32,19 @@ ImportResult read_table(const std::string& path, int headers, ErrorLog& log, OnL
     auto lines = read_export(path, log, result);
     if (!lines) return result;
     int j = 0;
-    for (std::size_t i = static_cast<std::size_t>(headers); i < lines->size(); ++i) {
+    for (std::size_t i = static_cast<std::size_t>(headers); i < lines->lines.size(); ++i) {
         ++j;
         ++result.lines;
-        const SplitLine f = splittabs((*lines)[i]);
+        const SplitLine f = splittabs(lines->lines[i]);
         const Outcome outcome = on_line(f, j);
-        if (outcome.kind == Outcome::Kind::stored) {
-            ++result.stored;
-        } else if (outcome.kind == Outcome::Kind::left_out) {
+        if (outcome.kind == Outcome::Kind::left_out) {
             skip_line(result, log, path, static_cast<int>(i) + 1, outcome.reason);
+            continue;
+        }
+        if (outcome.kind == Outcome::Kind::stored) ++result.stored;
+        if (!outcome.reason.empty()) {
+            ++result.noted;
+            log.errorlog(line_problem(path, static_cast<int>(i) + 1, outcome.reason));
         }
     }
     return result;
@@ -58,12 +63,11 @@ ImportResult read_efsummary(Tables& t, const std::string& path, ErrorLog& log) {
     return read_table(path, 2, log, [&](const SplitLine& f, int) -> Outcome {
         if (blank(f)) return passed_over();
         FieldCheck check(f);
-        check.columns(3);
         const int b = bin_number(check, 3);
         if (!check.ok()) return left_out(check.problem());
-        if (b <= 0) return passed_over();
+        if (b <= 0) return passed_over(check);
         t.binindex(b).Code = f[1];
-        return stored();
+        return stored(check);
     });
 }
 
@@ -78,7 +82,6 @@ ImportResult read_translation(Tables& t, const std::string& path, ErrorLog& log)
     }
     return read_table(path, 1, log, [&](const SplitLine& f, int j) -> Outcome {
         FieldCheck check(f);
-        if (!blank(f)) check.columns(7);
         const int code = check.whole(2, -kInteger - 1, kInteger);
         const int unit = check.whole(4, -kInteger - 1, kInteger);
         const int line = check.whole(5, 0, 255);
@@ -91,7 +94,7 @@ ImportResult read_translation(Tables& t, const std::string& path, ErrorLog& log)
         row.testunit = static_cast<std::int16_t>(unit);
         row.testline = static_cast<std::uint8_t>(line);
         row.testfuel = static_cast<std::int16_t>(fuel);
-        return stored();
+        return stored(check);
     });
 }
 
@@ -106,7 +109,6 @@ ImportResult read_translation2(Tables& t, const std::string& path, ErrorLog& log
     }
     return read_table(path, 2, log, [&](const SplitLine& f, int j) -> Outcome {
         FieldCheck check(f);
-        if (!blank(f)) check.columns(23);
         const int c = check.whole(3, 0, 255);
         const int fuel = check.whole(5, -kInteger - 1, kInteger);
         const int boiler = check.whole(21, 0, 255);
@@ -121,7 +123,7 @@ ImportResult read_translation2(Tables& t, const std::string& path, ErrorLog& log
         row.unitboiler = static_cast<std::uint8_t>(boiler);
         row.unitpm = static_cast<std::uint8_t>(pm);
         row.unitso2 = static_cast<std::uint8_t>(so2);
-        return stored();
+        return stored(check);
     });
 }
 
@@ -146,15 +148,14 @@ ImportResult read_bin_factors(Tables& tables, const std::string& path, ErrorLog&
     return read_table(path, 2, log, [&](const SplitLine& f, int) -> Outcome {
         if (blank(f)) return passed_over();
         FieldCheck check(f);
-        check.columns(2);
         const int b = bin_number(check, 1);
         const double factor = check.number(2);
         if (!check.ok()) return left_out(check.problem());
-        if (b <= 0) return passed_over();
+        if (b <= 0) return passed_over(check);
         tables.binindex(b).efactor = static_cast<float>(factor);
         for (int i = 1; i <= kBinRows; ++i)
             if (tables.binindex(i).testcode == b) tables.binindex(i).testline = 2;
-        return stored();
+        return stored(check);
     });
 }
 
@@ -171,7 +172,6 @@ SupplierLoadResult cmdloadsupplier(Tables& tables, std::string_view appdir, Erro
     const std::string path = export_path(appdir, "database2\\coal suppliers.txt");
     static_cast<ImportResult&>(result) = read_table(path, 1, log, [&](const SplitLine& f, int) -> Outcome {
         FieldCheck check(f);
-        if (!blank(f)) check.columns(9);
         coalsupplyrec s;
         s.sulfur = static_cast<float>(check.number(5));
         s.btu = static_cast<float>(check.number(6));
@@ -185,7 +185,7 @@ SupplierLoadResult cmdloadsupplier(Tables& tables, std::string_view appdir, Erro
         s.name3 = f[3];
         s.fueltype = static_cast<std::int16_t>(supplier_fueltype(f[4]));
         tables.coalsupply(++n) = s;
-        return stored();
+        return stored(check);
     });
     if (result.file_error) return result;
     tables.set_coalsupply_count(n);

@@ -23,9 +23,10 @@ struct BinLoadResult {
 // line j of a translation table fills row j; a blank line gives an empty row.
 // Each translation table first clears its own fields in rows 1 to 300, so no
 // row of an earlier load stays. efsummary.txt lines with a bin of 0 or less
-// are passed over. A malformed line (too few columns, text in a number
-// column, a value beyond its field) and a bin or row above 300 are left out
-// with an error-log line. A missing file is logged and the next one is read.
+// are passed over. Columns missing at the end read as empty and a number
+// column without a leading number as 0 (noted in the error log). A value
+// beyond its field and a bin or row above 300 are left out with an
+// error-log line. A missing file is logged and the next one is read.
 [[nodiscard]] BinLoadResult cmdloadbin(Tables& tables, std::string_view datadir, ErrorLog& log);
 
 // A per-bin factor file (tavrel factors.txt in the full update): sets each
@@ -38,9 +39,10 @@ struct SupplierLoadResult : ImportResult {
 };
 
 // Reads database2/coal suppliers.txt below `appdir` (the application's own
-// folder) into suppliers 1 upwards, blank lines included; a malformed line
-// and a line past supplier 2000 are left out with an error-log line and take
-// no row. Rows above the new count are cleared.
+// folder) into suppliers 1 upwards, blank lines included; numbers are read
+// as in the other tables. A value beyond single precision and a line past
+// supplier 2000 are left out with an error-log line and take no row. Rows
+// above the new count are cleared.
 [[nodiscard]] SupplierLoadResult cmdloadsupplier(Tables& tables, std::string_view appdir, ErrorLog& log);
 
 // The fuel number of a coal rank text, by its first five characters.

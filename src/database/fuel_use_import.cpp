@@ -12,7 +12,16 @@ namespace database {
 namespace {
 
 constexpr int kHeaderLines = 1;
-constexpr int kColumns = 8;
+
+// Empties the fuel slots for a new import; the mercury of the slots stays.
+void clear_fuel_and_burn(Tables& t) {
+    for (int u = 0; u <= decltype(t.unitcoal)::upper[0]; ++u)
+        for (int m = 0; m <= decltype(t.unitcoal)::upper[1]; ++m) {
+            unitcoalrec& month = t.unitcoal(u, m);
+            month.fuel.fill(0);
+            month.burn.fill(0);
+        }
+}
 
 }  // namespace
 
@@ -26,21 +35,22 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
         return result;
     }
     // The rows of an earlier import follow the unit numbering of its time.
-    tables.unitcoal.reset();
+    clear_fuel_and_burn(tables);
     int lastunit = 0;
     const PlantCodeIndex plants(tables);
-    for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
+    NameIndex fuels(tables, CodeKind::fuel);
+    UnitPlaceIndex places(tables);
+    for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
         // The bar moves on every line from the tenth on.
         if (result.lines >= 10) progress.set(result.lines / 160.0);
-        if (platform::trim((*lines)[i]).empty()) continue;
-        SplitLine f = splittabs((*lines)[i]);
+        const SplitLine f = splittabs(lines->lines[i]);
 
         FieldCheck check(f);
-        check.columns(kColumns);
+        if (f.columns == 0) check.fail("the line holds no field");
         std::optional<ExportDate> date;
-        if (platform::trim(f[4]) != "0") date = check.date(4);
+        if (trim_blanks(f[4]) != "0") date = check.date(4);
         const double tons = check.number(7);
         const double percent = check.number(8);
         const double dry = tons * (100 - percent) / 100;
@@ -51,24 +61,25 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
             continue;
         }
 
-        const std::string plant_code = platform::trim(f[2]);
+        // The codes as the messages name them.
+        auto plant_code = [&] { return platform::trim(f[2]); };
+        auto unit_id = [&] { return platform::trim(f[3]); };
         const int p = plants.find(f[2]);
         registry.curplant = static_cast<std::int16_t>(p);
         if (p == 0) {
-            skip("missing pf code " + plant_code);
+            skip("missing pf code " + plant_code());
             continue;
         }
-        const std::string unit_id = platform::trim(f[3]);
-        const int k = getcode(tables, registry, CodeKind::boiler_ID, std::string_view(f[3]));
+        const int k = places.find(p, f[3]);
         const int u = k > 0 ? tables.idplant(p).units[static_cast<std::size_t>(k)] : 0;
         if (u <= 0 || !tables.unitcoal.in_bounds(u, 0)) {
-            skip("missing unit id " + unit_id + " at plant " + plant_code);
+            skip("missing unit id " + unit_id() + " at plant " + plant_code());
             continue;
         }
         const int m = date ? date->month : 0;
 
-        const int a = getcode(tables, registry, CodeKind::fuel, f[5]);
-        const int b = getcode(tables, registry, CodeKind::fuel, f[6]);
+        const int a = fuels.code(registry, f[5]);
+        const int b = fuels.code(registry, f[6]);
         const auto c = static_cast<std::int16_t>(100 * std::min(a, b) + std::max(a, b));
         auto& month = tables.unitcoal(u, m);
         bool placed = false;
@@ -80,9 +91,11 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
             }
         }
         if (!placed) {
-            skip("unit " + unit_id + " at plant " + plant_code + " has four other fuels in month " + std::to_string(m));
+            skip("unit " + unit_id() + " at plant " + plant_code() + " has four other fuels in month " +
+                 std::to_string(m));
             continue;
         }
+        note_line(result, log, path, file_line, check);
         lastunit = std::max(lastunit, u);
         ++result.stored;
     }

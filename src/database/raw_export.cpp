@@ -7,6 +7,7 @@
 #include "platform/convert.h"
 #include "platform/paths.h"
 #include "platform/strings.h"
+#include "platform/record_file.h"
 #include "platform/text_input.h"
 
 namespace database {
@@ -15,14 +16,29 @@ std::string export_path(std::string_view datadir, std::string_view name) {
     return platform::find_file_case_insensitive(datadir, name).value_or(platform::join_path(datadir, name));
 }
 
-std::optional<std::vector<std::string>> read_export(const std::string& path, ErrorLog& log, ImportResult& result) {
-    auto bytes = platform::read_text_file(path);
-    if (!bytes) {
-        result.file_error = platform::IoError{path, "the file cannot be opened"};
-        log.errorlog("cannot open " + path);
+std::optional<ExportText> read_export(const std::string& path, ErrorLog& log, ImportResult& result) {
+    auto bytes = std::make_unique<std::string>();
+    if (platform::IoStatus error = platform::read_regular_file(path, *bytes)) {
+        log.errorlog("cannot read " + error->message());
+        result.file_error = std::move(error);
         return std::nullopt;
     }
-    return platform::split_lines(*bytes);
+    ExportText text;
+    text.lines = platform::split_line_views(*bytes);
+    text.bytes = std::move(bytes);
+    return text;
+}
+
+void note_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, const FieldCheck& check) {
+    if (check.notes().empty()) return;
+    ++result.noted;
+    log.errorlog(line_problem(path, file_line, check.notes()));
+}
+
+std::string_view trim_blanks(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
 void skip_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, std::string_view reason) {
@@ -45,6 +61,8 @@ std::string skipped_line(std::string_view path, int file_line, std::string_view 
 namespace {
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+bool is_blank(std::string_view s) { return s.find_first_not_of(' ') == std::string_view::npos; }
 
 // Reads an unsigned run of digits at `pos`; false when there is none.
 bool read_digits(std::string_view s, std::size_t& pos, int& value, std::size_t max_digits) {
@@ -73,19 +91,33 @@ bool valid_time(std::string_view s) {
         ++pos;
         if (!read_digits(s, pos, sec, 2) || sec > 59) return false;
     }
-    std::string rest = platform::ucase(platform::trim(s.substr(pos)));
+    const std::string_view rest = trim_blanks(s.substr(pos));
     if (rest.empty()) return h <= 23;
-    return (rest == "AM" || rest == "PM") && h >= 1 && h <= 12;
+    const bool am_pm = rest.size() == 2 && (rest[0] == 'A' || rest[0] == 'a' || rest[0] == 'P' || rest[0] == 'p') &&
+                       (rest[1] == 'M' || rest[1] == 'm');
+    return am_pm && h >= 1 && h <= 12;
 }
 
 }  // namespace
 
 std::optional<ExportDate> parse_export_date(std::string_view text) {
-    std::string s = platform::trim(text);
-    std::string_view date = s;
+    // The exports' own form, mm/dd/yyyy, read at once.
+    if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
+        auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
+        const unsigned v[8] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8), digit(9)};
+        bool digits = true;
+        for (unsigned d : v) digits = digits && d < 10;
+        if (digits) {
+            const ExportDate d{static_cast<int>(v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7]),
+                               static_cast<int>(v[0] * 10 + v[1]), static_cast<int>(v[2] * 10 + v[3])};
+            if (!valid_day(d.year, d.month, d.day)) return std::nullopt;
+            return d;
+        }
+    }
+    std::string_view date = trim_blanks(text);
     std::size_t blank = date.find(' ');
     if (blank != std::string_view::npos) {
-        if (!valid_time(platform::trim(date.substr(blank + 1)))) return std::nullopt;
+        if (!valid_time(trim_blanks(date.substr(blank + 1)))) return std::nullopt;
         date = date.substr(0, blank);
     }
     std::size_t pos = 0;
@@ -136,26 +168,25 @@ bool has_leading_number(std::string_view text) {
     return i < text.size() && is_digit(text[i]);
 }
 
-void FieldCheck::columns(int needed) {
-    if (!ok() || line_.columns >= needed) return;
-    fail("only " + std::to_string(line_.columns) + " of " + std::to_string(needed) + " columns");
-}
-
-double FieldCheck::number(int column) {
+double FieldCheck::read_number(int column, bool noted) {
     if (!ok()) return 0;
-    const std::string& field = line_[column];
-    if (platform::trim(field).empty()) return 0;
-    if (!has_leading_number(field)) {
-        fail("column " + std::to_string(column) + " is not a number: \"" + field + "\"");
+    const std::string_view field = line_[column];
+    double v = platform::val(field);
+    // A text without a leading number reads as 0 (a number 0 needs no note).
+    if (v == 0 && !has_leading_number(field)) {
+        if (noted && !is_blank(field))
+            note("column " + std::to_string(column) + " is not a number: \"" + std::string(field) + "\", read as 0");
         return 0;
     }
-    double v = platform::val(field);
     if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
-        fail("column " + std::to_string(column) + " is out of range: \"" + field + "\"");
+        fail("column " + std::to_string(column) + " is out of range: \"" + std::string(field) + "\"");
         return 0;
     }
     return v;
 }
+
+double FieldCheck::number(int column) { return read_number(column, true); }
+double FieldCheck::unread_number(int column) { return read_number(column, false); }
 
 int FieldCheck::whole(int column, int low, int high) {
     double v = number(column);
@@ -163,7 +194,7 @@ int FieldCheck::whole(int column, int low, int high) {
     auto rounded = platform::clng(v);
     if (rounded.overflow || rounded.value < low || rounded.value > high) {
         fail("column " + std::to_string(column) + " is outside " + std::to_string(low) + " to " +
-             std::to_string(high) + ": \"" + line_[column] + "\"");
+             std::to_string(high) + ": \"" + std::string(line_[column]) + "\"");
         return 0;
     }
     return rounded.value;
@@ -171,11 +202,16 @@ int FieldCheck::whole(int column, int low, int high) {
 
 std::optional<ExportDate> FieldCheck::date(int column) {
     if (!ok()) return std::nullopt;
-    const std::string& field = line_[column];
-    if (platform::trim(field).empty()) return std::nullopt;
+    const std::string_view field = line_[column];
+    if (field.empty() || (field.front() == ' ' && is_blank(field))) return std::nullopt;
     auto d = parse_export_date(field);
-    if (!d) fail("column " + std::to_string(column) + " is not a date: \"" + field + "\"");
+    if (!d) note("column " + std::to_string(column) + " is not a date: \"" + std::string(field) + "\", read as month 0");
     return d;
+}
+
+void FieldCheck::note(std::string text) {
+    if (!notes_.empty()) notes_ += "; ";
+    notes_ += text;
 }
 
 void FieldCheck::fail(std::string reason) {

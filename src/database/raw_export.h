@@ -1,8 +1,9 @@
 #pragma once
-// What the raw-data importers share: reading an export's lines, checking a
-// split line's fields before anything is stored, and the error-log line that
-// names a skipped line by file and line number.
+// What the raw-data importers share: reading an export's lines, reading a
+// split line's fields before anything is stored, and the error-log lines
+// that name a line by file and line number.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ struct ImportResult {
     int lines = 0;    // data lines read after the header lines
     int stored = 0;   // lines that went into the tables
     int skipped = 0;  // lines left out, each with an error-log line
+    int noted = 0;    // lines stored with an error-log line on a field read as 0
     // Set when the file could not be read; then nothing was imported.
     platform::IoStatus file_error;
 };
@@ -29,10 +31,17 @@ struct ImportResult {
 // the name as given when no such file is there.
 [[nodiscard]] std::string export_path(std::string_view datadir, std::string_view name);
 
-// The lines of an export file (CR, LF or CRLF ends), or the error that it
-// cannot be read. The error is also written to the log.
-[[nodiscard]] std::optional<std::vector<std::string>> read_export(const std::string& path, ErrorLog& log,
-                                                                  ImportResult& result);
+// The bytes of an export and its lines (CR, LF or CRLF ends) as views into
+// them, valid while the object lives.
+struct ExportText {
+    std::unique_ptr<const std::string> bytes;
+    std::vector<std::string_view> lines;
+};
+
+// Reads an export file, a regular file of at most 256 MB, or gives the error
+// that it cannot be read (a FIFO, a device, a folder), which is also written
+// to the log.
+[[nodiscard]] std::optional<ExportText> read_export(const std::string& path, ErrorLog& log, ImportResult& result);
 
 // The progress display of an importer: shows it with the caption "reading "
 // and the last 18 characters of the path.
@@ -77,32 +86,50 @@ struct ExportDate {
 // to 99 are 1930 to 1999, 0 to 29 are 2000 to 2029.
 [[nodiscard]] std::optional<ExportDate> parse_export_date(std::string_view text);
 
-// Reads the fields of one split line. The first problem found is kept; the
-// readers go on returning 0 after it, so a line is read whole and then either
-// stored or left out, never half stored.
+// Reads the fields of one split line as the imports read them: a number
+// column gives its leading number (val), 0 for a text without one and for a
+// column missing at the end of the line; a date column gives no date when it
+// is empty or holds no date. A text read as 0 and a text that is no date are
+// noted for the error log; the line is stored all the same. A value that its
+// field cannot hold (beyond single precision, outside a whole-number field's
+// range) is a problem: the first one found is kept, the readers go on
+// returning 0 after it, and the line is left out whole, never half stored.
 class FieldCheck {
 public:
     explicit FieldCheck(const SplitLine& line) : line_(line) {}
 
-    // The line has at least `needed` tab-separated columns.
-    void columns(int needed);
-    // The leading number of the column; an empty column is 0, a text without
-    // a leading number or a value beyond single precision is a problem.
+    // A column that the system reads.
     [[nodiscard]] double number(int column);
+    // A column that is stored but read by nothing: a text in it is not noted.
+    [[nodiscard]] double unread_number(int column);
     // The number rounded half to even, which must lie in low to high.
     [[nodiscard]] int whole(int column, int low, int high);
-    // No value for an empty column; a text that is not a date is a problem.
+    // No value for an empty column or a text that is not a date (noted).
     [[nodiscard]] std::optional<ExportDate> date(int column);
     // Records a problem found by the caller.
     void fail(std::string reason);
+    // Records a note of the caller.
+    void note(std::string text);
 
     [[nodiscard]] bool ok() const { return problem_.empty(); }
     [[nodiscard]] const std::string& problem() const { return problem_; }
+    // The notes joined by "; ", empty when there are none.
+    [[nodiscard]] const std::string& notes() const { return notes_; }
 
 private:
+    double read_number(int column, bool noted);
+
     const SplitLine& line_;
     std::string problem_;
+    std::string notes_;
 };
+
+// Writes the error-log line of a stored line whose check holds notes:
+// "line 7 of <path>: column 34 is not a number: "N/A", read as 0".
+void note_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, const FieldCheck& check);
+
+// The text without the blanks at both ends, as a view.
+[[nodiscard]] std::string_view trim_blanks(std::string_view s);
 
 // True when the text, blanks aside, starts with a number that val reads.
 [[nodiscard]] bool has_leading_number(std::string_view text);

@@ -8,12 +8,6 @@ namespace database {
 
 namespace {
 
-// A cleaned name cut to a field's width, as the field would store it; a cut
-// that ends in blanks is trimmed so that the stored name is found again.
-std::string cut_to(const std::string& name, std::size_t width) {
-    if (name.size() <= width) return name;
-    return platform::rtrim(std::string_view(name).substr(0, width));
-}
 
 // The field without the blanks at both ends, as a view (no copy: the
 // lookups compare every stored name for every export line).
@@ -24,28 +18,44 @@ std::string_view trimmed(std::string_view s) {
     return s.substr(a, b - a);
 }
 
-int plant_code(const Tables& t, const std::string& name) {
+// A cleaned name cut to a field's width, as the field would store it; a cut
+// that ends in blanks is trimmed so that the stored name is found again.
+std::string_view cut_to(std::string_view name, std::size_t width) {
+    if (name.size() <= width) return name;
+    name = name.substr(0, width);
+    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+    return name;
+}
+
+int plant_code(const Tables& t, std::string_view name) {
     const int count = t.plant_count();
-    const std::string key = cut_to(name, 20);
+    const std::string_view key = cut_to(name, 20);
     int found = 0;
     for (int p = 1; p <= count; ++p)
         if (trimmed(t.idplant(p).pfcode.view()) == key) found = p;  // the last match counts
     return found;
 }
 
-int unit_place(const Tables& t, const RegistryState& state, const std::string& name) {
-    const std::string key = cut_to(name, 25);
-    // Every place of the plant takes part; a place without a unit is no
-    // match (it would name element 0, which holds the unit count).
+// Calls `f` with the upper-case trimmed unit id and the place of every
+// unit of the plant (the walk over the plant's units), in place order, until
+// it returns true; gives that place or 0. A place without a unit is no match
+// (it would name element 0, which holds the unit count).
+template <class F>
+int each_unit_id(const Tables& t, int plant, F f) {
     int found = 0;
-    for_each_unit(t, state.curplant, [&](int k, int u) {
-        if (found == 0 && platform::ucase(platform::trim(t.unitc(u).boilerid.view())) == key) found = k;
+    for_each_unit(t, plant, [&](int k, int u) {
+        if (found == 0 && f(platform::ucase(trimmed(t.unitc(u).boilerid.view())), k)) found = k;
     });
     return found;
 }
 
-int fuel_code(Tables& t, const std::string& name) {
-    const std::string key = cut_to(name, 35);
+int unit_place(const Tables& t, const RegistryState& state, std::string_view name) {
+    const std::string_view key = cut_to(name, 25);
+    return each_unit_id(t, state.curplant, [&](const std::string& id, int) { return id == key; });
+}
+
+int fuel_code(Tables& t, std::string_view name) {
+    const std::string_view key = cut_to(name, 35);
     for (int n = 1; n <= kFuels; ++n) {
         auto& stored = t.idfuel(n).name;
         if (trimmed(stored.view()) == key) return n;
@@ -58,7 +68,7 @@ int fuel_code(Tables& t, const std::string& name) {
 }
 
 template <class List>
-int list_code(List& list, int last, const std::string& name) {
+int list_code(List& list, int last, std::string_view name) {
     for (int i = 1; i <= last; ++i) {
         if (list(i) == name) return i;
         if (list(i).empty()) {
@@ -70,8 +80,8 @@ int list_code(List& list, int last, const std::string& name) {
     return 0;
 }
 
-int category_code(Tables& t, const RegistryState& state, int group, const std::string& name) {
-    const std::string key = cut_to(name, 25);
+int category_code(Tables& t, const RegistryState& state, int group, std::string_view name) {
+    const std::string_view key = cut_to(name, 25);
     for (int i = 1; i <= kCategories; ++i) {
         auto& stored = t.emfactor(i, group).efname;
         if (trimmed(stored.view()) == key) return i;
@@ -85,26 +95,21 @@ int category_code(Tables& t, const RegistryState& state, int group, const std::s
 
 }  // namespace
 
-const std::string& SplitLine::operator[](int column) const {
-    if (column < 0 || column > 50) return CTXT[0];
-    return CTXT[static_cast<std::size_t>(column)];
-}
-
 SplitLine splittabs(std::string_view line) {
     SplitLine out;
     if (line.empty()) return out;
     out.columns = 1;
-    for (char c : line)
-        if (c == '\t') ++out.columns;
     std::size_t start = 0;
     int field = 1;
     // The line counts as ending in a tab; a field is stored only when a tab
-    // follows it, and only fields 1 to 49.
-    while (start < line.size() && field < 50) {
+    // follows it, and only fields 1 to 49. The columns past 49 are counted on.
+    while (start <= line.size()) {
         std::size_t tab = line.find('\t', start);
         if (tab == std::string_view::npos) tab = line.size();
-        out.CTXT[static_cast<std::size_t>(field)] = std::string(line.substr(start, tab - start));
+        if (field < 50 && start < line.size()) out.CTXT[static_cast<std::size_t>(field)] = line.substr(start, tab - start);
+        if (tab == line.size()) break;
         ++field;
+        ++out.columns;
         start = tab + 1;
     }
     return out;
@@ -116,8 +121,9 @@ void cleanname(std::string& name) {
     if (!name.empty() && name.front() == '"') name.erase(0, 1);
 }
 
-int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string& name) {
-    cleanname(name);
+namespace {
+
+int code_of_clean(Tables& tables, const RegistryState& state, CodeKind kind, std::string_view name) {
     if (name.empty()) return 0;
     switch (kind) {
         case CodeKind::pfcode: return plant_code(tables, name);
@@ -134,6 +140,117 @@ int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::stri
     return 0;
 }
 
+int category_group(CodeKind kind) { return kind == CodeKind::so2 ? 1 : kind == CodeKind::pm ? 2 : 0; }
+
+}  // namespace
+
+int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string& name) {
+    cleanname(name);
+    return code_of_clean(tables, state, kind, name);
+}
+
+int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string_view name) {
+    const CleanedName clean(name);
+    return code_of_clean(tables, state, kind, clean.view());
+}
+
+CleanedName::CleanedName(std::string_view raw) {
+    const std::string_view t = trimmed(raw);
+    char* out = small_.data();
+    if (t.size() > small_.size()) {
+        large_.resize(t.size());
+        out = large_.data();
+    }
+    for (std::size_t i = 0; i < t.size(); ++i) out[i] = platform::ucase(t[i]);
+    std::string_view v(out, t.size());
+    if (!v.empty() && v.back() == '"') v.remove_suffix(1);
+    if (!v.empty() && v.front() == '"') v.remove_prefix(1);
+    view_ = v;
+}
+
+template <class F>
+decltype(auto) NameIndex::with_slot(int n, F f) {
+    if (kind_ == CodeKind::fuel) return f(t_.idfuel(n).name);
+    return f(t_.emfactor(n, group_).efname);
+}
+
+NameIndex::NameIndex(Tables& t, CodeKind kind)
+    : t_(t),
+      kind_(kind),
+      group_(category_group(kind)),
+      slots_(kind == CodeKind::fuel ? kFuels : kCategories),
+      width_(kind == CodeKind::fuel ? 35 : 25) {
+    for (int n = slots_; n >= 1; --n)
+        with_slot(n, [&](auto& field) {
+            if (field.empty()) free_ = n;
+            else first_[std::string(trimmed(field.view()))] = n;  // the lowest slot stays
+        });
+}
+
+void NameIndex::advance_free() {
+    for (int n = free_ + 1; n <= slots_; ++n)
+        if (with_slot(n, [](auto& field) { return field.empty(); })) {
+            free_ = n;
+            return;
+        }
+    free_ = 0;
+}
+
+int NameIndex::code(const RegistryState& state, std::string_view name) {
+    // A name once answered keeps its answer: a registration only fills a
+    // free slot for a name that had none.
+    if (int kept = recent_.find(name); kept >= 0) return kept;
+    const int answer = code_of(state, name);
+    recent_.keep(name, answer);
+    return answer;
+}
+
+int NameIndex::code_of(const RegistryState& state, std::string_view name) {
+    const CleanedName clean(name);
+    const std::string_view key = cut_to(clean.view(), width_);
+    if (key.empty()) return 0;
+    auto it = first_.find(key);
+    const int found = it == first_.end() ? 0 : it->second;
+    // getcode's scan ends at the first slot that holds the name or is empty,
+    // and registers in the empty one (a category not while tests are read).
+    const bool registers = kind_ == CodeKind::fuel || state.readingtests != 1;
+    if (!registers || free_ == 0 || (found != 0 && found < free_)) return found;
+    const int n = free_;
+    with_slot(n, [&](auto& field) { field = key; });
+    first_[std::string(key)] = n;
+    advance_free();
+    return n;
+}
+
+int UnitPlaceIndex::find(int plant, std::string_view name) {
+    if (plant != recent_plant_) {
+        recent_ = {};
+        recent_plant_ = plant;
+    }
+    if (int kept = recent_.find(name); kept >= 0) return kept;
+    const int answer = place_of(plant, name);
+    recent_.keep(name, answer);
+    return answer;
+}
+
+int UnitPlaceIndex::place_of(int plant, std::string_view name) {
+    const CleanedName clean(name);
+    const std::string_view key = cut_to(clean.view(), 25);
+    if (key.empty()) return 0;
+    auto it = plants_.find(plant);
+    if (it == plants_.end()) {
+        std::vector<std::pair<std::string, int>> ids;
+        (void)each_unit_id(t_, plant, [&](const std::string& id, int k) {
+            ids.emplace_back(id, k);
+            return false;
+        });
+        it = plants_.emplace(plant, std::move(ids)).first;
+    }
+    for (const auto& [id, k] : it->second)
+        if (id == key) return k;
+    return 0;
+}
+
 PlantCodeIndex::PlantCodeIndex(const Tables& t) {
     const int count = t.plant_count();
     last_.reserve(static_cast<std::size_t>(count));
@@ -141,16 +258,15 @@ PlantCodeIndex::PlantCodeIndex(const Tables& t) {
 }
 
 int PlantCodeIndex::find(std::string_view code) const {
-    std::string name(code);
-    cleanname(name);
-    if (name.empty()) return 0;
-    auto it = last_.find(cut_to(name, 20));
-    return it == last_.end() ? 0 : it->second;
-}
-
-int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string_view name) {
-    std::string copy(name);
-    return getcode(tables, state, kind, copy);
+    if (int kept = recent_.find(code); kept >= 0) return kept;
+    const CleanedName name(code);
+    int answer = 0;
+    if (!name.view().empty()) {
+        auto it = last_.find(cut_to(name.view(), 20));
+        if (it != last_.end()) answer = it->second;
+    }
+    recent_.keep(code, answer);
+    return answer;
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "database/tables.h"
 
@@ -17,20 +19,23 @@ namespace database {
 
 // The fields of one split raw line (the field array CTXT$): columns 1 to 49;
 // elements 0 and 50 are never written. Every field is the raw text between
-// two tabs, blanks and quotes kept.
+// two tabs, blanks and quotes kept, as a view into the line.
 struct SplitLine {
-    std::array<std::string, 51> CTXT;
+    std::array<std::string_view, 51> CTXT;
     // Columns the raw line has (tabs + 1; 0 for an empty line), counted past
     // the 49 that are stored, so that a short line can be told apart.
     int columns = 0;
 
     // Column 1 to 50; any other column reads as an empty text.
-    [[nodiscard]] const std::string& operator[](int column) const;
+    [[nodiscard]] std::string_view operator[](int column) const {
+        return column < 0 || column > 50 ? std::string_view() : CTXT[static_cast<std::size_t>(column)];
+    }
 };
 
 // Splits at tabs. At most 49 fields are stored: from the 50th on the rest of
 // the line is dropped. Two tabs in a row give an empty field; a trailing
 // empty field is not stored (its element stays empty); an empty line sets none.
+// The fields are views into `line`, which must outlive them.
 [[nodiscard]] SplitLine splittabs(std::string_view line);
 
 // Trims blanks, upper-cases, then drops one trailing and then one leading
@@ -71,6 +76,55 @@ enum class CodeKind {
 // As above on a copy of the name.
 [[nodiscard]] int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::string_view name);
 
+// The last few raw names looked up and their answers: consecutive export
+// lines mostly repeat their neighbours' codes, which then cost a compare.
+class RecentNames {
+public:
+    // The answer kept for the raw name, or -1.
+    [[nodiscard]] int find(std::string_view raw) const {
+        for (const Entry& e : entries_)
+            if (e.code >= 0 && e.raw == raw) return e.code;
+        return -1;
+    }
+    void keep(std::string_view raw, int code) {
+        Entry& e = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        e.raw.assign(raw);
+        e.code = code;
+    }
+
+private:
+    struct Entry {
+        std::string raw;
+        int code = -1;
+    };
+    std::array<Entry, 4> entries_{};
+    std::size_t next_ = 0;
+};
+
+// A name as cleanname leaves it, cleaned without a copy on the heap for the
+// names the exports hold: the lookups clean a name or two on every line.
+class CleanedName {
+public:
+    explicit CleanedName(std::string_view raw);
+    CleanedName(const CleanedName&) = delete;
+    CleanedName& operator=(const CleanedName&) = delete;
+    [[nodiscard]] std::string_view view() const { return view_; }
+
+private:
+    std::array<char, 64> small_;
+    std::string large_;
+    std::string_view view_;
+};
+
+// Hashing for maps keyed by text that are searched with views.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class T>
+using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
+
 // The plant codes of plants 1 to the plant count, indexed for an import that
 // looks up one code a line while the plant table does not change. find()
 // gives what getcode of kind pfcode gives (the last plant carrying the code,
@@ -82,7 +136,53 @@ public:
     [[nodiscard]] int find(std::string_view name) const;
 
 private:
-    std::unordered_map<std::string, int> last_;
+    TextMap<int> last_;
+    mutable RecentNames recent_;
+};
+
+// The names of one kind that registers (fuel, or a category kind: boiler,
+// so2, pm), indexed once for an import that looks up names on every line.
+// code() gives what getcode gives and registers a new name in the table as
+// getcode does, so the index and the table stay alike; while the import
+// runs, its names of the kind go through the index only.
+class NameIndex {
+public:
+    NameIndex(Tables& tables, CodeKind kind);
+    [[nodiscard]] int code(const RegistryState& state, std::string_view name);
+
+private:
+    // Calls `f` with the name field of slot n.
+    template <class F>
+    decltype(auto) with_slot(int n, F f);
+    void advance_free();
+    [[nodiscard]] int code_of(const RegistryState& state, std::string_view name);
+
+    Tables& t_;
+    CodeKind kind_;
+    int group_ = 0;
+    int slots_;
+    std::size_t width_;
+    TextMap<int> first_;  // each stored name and its first slot
+    int free_ = 0;        // the first empty slot, or 0 when there is none
+    RecentNames recent_;  // answers that no registration can change
+};
+
+// The unit ids of each plant's units, indexed for the fuel-use import: find()
+// gives what getcode of kind boiler_ID gives with curplant `plant`. The unit
+// table must not change while the index lives.
+class UnitPlaceIndex {
+public:
+    explicit UnitPlaceIndex(const Tables& tables) : t_(tables) {}
+    [[nodiscard]] int find(int plant, std::string_view name);
+
+private:
+    [[nodiscard]] int place_of(int plant, std::string_view name);
+
+    const Tables& t_;
+    // Per plant, built at its first look-up: cleaned unit id and place.
+    std::unordered_map<int, std::vector<std::pair<std::string, int>>> plants_;
+    int recent_plant_ = -1;
+    RecentNames recent_;
 };
 
 // The text of a fuel code 100 x first + second: a part whose name contains

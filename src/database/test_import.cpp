@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cfloat>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/strings.h"
@@ -13,7 +14,6 @@ namespace database {
 namespace {
 
 constexpr int kHeaderLines = 2;
-constexpr int kColumns = 19;
 
 bool contains(std::string_view text, std::string_view what) { return text.find(what) != std::string_view::npos; }
 
@@ -34,11 +34,13 @@ int find_type(Tables& t, const RegistryState& registry, std::string_view name) {
     return 0;
 }
 
-// A measured field: checked as a number unless it holds a non-detect.
+// A measured field, read by the non-detect rule: a plain number as any
+// number column, a non-detect as half its limit (999 without one).
 double measured(FieldCheck& check, const SplitLine& f, int column) {
     if (!contains(f[column], "ND")) return check.number(column);
     double v = ndvalue(f[column]);
-    if (std::fabs(v) > FLT_MAX) check.fail("column " + std::to_string(column) + " is out of range: \"" + f[column] + "\"");
+    if (!(std::fabs(v) <= FLT_MAX))
+        check.fail("column " + std::to_string(column) + " is out of range: \"" + std::string(f[column]) + "\"");
     return v;
 }
 
@@ -115,15 +117,17 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
     int n = tables.test_count();
     int line_number = 1;
     bool unrecognised = false;
+    // The category names of the type, indexed once the type is known.
+    std::optional<NameIndex> categories;
     EveryEleventhLine bar;
-    for (std::size_t i = kHeaderLines; i < lines->size(); ++i) {
+    for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++line_number;
         ++result.lines;
         if (bar.next()) progress.set(n / 10.0);
-        const SplitLine f = splittabs((*lines)[i]);
+        const SplitLine f = splittabs(lines->lines[i]);
         registry.readingtests = 1;
-        if (platform::rtrim(f[1]).empty()) continue;
+        if (f[1].find_first_not_of(' ') == std::string_view::npos) continue;
 
         if (type == 0) {
             type = find_type(tables, registry, f[1]);
@@ -138,10 +142,9 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
         }
 
         FieldCheck check(f);
-        check.columns(kColumns);
         testrec run;
         run.burnrate = static_cast<float>(check.number(4));
-        run.col5 = static_cast<float>(check.number(5));
+        run.col5 = static_cast<float>(check.unread_number(5));
         const double sulfur = check.number(6);
         run.sulfur = static_cast<float>(sulfur);
         run.o2in = static_cast<float>(check.number(7));
@@ -150,8 +153,8 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
         run.hgcoal = run.hgoxin;
         run.hgelemin = static_cast<float>(measured(check, f, 10));
         run.gasrate = static_cast<float>(check.number(11));
-        run.col12 = static_cast<float>(check.number(12));
-        run.col13 = static_cast<float>(check.number(13));
+        run.col12 = static_cast<float>(check.unread_number(12));
+        run.col13 = static_cast<float>(check.unread_number(13));
         run.o2out = static_cast<float>(check.number(14));
         run.hgpartout = static_cast<float>(measured(check, f, 15));
         run.hgoxout = static_cast<float>(measured(check, f, 16));
@@ -163,8 +166,10 @@ TestImportResult processtests(Tables& tables, RegistryState& registry, int type,
             continue;
         }
 
+        note_line(result, log, path, file_line, check);
         ++n;
-        const int row = getcode(tables, registry, kind_of(type), std::string_view(f[1]));
+        if (!categories) categories.emplace(tables, kind_of(type));
+        const int row = categories->code(registry, f[1]);
         if (row == 0)
             result.messages.push_back(path + " has a bad unit name Line " +
                                       platform::str(static_cast<std::int16_t>(line_number)));

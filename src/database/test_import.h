@@ -25,12 +25,13 @@ struct TestImportResult : ImportResult {
 // it. type 1 boiler, 2 SO2 control, 3 particulate control; 0 finds the type
 // from the first name. A category name that its group does not hold gives
 // the message "<path> has a bad unit name Line  <n>" and the run is stored
-// with unittype 0; no category is registered while the file is read. A
-// malformed line (fewer than 19 columns, text in a number column) and a run
-// past 500 are left out with an error-log line. A line whose column 1 is
-// blank is passed over. Shows the progress display with "reading " and the
-// end of the path, sets the bar to the runs read / 10 on every eleventh line
-// and hides the display at the end.
+// with unittype 0; no category is registered while the file is read.
+// Columns missing at the end read as empty; a number column without a
+// leading number (a lower-case "nd(0.2)" among them) reads as 0, noted in the
+// error log. A value beyond single precision and a run past 500 are left out
+// with an error-log line. A line whose column 1 is blank is passed over. Shows the progress display
+// with "reading " and the end of the path, sets the bar to the runs read / 10
+// on every eleventh line and hides the display at the end.
 [[nodiscard]] TestImportResult processtests(Tables& tables, RegistryState& registry, int type, const std::string& path,
                                             ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 

@@ -12,7 +12,6 @@ namespace database {
 namespace {
 
 constexpr int kHeaderLines = 2;
-constexpr int kColumns = 46;  // the last column either pass reads
 
 // One line that the numbering accepted, with the numbers it gave.
 struct AcceptedLine {
@@ -26,6 +25,7 @@ struct AcceptedLine {
     bool new_plant;
     const std::string& plant_name;  // trimmed, quotes removed
     const std::string& unit_id;     // column 33 cleaned
+    const FieldCheck& check;        // what reading the line noted
 };
 
 std::string dequote(std::string s) {
@@ -36,8 +36,9 @@ std::string dequote(std::string s) {
 
 // Numbers the lines of the unit export for both passes, so that line u of
 // the second pass is unit u of the first. A repeated unit is passed over;
-// a malformed line and a line past the table bounds are left out. The bar is
-// set to the number the line would take / 12 as each line is read.
+// a line without any field, a capacity beyond single precision and a line
+// past the table bounds are left out. The bar is set to the number the line
+// would take / 12 as each line is read.
 // The numbers reached at the end of the file.
 struct Numbering {
     int u = 0;
@@ -47,7 +48,7 @@ struct Numbering {
 };
 
 template <class OnLine>
-Numbering walk_units(const std::vector<std::string>& lines, const std::string& path, ErrorLog& log,
+Numbering walk_units(const std::vector<std::string_view>& lines, const std::string& path, ErrorLog& log,
                 SkippedLines skipped, ImportResult& result, platform::Progress& progress, OnLine on_line) {
     int u = 0, o = 0, r = 0, k = 0, place = 0;
     std::string prev_owner, prev_operator, prev_plant, prev_unit;
@@ -61,7 +62,7 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
         progress.set((u + 1) / 12.0);
         const SplitLine f = splittabs(lines[i]);
         FieldCheck check(f);
-        check.columns(kColumns);
+        if (f.columns == 0) check.fail("the line holds no field");
         (void)check.number(34);
         if (!check.ok()) {
             skip(file_line, check.problem());
@@ -72,7 +73,7 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
         const int next_o = o + (f[1] != prev_owner ? 1 : 0);
         const int next_r = r + (f[2] != prev_operator ? 1 : 0);
         std::string plant_name = platform::trim(f[13]);
-        std::string unit_id = f[33];
+        std::string unit_id(f[33]);
         cleanname(unit_id);
         if (unit_id == prev_unit && plant_name == prev_plant) {
             // Kept within the tables, so that the counts never pass them.
@@ -106,12 +107,12 @@ Numbering walk_units(const std::vector<std::string>& lines, const std::string& p
         prev_plant = plant_name;
         prev_unit = f[33];
         ++result.stored;
-        on_line(AcceptedLine{f, file_line, u, o, r, k, place, new_plant, plant_name, unit_id});
+        on_line(AcceptedLine{f, file_line, u, o, r, k, place, new_plant, plant_name, unit_id, check});
     }
     return Numbering{u, o, r, k};
 }
 
-bool has_x(const std::string& field) { return field.find('x') != std::string::npos; }
+bool has_x(std::string_view field) { return field.find('x') != std::string_view::npos; }
 
 std::string count_text(int n) { return platform::str(static_cast<std::int16_t>(n)); }
 
@@ -120,7 +121,13 @@ void clear_above(Table& table, int count) {
     for (int i = count + 1; i <= Table::upper[0]; ++i) table(i) = {};
 }
 
-void write_unit_line(Tables& t, RegistryState& registry, const AcceptedLine& a) {
+// The model categories of the first pass, indexed for its lines.
+struct Categories {
+    NameIndex boiler, pm, so2;
+    explicit Categories(Tables& t) : boiler(t, CodeKind::boiler), pm(t, CodeKind::pm), so2(t, CodeKind::so2) {}
+};
+
+void write_unit_line(Tables& t, const RegistryState& registry, Categories& categories, const AcceptedLine& a) {
     const SplitLine& f = a.f;
     auto& id = t.idplant(a.k);
     id.units[static_cast<std::size_t>(a.place)] = static_cast<std::int16_t>(a.u);
@@ -187,9 +194,9 @@ void write_unit_line(Tables& t, RegistryState& registry, const AcceptedLine& a) 
     unit.subbituminous = has_x(f[31]) ? 1 : 0;
     unit.anthracite = has_x(f[32]) ? 1 : 0;
     unit.boilerid = a.unit_id;
-    unit.boiler = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::boiler, f[41]));
-    unit.pm = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::pm, f[43]));
-    unit.so2 = static_cast<std::uint8_t>(getcode(t, registry, CodeKind::so2, f[42]));
+    unit.boiler = static_cast<std::uint8_t>(categories.boiler.code(registry, f[41]));
+    unit.pm = static_cast<std::uint8_t>(categories.pm.code(registry, f[43]));
+    unit.so2 = static_cast<std::uint8_t>(categories.so2.code(registry, f[42]));
     unit.spare3 = 0;
     unit.description = f[44];
 }
@@ -206,9 +213,11 @@ UnitImportResult processunits(Tables& tables, RegistryState& registry, const std
         return result;
     }
     std::array<int, kPlants + 1> places{};
+    Categories categories(tables);
     const Numbering end =
-        walk_units(*lines, path, log, SkippedLines::logged, result, progress, [&](const AcceptedLine& a) {
-        write_unit_line(tables, registry, a);
+        walk_units(lines->lines, path, log, SkippedLines::logged, result, progress, [&](const AcceptedLine& a) {
+        write_unit_line(tables, registry, categories, a);
+        note_line(result, log, path, a.file_line, a.check);
         if (a.new_plant) result.plant_list.push_back(a.plant_name);
         places[static_cast<std::size_t>(a.k)] = a.place;
     });
@@ -251,16 +260,17 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
         progress.done();
         return result;
     }
-    (void)walk_units(*lines, path, log, skipped, result, progress, [&](const AcceptedLine& a) {
+    NameIndex fuels(tables, CodeKind::fuel);
+    (void)walk_units(lines->lines, path, log, skipped, result, progress, [&](const AcceptedLine& a) {
         const SplitLine& f = a.f;
         auto& unit = tables.unitc(a.u);
         std::string other = dequote(platform::trim(f[28]));
-        unit.otherfuel = static_cast<std::int16_t>(getcode(tables, registry, CodeKind::fuel, other));
+        unit.otherfuel = static_cast<std::int16_t>(fuels.code(registry, other));
 
         // The unit record keeps a name-list index in one byte: an index above
         // 255 leaves the field as it was.
         auto spec = [&](std::uint8_t& field, CodeKind kind, int column, std::string_view what) {
-            std::string name = f[column];  // getcode cleans it for the message below
+            std::string name(f[column]);  // getcode cleans it for the message below
             int x = getcode(tables, registry, kind, name);
             if (x < 256) {
                 field = static_cast<std::uint8_t>(x);

@@ -30,10 +30,12 @@ struct UnitImportResult : ImportResult {
 // over the same file those lines are logged already.
 enum class SkippedLines { logged, quiet };
 
-// First pass. A line that repeats the unit of the line before is skipped, as
-// is a malformed line (fewer than 46 columns, a capacity that is not a
-// number) and a line past the bounds of the tables (2000 units, 500 owners,
-// operators or plants, 35 units in a plant), each with an error-log line.
+// First pass. A line that repeats the unit of the line before is passed
+// over. Columns missing at the end of a line read as empty and a capacity
+// without a leading number as 0 (noted in the error log); a line without any
+// field, a capacity beyond single precision and a line past the bounds of
+// the tables (2000 units, 500 owners, operators or plants, 35 units in a
+// plant) are left out, each with an error-log line.
 // Clears what an earlier import left above the new counts, including the
 // entries of a plant's unit list above its new number of units. Shows the
 // progress display with "reading " and the end of the path and sets the bar

@@ -87,6 +87,7 @@ std::optional<Records> open_records(std::string_view programdir, WorkingFile fil
     if (!bytes) return std::nullopt;
     platform::RecordFile rf(std::move(*bytes), record_length<R>);
     std::size_t whole = rf.size_bytes() / record_length<R>;
+    report.records[file] = whole;
     if (rf.ends_mid_record())
         report.issues.push_back({file, LoadIssueKind::partial_record,
                                  "ends inside record " + std::to_string(whole + 1) + "; that record was not loaded"});
@@ -371,12 +372,89 @@ platform::IoStatus save_file(WorkingFile file, std::string_view programdir, cons
     return platform::atomic_save(path_of(programdir, file), file_bytes(file, tables));
 }
 
-platform::IoStatus cmdsaveallupdate(std::string_view programdir, const Tables& tables) {
-    // Stopping at the first failure keeps the rest of the set as it was on
-    // disk rather than mixing further new files into an incomplete save.
-    for (WorkingFile f : save_order)
-        if (auto error = save_file(f, programdir, tables)) return error;
-    return std::nullopt;
+platform::SetSaveResult cmdsaveallupdate(std::string_view programdir, const Tables& tables,
+                                         platform::FileSystem& files) {
+    // One set: a folder never holds new files beside old ones, so a plant
+    // renamed in the new data has one name in every file.
+    std::vector<platform::FileToSave> set;
+    set.reserve(save_order.size());
+    for (WorkingFile f : save_order) set.push_back({path_of(programdir, f), file_bytes(f, tables)});
+    return platform::save_as_one(files, set);
+}
+
+std::vector<LoadIssue> disagreements(const LoadReport& loaded) {
+    std::vector<LoadIssue> out;
+    auto held = [&](WorkingFile f) -> std::optional<std::size_t> {
+        auto it = loaded.records.find(f);
+        if (it == loaded.records.end()) return std::nullopt;
+        return it->second;
+    };
+    auto pair = [&](WorkingFile counted, std::string_view what, WorkingFile ids, std::string_view id_what) {
+        auto a = held(counted), b = held(ids);
+        if (a && b && *a != *b)
+            out.push_back({ids, LoadIssueKind::disagrees,
+                           "holds " + std::to_string(*b) + " " + std::string(id_what) + ", but " +
+                               std::string(file_name(counted)) + " holds " + std::to_string(*a) + " " +
+                               std::string(what)});
+    };
+    pair(WorkingFile::plant, "plants", WorkingFile::idplant, "plant identifications");
+    pair(WorkingFile::unit, "units", WorkingFile::idunit, "unit identifications");
+    if (auto f = held(WorkingFile::fueluse)) {
+        if (*f % 13 != 0)
+            out.push_back({WorkingFile::fueluse, LoadIssueKind::disagrees,
+                           "ends inside the 13 months of unit " + std::to_string(*f / 13 + 1) + " (" +
+                               std::to_string(*f % 13) + " of its records)"});
+        if (auto u = held(WorkingFile::unit); u && *f / 13 > *u)
+            out.push_back({WorkingFile::fueluse, LoadIssueKind::disagrees,
+                           "holds the fuel use of " + std::to_string(*f / 13) + " units, but unit.dat holds " +
+                               std::to_string(*u) + " units"});
+    }
+    return out;
+}
+
+namespace {
+
+bool blank_text(std::string_view s) { return s.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos; }
+
+// The highest element above `count` that holds something, or `count`.
+template <class Table, class Holds>
+int highest_held(const Table& table, int count, Holds holds) {
+    for (int i = Table::upper[0]; i > count; --i)
+        if (holds(table(i))) return i;
+    return count;
+}
+
+}  // namespace
+
+std::vector<std::string> save_would_drop(const Tables& t) {
+    std::vector<std::string> out;
+    auto drops = [&](WorkingFile f, int count, int highest, std::string_view what, std::string_view counted_by) {
+        if (highest > count)
+            out.push_back(std::string(file_name(f)) + " would keep " + std::to_string(std::max(count, 0)) + " of the " +
+                          std::to_string(highest) + " " + std::string(what) + " in memory (" +
+                          std::string(counted_by) + ")");
+    };
+    const int plants = t.plant_count(), units = t.unit_count(), last = t.lastunit();
+    drops(WorkingFile::idplant, plants,
+          highest_held(t.idplant, plants,
+                       [](const idplantrec& r) {
+                           for (auto u : r.units)
+                               if (u != 0) return true;
+                           return !blank_text(r.pfcode.view());
+                       }),
+          "plant identifications", "the plant count of plant.dat");
+    drops(WorkingFile::idunit, units,
+          highest_held(t.idunit, units, [](const idunitrec& r) { return r.plantno != 0 || !blank_text(r.unitname.view()); }),
+          "unit identifications", "the unit count of unit.dat");
+    int highest_use = last;
+    for (int u = decltype(t.unitcoal)::upper[0]; u > last && highest_use == last; --u)
+        for (int m = 0; m <= 12; ++m) {
+            const unitcoalrec& r = t.unitcoal(u, m);
+            for (std::size_t s = 1; s <= 4; ++s)
+                if (r.fuel[s] != 0 || r.burn[s] != 0) highest_use = u;
+        }
+    drops(WorkingFile::fueluse, last, highest_use, "units with fuel use", "the whole units that fueluse.dat held");
+    return out;
 }
 
 void cmderase(Tables& t) {

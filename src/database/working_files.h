@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/tables.h"
+#include "platform/file_system.h"
 #include "platform/io_error.h"
 
 namespace database {
@@ -57,6 +59,7 @@ enum class LoadIssueKind {
     partial_record,    // the file ends inside a record, which is not loaded
     too_many_records,  // more records or lines than the table holds; the rest is not loaded
     bad_line,          // a census line with an out-of-range cell or a garbled number, skipped
+    disagrees,         // the file's count disagrees with the file it goes with
 };
 
 struct LoadIssue {
@@ -72,11 +75,16 @@ struct LoadIssue {
 
 struct LoadReport {
     std::vector<LoadIssue> issues;
+    // The whole records each record file held, for the files that were there.
+    std::map<WorkingFile, std::size_t> records;
 
     [[nodiscard]] bool clean() const { return issues.empty(); }
     // The issues where data was left out (a missing file loses nothing).
     [[nodiscard]] std::vector<LoadIssue> lost() const;
-    void append(const LoadReport& other) { issues.insert(issues.end(), other.issues.begin(), other.issues.end()); }
+    void append(const LoadReport& other) {
+        issues.insert(issues.end(), other.issues.begin(), other.issues.end());
+        records.insert(other.records.begin(), other.records.end());
+    }
 };
 
 // Loads one working file from `programdir` (ending with a separator) into its
@@ -87,16 +95,31 @@ struct LoadReport {
 // All 22 files in load order.
 [[nodiscard]] LoadReport load_all(std::string_view programdir, Tables& tables);
 
+// The files of a loaded set whose counts disagree, one issue each: plant.dat
+// and idplant.dat must hold as many records, unit.dat and idunit.dat too,
+// and fueluse.dat 13 records a unit for no more units than unit.dat holds.
+// Only files that were there are compared.
+[[nodiscard]] std::vector<LoadIssue> disagreements(const LoadReport& loaded);
+
+// What a save would leave out of the tables in memory: plant identifications
+// above the plant count, unit identifications above the unit count and fuel
+// use of units above the last unit counted, as a set that disagreed at load
+// holds them. One line for each file that would shrink; none after an
+// import, which rebuilds the tables to their counts.
+[[nodiscard]] std::vector<std::string> save_would_drop(const Tables& tables);
+
 // The bytes `file` would be saved with; tables are not changed.
 [[nodiscard]] std::string file_bytes(WorkingFile file, const Tables& tables);
 // Writes one working file atomically: the old file stays whole on failure.
 [[nodiscard]] platform::IoStatus save_file(WorkingFile file, std::string_view programdir, const Tables& tables);
 
-// "Save update of processed files in set": writes the 20 files in save order.
-// It stops at the first file that cannot be written and returns its error
-// (the error's file names it): the files before it hold the new data, that
-// file and the ones after it keep their old contents whole.
-[[nodiscard]] platform::IoStatus cmdsaveallupdate(std::string_view programdir, const Tables& tables);
+// "Save update of processed files in set": saves the 20 files in save order
+// as one set (platform::save_as_one): every file is written to a temporary
+// first, and only when all are written are they renamed into place and the
+// folder flushed. On a failure every file keeps its old contents and the
+// error names the file that failed.
+[[nodiscard]] platform::SetSaveResult cmdsaveallupdate(std::string_view programdir, const Tables& tables,
+                                                       platform::FileSystem& files = platform::local_files());
 
 // "Erase all data": empties the tables that the imports refill and blanks
 // their name fields so the code registry can register into them. Leaves the

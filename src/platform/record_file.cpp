@@ -1,31 +1,70 @@
 #include "platform/record_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
-#include <cstdio>
-#include <memory>
+#include <algorithm>
+#include <cstdint>
+#include <string>
 
-#include "platform/write_all.h"
+#include "platform/file_system.h"
 
 namespace platform {
 
-std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path) {
+namespace {
+
+// Reads the whole regular file into `out` (a string or a byte vector).
+template <class Bytes>
+IoStatus read_regular(const std::filesystem::path& path, Bytes& out, std::size_t limit) {
+    auto error = [&](std::string reason) { return IoError{path.string(), std::move(reason)}; };
+    // Opened without blocking, so that a FIFO with no writer cannot hold the
+    // program; it is refused below like every other file that is not regular.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return error(std::string("cannot be opened: ") + std::strerror(errno));
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return error(std::string("cannot be read: ") + std::strerror(errno));
+    if (!S_ISREG(st.st_mode)) return error("is not a regular file");
+    const std::string too_large = "is larger than " + std::to_string(limit >> 20) + " MB";
+    if (static_cast<std::uintmax_t>(st.st_size) > limit) return error(too_large);
     // One sized read: the working files are read whole at start-up, and
-    // copying them about would cost more than decoding them.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    std::error_code ec;
-    auto expected = std::filesystem::file_size(path, ec);
-    std::vector<std::uint8_t> bytes(ec ? 0 : static_cast<std::size_t>(expected));
-    std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file.get());
-    bytes.resize(got);
-    // The file may have grown since its size was taken, or have no size.
-    std::uint8_t chunk[4096];
-    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, file.get())) bytes.insert(bytes.end(), chunk, chunk + n);
-    if (std::ferror(file.get())) return std::nullopt;
+    // copying them about would cost more than decoding them. The file may
+    // have grown since its size was taken, so reading goes on to its end.
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t got = 0;
+    for (;;) {
+        if (got == out.size()) {
+            if (out.size() > limit) return error(too_large);
+            out.resize(std::min(limit + 1, std::max<std::size_t>(out.size() * 2, 4096)));
+        }
+        ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return error(std::string("cannot be read: ") + std::strerror(errno));
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    if (got > limit) return error(too_large);
+    return std::nullopt;
+}
+
+}  // namespace
+
+IoStatus read_regular_file(const std::filesystem::path& path, std::string& bytes, std::size_t limit) {
+    return read_regular(path, bytes, limit);
+}
+
+std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path) {
+    std::vector<std::uint8_t> bytes;
+    if (read_regular(path, bytes, max_file_bytes)) return std::nullopt;
     return bytes;
 }
 
@@ -41,41 +80,12 @@ std::span<std::uint8_t> RecordBuilder::record(std::size_t r) {
     return std::span<std::uint8_t>(bytes_.data() + start, length_);
 }
 
-namespace {
-
-IoError error_for(const std::filesystem::path& path, std::string_view what, int err) {
-    return IoError{path.filename().string(), std::string(what) + ": " + std::strerror(err)};
-}
-
-}  // namespace
-
 IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::filesystem::path temp = path;
-    temp += ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return error_for(path, "cannot be written", errno);
-    if (int err = write_all(fd, bytes.data(), bytes.size()); err != 0) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        return error_for(path, "cannot be written", err);
-    }
-    // Close even when the flush fails, so that no descriptor is left open.
-    int err = ::fsync(fd) != 0 ? errno : 0;
-    if (::close(fd) != 0 && err == 0) err = errno;
-    if (err != 0) {
-        ::unlink(temp.c_str());
-        return error_for(path, "cannot be written", err);
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        err = errno;
-        ::unlink(temp.c_str());
-        return error_for(path, "cannot be replaced", err);
-    }
-    return std::nullopt;
+    return atomic_save(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 IoStatus atomic_save(const std::filesystem::path& path, std::string_view text) {
-    return atomic_save(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return save_as_one(local_files(), {FileToSave{path, std::string(text)}}).error;
 }
 
 }  // namespace platform

@@ -70,12 +70,25 @@ private:
     std::size_t length_;
 };
 
-// Reads a whole file; no value when it cannot be opened.
+// The most a reader takes in from one file: no file of the program comes
+// near it, so a larger one is refused rather than filling the memory.
+inline constexpr std::size_t max_file_bytes = std::size_t{256} << 20;
+
+// Reads a whole regular file of at most `limit` bytes into `bytes`. Anything
+// else is refused without blocking: a folder, a FIFO, a device, a link to
+// one of them, or a file that is larger (or grows larger while it is read).
+// The error names the file by its full path and says why.
+[[nodiscard]] IoStatus read_regular_file(const std::filesystem::path& path, std::string& bytes,
+                                         std::size_t limit = max_file_bytes);
+
+// Reads a whole regular file as read_regular_file does; no value when it
+// cannot be read.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path);
 
-// Writes `bytes` to a temporary file beside `path`, flushes it and renames it
-// over `path`. On failure the old file is left as it was, the temporary file
-// is removed, and the error names the file.
+// Writes `bytes` to a temporary file beside `path`, flushes it, renames it
+// over `path` and flushes the folder (save_as_one with one file). On failure
+// the old file is left as it was, the temporary file is removed, and the
+// error names the file.
 [[nodiscard]] IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 [[nodiscard]] IoStatus atomic_save(const std::filesystem::path& path, std::string_view text);
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -81,7 +82,52 @@ std::size_t clamp_start(int start1) { return start1 < 1 ? 0 : static_cast<std::s
 
 }  // namespace
 
+namespace {
+
+// The most common number text, read without copies: an optional sign and at
+// most 15 significant digits with or without a point, at the start of the
+// text and ended by its end or by a character that ends any number. No value
+// for anything else (a blank, which val skips, an exponent, a radix prefix,
+// more digits), which the full reading takes. The digits as a whole number
+// (below 2^53, so exact) divided by an exact power of ten give the correctly
+// rounded value, as the full reading gives it.
+std::optional<double> plain_number(std::string_view s) {
+    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    std::uint64_t mantissa = 0;
+    int significant = 0, fraction = 0;
+    bool point = false, digit = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+            if (point) ++fraction;
+            if (significant > 0 || c != '0') ++significant;
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i < s.size()) {
+        const char c = s[i];
+        if (c == ' ' || c == '\t' || c == '\n' || c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == '&')
+            return std::nullopt;
+    }
+    if (!digit) return 0.0;
+    if (significant > 15 || fraction > 22) return std::nullopt;
+    double value = static_cast<double>(mantissa) / kPowers[fraction];
+    return negative ? -value : value;
+}
+
+}  // namespace
+
 double val(std::string_view text) {
+    if (std::optional<double> plain = plain_number(text)) return *plain;
     std::string s;
     s.reserve(text.size());
     for (char c : text)

@@ -14,13 +14,13 @@ bool ends_field(char c) { return c == ',' || is_line_end(c); }
 }  // namespace
 
 std::optional<std::string> read_text_file(const std::filesystem::path& path) {
-    auto bytes = read_file_bytes(path);
-    if (!bytes) return std::nullopt;
-    return std::string(bytes->begin(), bytes->end());
+    std::string bytes;
+    if (read_regular_file(path, bytes)) return std::nullopt;
+    return bytes;
 }
 
-std::vector<std::string> split_lines(std::string_view bytes) {
-    std::vector<std::string> lines;
+std::vector<std::string_view> split_line_views(std::string_view bytes) {
+    std::vector<std::string_view> lines;
     std::size_t start = 0;
     std::size_t i = 0;
     while (i < bytes.size()) {
@@ -29,12 +29,17 @@ std::vector<std::string> split_lines(std::string_view bytes) {
             ++i;
             continue;
         }
-        lines.emplace_back(bytes.substr(start, i - start));
+        lines.push_back(bytes.substr(start, i - start));
         i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
         start = i;
     }
-    if (start < bytes.size()) lines.emplace_back(bytes.substr(start));
+    if (start < bytes.size()) lines.push_back(bytes.substr(start));
     return lines;
+}
+
+std::vector<std::string> split_lines(std::string_view bytes) {
+    std::vector<std::string_view> views = split_line_views(bytes);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 bool CommaReader::at_end() const {

@@ -15,7 +15,8 @@ namespace platform {
 // The text a failed field read reports, for a message box or an error-log line.
 inline constexpr std::string_view input_past_end = "Input past end of file";
 
-// Reads a whole file as bytes; no value when it cannot be opened.
+// Reads a whole regular file as bytes (see read_regular_file); no value when
+// it cannot be read.
 [[nodiscard]] std::optional<std::string> read_text_file(const std::filesystem::path& path);
 
 // Splits bytes into lines without their line ends. A line ends at CR, LF or
@@ -23,6 +24,8 @@ inline constexpr std::string_view input_past_end = "Input past end of file";
 // and an empty input gives no lines. Every other byte (a form feed, a NUL) is
 // kept in its line.
 [[nodiscard]] std::vector<std::string> split_lines(std::string_view bytes);
+// The same lines as views into `bytes`, for readers of large files.
+[[nodiscard]] std::vector<std::string_view> split_line_views(std::string_view bytes);
 
 // Reads comma-delimited fields one at a time, as files written with quoted
 // texts and plain numbers expect:

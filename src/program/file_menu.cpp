@@ -14,10 +14,27 @@ void attach_file_menu(Program& p) {
 }
 
 void cmdsaveallupdate_Click(Program& p) {
-    platform::IoStatus failed = database::cmdsaveallupdate(p.folders.programdir, p.tables);
-    if (!failed) return;
-    p.host.msgbox("The working file " + failed->file + " could not be saved: " + failed->reason +
-                      "\nIt and the working files after it keep their old contents.",
+    // A set whose files disagreed at load holds records beyond its counts;
+    // the save would leave them out, so it asks first.
+    std::vector<std::string> drops = database::save_would_drop(p.tables);
+    if (!drops.empty()) {
+        std::string prompt = "The working files in memory disagree with their counts, as they did when they were "
+                             "loaded, and the save would leave records out:";
+        for (const std::string& d : drops) prompt += "\n" + d;
+        prompt += "\nSave all the same?";
+        if (p.host.msgbox(prompt, platform::vbOKCancel | platform::vbExclamation | platform::vbDefaultButton2) !=
+            platform::vbOK)
+            return;
+    }
+    platform::SetSaveResult saved = database::cmdsaveallupdate(p.folders.programdir, p.tables);
+    if (!saved.error) return;
+    const platform::IoError& failed = *saved.error;
+    if (saved.replaced) {
+        p.host.msgbox("The working files were saved in " + failed.file + ", but " + failed.reason, platform::vbExclamation);
+        return;
+    }
+    p.host.msgbox("The working file " + failed.file + " could not be saved: " + failed.reason +
+                      "\nNothing was saved: every working file keeps its old contents.",
                   platform::vbCritical);
 }
 

@@ -47,8 +47,25 @@ void arrow(Program& p) { p.host.set_mouse_pointer(p.frmplants, platform::vbArrow
 
 void hide_progress(Program& p) { p.progress.done(); }
 
-// The error log of the imports, errorlog.txt in the program folder.
-database::ErrorLog error_log(const Program& p) { return database::ErrorLog(p.folders.programdir); }
+// The error log of one command, errorlog.txt in the program folder: it is
+// written out at the command's end and before each of its message boxes,
+// and a write that failed is said once, after the command.
+class CommandLog : public database::ErrorLog {
+public:
+    explicit CommandLog(Program& p) : database::ErrorLog(p.folders.programdir, Kept::unwritten), p_(p) {}
+    ~CommandLog() {
+        flush();
+        if (!failure()) return;
+        p_.host.msgbox("The error log " + path().string() + " could not be written (" + failure()->reason +
+                           ").\nThe problems that this import found in the raw data are not recorded there.",
+                       platform::vbExclamation);
+    }
+    CommandLog(const CommandLog&) = delete;
+    CommandLog& operator=(const CommandLog&) = delete;
+
+private:
+    Program& p_;
+};
 
 // Shows the file dialog preset as the imports preset it and returns the file
 // picked; no value for a cancel or a name that still holds the pattern.
@@ -72,16 +89,19 @@ bool raw_data_folder(Program& p) {
     return true;
 }
 
-// Names a raw file that could not be read; true when it was read.
-bool was_read(Program& p, const database::ImportResult& r, std::string_view consequence) {
+// Names a raw file that could not be read; true when it was read. The log
+// is written out first, so that it holds every line up to the message.
+bool was_read(Program& p, database::ErrorLog& log, const database::ImportResult& r, std::string_view consequence) {
     if (!r.file_error) return true;
+    log.flush();
     p.host.msgbox("The raw-data file " + r.file_error->file + " could not be read: " + r.file_error->reason + ".\n" +
                       std::string(consequence),
                   platform::vbExclamation);
     return false;
 }
 
-void show_messages(Program& p, const std::vector<std::string>& messages) {
+void show_messages(Program& p, database::ErrorLog& log, const std::vector<std::string>& messages) {
+    if (!messages.empty()) log.flush();
     for (const std::string& m : messages) p.host.msgbox(m);
 }
 
@@ -133,8 +153,8 @@ void make_ef(Program& p, database::ErrorLog& log) {
     hourglass(p);
     status_and_events(p, status_tests);
     database::MakeEFResult r = database::cmdmakeEF(p.tables, p.registry, p.folders.datadir, log, p.progress);
-    for (const database::TestImportResult* file : {&r.boiler, &r.pm, &r.so2}) show_messages(p, file->messages);
-    show_messages(p, r.messages);
+    for (const database::TestImportResult* file : {&r.boiler, &r.pm, &r.so2}) show_messages(p, log, file->messages);
+    show_messages(p, log, r.messages);
     hide_status(p);
     arrow(p);
     hide_progress(p);
@@ -168,7 +188,7 @@ private:
 template <class Steps>
 void folder_command(Program& p, Steps steps) {
     if (!raw_data_folder(p)) return;
-    database::ErrorLog log = error_log(p);
+    CommandLog log(p);
     hourglass(p);
     steps(log);
     hide_status(p);
@@ -221,34 +241,34 @@ void cmdupdateall_Click(Program& p) {
     }
 
     BatchRun batch(p);
-    database::ErrorLog log = error_log(p);
+    CommandLog log(p);
     hourglass(p);
     status_and_events(p, status_updating);
     status_and_events(p, status_units);
-    if (!was_read(p, first_pass(p, log), update_stops)) return stop_update(p);
+    if (!was_read(p, log, first_pass(p, log), update_stops)) return stop_update(p);
 
     status_and_events(p, status_fuel_data);
     status_and_events(p, status_hg(1));
     p.tables.set_meas_count(0);
     for (int q = 1; q <= 4; ++q) {
         if (q > 1) status_and_events(p, status_hg(q));
-        if (!was_read(p, read_quarter(p, log, q), update_stops)) return stop_update(p);
+        if (!was_read(p, log, read_quarter(p, log, q), update_stops)) return stop_update(p);
     }
     clear_rows_above_count(p.tables);
 
     status_and_events(p, status_fuel_use);
-    if (!was_read(p, read_fuel_use(p, log), update_stops)) return stop_update(p);
+    if (!was_read(p, log, read_fuel_use(p, log), update_stops)) return stop_update(p);
     status(p, status_other_names);
     // The first pass has logged the lines that the second leaves out.
-    if (!was_read(p, second_pass(p, log, database::SkippedLines::quiet), update_stops)) return stop_update(p);
+    if (!was_read(p, log, second_pass(p, log, database::SkippedLines::quiet), update_stops)) return stop_update(p);
     hide_status(p);
     arrow(p);
 
     database::BinLoadResult bins = load_bins(p, log);
     for (const database::ImportResult* r : {&bins.efsummary, &bins.translation, &bins.translation2})
-        if (!was_read(p, *r, update_stops)) return stop_update(p);
+        if (!was_read(p, log, *r, update_stops)) return stop_update(p);
     const std::string factor_file = database::export_path(p.folders.datadir, bin_factors);
-    if (!was_read(p, database::read_bin_factors(p.tables, factor_file, log), update_stops)) return stop_update(p);
+    if (!was_read(p, log, database::read_bin_factors(p.tables, factor_file, log), update_stops)) return stop_update(p);
 
     // The test import's own failure message is the only one that lets the
     // chain go on: the derivation then works on the runs read.
@@ -260,7 +280,7 @@ void cmdupdateall_Click(Program& p) {
 void cmdupdateplant_Click(Program& p) {
     folder_command(p, [&](database::ErrorLog& log) {
         status_and_events(p, status_units);
-        if (was_read(p, first_pass(p, log), "No unit was read.")) {
+        if (was_read(p, log, first_pass(p, log), "No unit was read.")) {
             status(p, status_other_names);
             (void)second_pass(p, log, database::SkippedLines::quiet);
         }
@@ -274,7 +294,7 @@ void cmdreadhganalysis_Click(Program& p) {
         p.tables.set_meas_count(0);
         for (int q = 1; q <= 4; ++q) {
             status_and_events(p, status_hg(q));
-            (void)was_read(p, read_quarter(p, log, q), "Its analyses are left out; the other quarters are read.");
+            (void)was_read(p, log, read_quarter(p, log, q), "Its analyses are left out; the other quarters are read.");
         }
         clear_rows_above_count(p.tables);
         status_and_events(p, status_hg(4));
@@ -284,46 +304,46 @@ void cmdreadhganalysis_Click(Program& p) {
 void cmdfuelusageexport_Click(Program& p) {
     folder_command(p, [&](database::ErrorLog& log) {
         status(p, "processing fuel useage");
-        (void)was_read(p, read_fuel_use(p, log), "No fuel use was read.");
+        (void)was_read(p, log, read_fuel_use(p, log), "No fuel use was read.");
     });
 }
 
 void cmdotherfuel_Click(Program& p) {
     folder_command(p, [&](database::ErrorLog& log) {
         status(p, "reading other names of units and controls");
-        (void)was_read(p, second_pass(p, log, database::SkippedLines::logged), "No name was read.");
+        (void)was_read(p, log, second_pass(p, log, database::SkippedLines::logged), "No name was read.");
     });
 }
 
 void cmdmakeEF_Click(Program& p) {
     if (p.batchflag != 1 && !raw_data_folder(p)) return;
-    database::ErrorLog log = error_log(p);
+    CommandLog log(p);
     make_ef(p, log);
 }
 
 void cmdloadbin_Click(Program& p) {
     if (p.batchflag != 1 && !raw_data_folder(p)) return;
-    database::ErrorLog log = error_log(p);
+    CommandLog log(p);
     database::BinLoadResult bins = load_bins(p, log);
     for (const database::ImportResult* r : {&bins.efsummary, &bins.translation, &bins.translation2})
-        (void)was_read(p, *r, "The other bin tables are read.");
+        (void)was_read(p, log, *r, "The other bin tables are read.");
 }
 
 void cmdupdatebininfo_Click(Program& p) {
     std::optional<std::string> picked = pick_file(p, bin_update_filter);
     if (!picked) return;
-    database::ErrorLog log = error_log(p);
+    CommandLog log(p);
     hourglass(p);
     status_and_events(p, status_bininfo);
-    (void)was_read(p, database::read_bin_factors(p.tables, *picked, log), "No bin factor was changed.");
+    (void)was_read(p, log, database::read_bin_factors(p.tables, *picked, log), "No bin factor was changed.");
     arrow(p);
     hide_status(p);
 }
 
 void cmdloadsupplier_Click(Program& p) {
-    database::ErrorLog log = error_log(p);
+    CommandLog log(p);
     status_and_events(p, "reading coal supply info");
-    (void)was_read(p, database::cmdloadsupplier(p.tables, p.startup.application, log), "No supplier was read.");
+    (void)was_read(p, log, database::cmdloadsupplier(p.tables, p.startup.application, log), "No supplier was read.");
     hide_status(p);
 }
 
@@ -331,7 +351,7 @@ void cmdupdateef_Click(Program& p) {
     // A cancelled folder dialog leaves the runs in memory, and the
     // derivation goes on with them.
     if (p.batchflag == 1 || raw_data_folder(p)) {
-        database::ErrorLog log = error_log(p);
+        CommandLog log(p);
         make_ef(p, log);
     }
     derive_factors(p);
@@ -339,7 +359,7 @@ void cmdupdateef_Click(Program& p) {
 
 void cmdbincalcs_Click(Program& p) {
     if (p.batchflag == 1 || raw_data_folder(p)) {
-        database::ErrorLog log = error_log(p);
+        CommandLog log(p);
         make_ef(p, log);
     }
     hourglass(p);
@@ -362,7 +382,7 @@ void cmdemissionfactorset_Click(Program& p) {
 }
 
 void cmdupdateconc_Click(Program& p) {
-    database::ErrorLog log = error_log(p);
+    CommandLog log(p);
     fill_concentrations(p, log);
 }
 

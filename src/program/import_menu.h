@@ -9,8 +9,11 @@
 // ("Data set files (*.txt) ", file name "*.txt", filter index 2, starting in
 // datadir): a cancel, or a name that still holds "*", ends the command with
 // nothing changed; any file picked makes its folder datadir, and the command
-// reads its own fixed file names there. A raw file that cannot be read is
-// named in a message box.
+// reads its own fixed file names there. A raw file that cannot be read (one
+// that is missing, not a regular file, or beyond 256 MB) is named in a
+// message box. Each command keeps the error log open while it runs, writes
+// it out before each of its message boxes and at its end, and says once,
+// after it, when the log could not be written.
 
 #include <array>
 #include <string>

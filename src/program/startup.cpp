@@ -11,6 +11,7 @@
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/strings.h"
 #include "platform/text_input.h"
 
@@ -27,11 +28,18 @@ void splash(Program& p, std::string_view text) {
 }
 
 // The bytes of states.prn in the folder (its name matched without regard to
-// case), or no value when it cannot be opened there.
-std::optional<std::string> read_states(std::string_view folder) {
+// case), or no value when it is not there or cannot be read; `why` then
+// gains the reason for a file that is there but cannot be read (a FIFO, a
+// device, a file beyond any real size).
+std::optional<std::string> read_states(std::string_view folder, std::string& why) {
     std::optional<std::string> path = platform::find_file_case_insensitive(folder, states_file);
     if (!path) return std::nullopt;
-    return platform::read_text_file(*path);
+    std::string bytes;
+    if (platform::IoStatus error = platform::read_regular_file(*path, bytes)) {
+        why += "\n" + error->message();
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // The plant list's click handling as the Load event runs it, before any
@@ -48,26 +56,19 @@ void no_plant_picked(Program& p) {
     ui::clearscr(w);
 }
 
-// One message box for each working file that could not be loaded whole.
+// One message box for the working files that could not be loaded whole or
+// whose counts disagree, each file named with what was left out; nothing
+// when every file loaded whole and the set agrees.
 void report_lost_data(Program& p, const database::LoadReport& report) {
     std::vector<database::LoadIssue> lost = report.lost();
-    std::size_t i = 0;
-    while (i < lost.size()) {
-        WorkingFile file = lost[i].file;
-        std::string prompt = "The working file " + std::string(database::file_name(file)) +
-                             " could not be loaded whole; the program goes on without the rest of it.";
-        int shown = 0, left_out = 0;
-        for (; i < lost.size() && lost[i].file == file; ++i) {
-            if (shown < 10) {
-                prompt += "\n" + lost[i].message();
-                ++shown;
-            } else {
-                ++left_out;
-            }
-        }
-        if (left_out > 0) prompt += "\n(and " + std::to_string(left_out) + " more)";
-        p.host.msgbox(prompt, platform::vbExclamation);
-    }
+    for (database::LoadIssue& issue : database::disagreements(report)) lost.push_back(std::move(issue));
+    if (lost.empty()) return;
+    std::string prompt = "Some working files could not be loaded whole or do not agree with each other; the "
+                         "program goes on with what was loaded:";
+    constexpr std::size_t shown = 12;
+    for (std::size_t i = 0; i < lost.size() && i < shown; ++i) prompt += "\n" + lost[i].message();
+    if (lost.size() > shown) prompt += "\n(and " + std::to_string(lost.size() - shown) + " more)";
+    p.host.msgbox(prompt, platform::vbExclamation);
 }
 
 }  // namespace
@@ -238,18 +239,20 @@ void loadinitial(Program& p) {
     // The folder search: each failure to open states.prn moves datadir to
     // the next fallback folder; the sixth ends the program.
     std::vector<std::string> searched{p.folders.datadir};
-    std::optional<std::string> bytes = read_states(p.folders.datadir);
+    std::string unreadable;
+    std::optional<std::string> bytes = read_states(p.folders.datadir, unreadable);
     for (int failures = 1; !bytes; ++failures) {
         if (failures == 6) {
             std::string folders;
             for (const std::string& f : searched) folders += (folders.empty() ? "" : ", ") + f;
-            p.host.msgbox("STARTUP DIRECTORY PROBLEM " + std::string(states_file) + " was not found in " + folders);
+            p.host.msgbox("STARTUP DIRECTORY PROBLEM " + std::string(states_file) + " was not found in " + folders +
+                          unreadable);
             p.host.end();
             return;
         }
         p.folders.datadir = platform::ensure_trailing_separator(p.startup.fallbacks[failures - 1]);
         searched.push_back(p.folders.datadir);
-        bytes = read_states(p.folders.datadir);
+        bytes = read_states(p.folders.datadir, unreadable);
     }
     p.statesdir = p.folders.datadir;
 

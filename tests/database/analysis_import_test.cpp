@@ -113,23 +113,6 @@ TEST_F(AnalysisImport, UnknownPlantCodeIsStoredWithPlantZeroAndLogged) {
     EXPECT_EQ(log.lines()[0], "missing pf code for line  12  in file " + path);
 }
 
-TEST_F(AnalysisImport, MalformedLinesAreLoggedAndTakeNoRow) {
-    t->set_meas_count(0);
-    const std::string path = write("q.txt", {hg("P1", "2/30/1999", "F1", "", "0.1"), hg("P1", "5/5/1999", "F1", "", "n/a"),
-                                             "row\tP1\t\t5/5/1999", hg("P1", "5/5/1999", "F9", "", "0.3")});
-    auto r = database::processHg(*t, registry, path, log);
-    EXPECT_EQ(r.stored, 1);
-    EXPECT_EQ(r.skipped, 3);
-    EXPECT_EQ(t->meas_count(), 1);
-    EXPECT_FLOAT_EQ(t->meas(1).mercury, 0.3f);
-    // A left-out line registers no fuel name.
-    EXPECT_EQ(t->meas(1).fuel, 8);
-    ASSERT_EQ(log.lines().size(), 3u);
-    EXPECT_EQ(log.lines()[0], "skipped line 2 of " + path + ": column 4 is not a date: \"2/30/1999\"");
-    EXPECT_EQ(log.lines()[1], "skipped line 3 of " + path + ": column 17 is not a number: \"n/a\"");
-    EXPECT_EQ(log.lines()[2], "skipped line 4 of " + path + ": only 4 of 19 columns");
-}
-
 TEST_F(AnalysisImport, AFullTableLeavesTheRestOutWithOneLineEach) {
     t->set_meas_count(54999);
     const std::string path = write("q.txt", {hg("P1", "", "F1", "", "0.1"), hg("P1", "", "F1", "", "0.2"),
@@ -149,6 +132,11 @@ TEST(ExportDate, CalendarDatesOnly) {
     };
     const Row rows[] = {
         {__LINE__, "3/15/1999", 1999, 3, 15},
+        {__LINE__, "01/04/1999", 1999, 1, 4},
+        {__LINE__, "12/31/1999", 1999, 12, 31},
+        {__LINE__, "02/30/1999", 0, 0, 0},
+        {__LINE__, "00/10/1999", 0, 0, 0},
+        {__LINE__, "01/04/199x", 0, 0, 0},
         {__LINE__, "03-15-1999", 1999, 3, 15},
         {__LINE__, "1999-03-15", 1999, 3, 15},
         {__LINE__, "12/31/99", 1999, 12, 31},

@@ -101,7 +101,8 @@ TEST_F(BinTableImport, BadLinesAndBoundsAreLogged) {
     const std::string tt = write("translation table.txt", 1, rows);
     write("translation table 2.txt", 2, {config("A", "300", "203", "1", "1", "1")});
     auto r = database::cmdloadbin(*t, dir.folder(), log);
-    EXPECT_EQ(r.efsummary.skipped, 2);
+    EXPECT_EQ(r.efsummary.skipped, 1);
+    EXPECT_EQ(r.efsummary.noted, 1);  // "many" reads as bin 0, which is passed over
     EXPECT_EQ(r.translation.stored, 299);
     EXPECT_EQ(r.translation.skipped, 2);
     EXPECT_EQ(r.translation2.skipped, 1);
@@ -117,7 +118,7 @@ TEST_F(BinTableImport, CoalSuppliersAreCountedAndTypedByRank) {
         lines.push_back(importtest::tsv(9, {{1, "MINE " + std::to_string(n)}, {2, "CO"}, {3, "SEAM"},
                                             {4, n == 1 ? "Subbituminous" : n == 2 ? "subbituminous" : n == 3 ? "" : "Lignite"},
                                             {5, "0.5"}, {6, "8800"}, {7, "6.2"}, {8, "0.07"}, {9, "120"}}));
-    lines[10] = "MINE\tCO\tSEAM\tBitum\tlow";
+    lines[10] = "MINE\tCO\tSEAM\tBitum\t1e39";
     (void)importtest::write_export(dir, "database2/coal suppliers.txt", 1, lines);
     t->set_coalsupply_count(200);
     t->coalsupply(180).mercury = 1;
@@ -128,7 +129,7 @@ TEST_F(BinTableImport, CoalSuppliersAreCountedAndTypedByRank) {
     EXPECT_EQ(t->coalsupply(2).fueltype, 2);
     EXPECT_EQ(t->coalsupply(3).fueltype, 2);
     EXPECT_EQ(t->coalsupply(4).fueltype, 5);
-    EXPECT_EQ(t->coalsupply(11).name1.str(), "MINE 12" + std::string(13, ' '));  // the bad line took no row
+    EXPECT_EQ(t->coalsupply(11).name1.str(), "MINE 12" + std::string(13, ' '));  // the line left out took no row
     EXPECT_FLOAT_EQ(t->coalsupply(1).btu, 8800);
     EXPECT_FLOAT_EQ(t->coalsupply(1).chlorine, 120);
     EXPECT_TRUE(t->coalsupply(180) == database::coalsupplyrec{});

@@ -101,29 +101,25 @@ TEST_F(FuelUseImport, UnknownPlantOrUnitIsLoggedAndStoredNowhere) {
     EXPECT_EQ(t->unitcoal(1, 1).fuel[1], 8);  // a left-out line registers no fuel name
 }
 
-TEST_F(FuelUseImport, MalformedLinesAreLogged) {
-    const std::string path = write({use("P1", "1", "1/32/1999", "F1", "", "10"), use("P1", "1", "1/31/1999", "F1", "", "ten"),
-                                    "x\tP1\t1", "", use("P1", "1", "0", "F1", "", "10"),
-                                    use("P1", "1", "1/31/1999", "F1", "", "3e38", "-1e10")});
-    auto r = database::processcoal(*t, registry, path, log);
-    EXPECT_EQ(r.stored, 1);  // the date 0 is month 0, as an empty one
-    EXPECT_EQ(t->unitcoal(1, 0).fuel[1], 1);
-    ASSERT_EQ(log.lines().size(), 4u);
-    EXPECT_EQ(log.lines()[0], "skipped line 2 of " + path + ": column 4 is not a date: \"1/32/1999\"");
-    EXPECT_EQ(log.lines()[1], "skipped line 3 of " + path + ": column 7 is not a number: \"ten\"");
-    EXPECT_EQ(log.lines()[2], "skipped line 4 of " + path + ": only 3 of 8 columns");
-    EXPECT_EQ(log.lines()[3], "skipped line 7 of " + path + ": the dry tons are out of range");
-}
-
-TEST_F(FuelUseImport, AReimportKeepsNothingOfTheEarlierOne) {
+TEST_F(FuelUseImport, AReimportRefillsFuelAndBurnAndKeepsTheMercury) {
     write({use("P1", "1", "1/31/1999", "F1", "", "10"), use("P1", "4", "2/28/1999", "F2", "", "20")});
     (void)database::cmdfuelusageexport(*t, registry, dir.folder(), log);
+    t->unitcoal(1, 1).conc[1] = 0.2f;
+    t->unitcoal(1, 1).count[1] = 3;
     t->unitcoal(4, 2).conc[1] = 0.1f;
+    t->unitcoal(4, 2).count[1] = -1;
     write({use("P1", "1", "1/31/1999", "F1", "", "15")});
     auto r = database::cmdfuelusageexport(*t, registry, dir.folder(), log);
     EXPECT_EQ(r.lastunit, 1);
     EXPECT_FLOAT_EQ(t->unitcoal(1, 1).burn[1], 15);
-    EXPECT_TRUE(t->unitcoal(4, 2) == database::unitcoalrec{});
+    // The concentration fill owns the mercury of the slots: an import of the
+    // fuel use alone keeps every slot's concentration and count.
+    EXPECT_FLOAT_EQ(t->unitcoal(1, 1).conc[1], 0.2f);
+    EXPECT_EQ(t->unitcoal(1, 1).count[1], 3);
+    EXPECT_EQ(t->unitcoal(4, 2).fuel[1], 0);
+    EXPECT_EQ(t->unitcoal(4, 2).burn[1], 0.0f);
+    EXPECT_FLOAT_EQ(t->unitcoal(4, 2).conc[1], 0.1f);
+    EXPECT_EQ(t->unitcoal(4, 2).count[1], -1);
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ inline bool same_registry_tables(const database::Tables& a, const database::Tabl
 inline std::vector<std::string> log_lines_with(const database::ErrorLog& log, std::string_view text) {
     std::vector<std::string> out;
     for (const auto& l : log.lines())
-        if (l.find(text) != std::string::npos) out.push_back(l);
+        if (l.find(text) != std::string_view::npos) out.emplace_back(l);
     return out;
 }
 

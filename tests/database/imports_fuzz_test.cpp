@@ -75,7 +75,7 @@ void expect_logged(const database::ImportResult& r, const database::ErrorLog& lo
     int logged = 0;
     const std::string tail = " of " + path + ": ";
     for (std::size_t i = from; i < log.lines().size(); ++i) {
-        const std::string& l = log.lines()[i];
+        const std::string l(log.lines()[i]);
         if (l.rfind("skipped line ", 0) != 0 || l.find(tail) == std::string::npos) continue;
         ++logged;
         const int n = std::stoi(l.substr(13));

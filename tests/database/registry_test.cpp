@@ -245,3 +245,56 @@ TEST(Fuelshortname, ShortTextsOfFuelCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The indexes of an import answer every look-up as getcode does and leave
+// the same tables behind, gaps and names longer than their field included.
+TEST(NameIndex, AnswersAsGetcodeAndRegistersAlike) {
+    using database::CodeKind;
+    auto base = testsupport::erased_tables();
+    base->idfuel(1).name = "COAL";
+    base->idfuel(3).name = "OIL";  // slot 2 is free, so OIL is registered again there
+    base->idfuel(4).name = "OIL";
+    base->emfactor(1, 1).efname = "WETSCRUB";
+    base->emfactor(3, 1).efname = "SDA";
+    const std::vector<std::string> names = {" oil ", "COAL", "\"Gas\"", "OIL", "", "  ", std::string(40, 'W'),
+                                            std::string(36, 'W'), "sda", "new one", "gas"};
+    for (CodeKind kind : {CodeKind::fuel, CodeKind::so2}) {
+        for (std::int16_t reading : {0, 1}) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " reading tests " + std::to_string(reading));
+            database::RegistryState state;
+            state.readingtests = reading;
+            auto by_getcode = std::make_unique<database::Tables>(*base);
+            auto by_index = std::make_unique<database::Tables>(*base);
+            database::NameIndex index(*by_index, kind);
+            for (const std::string& name : names) {
+                SCOPED_TRACE(name);
+                EXPECT_EQ(index.code(state, name), database::getcode(*by_getcode, state, kind, std::string_view(name)));
+            }
+            EXPECT_TRUE(by_index->idfuel == by_getcode->idfuel);
+            EXPECT_TRUE(by_index->emfactor == by_getcode->emfactor);
+        }
+    }
+}
+
+TEST(UnitPlaceIndex, AnswersAsGetcode) {
+    auto t = testsupport::erased_tables();
+    t->idplant(2).units[1] = 5;
+    t->idplant(2).units[3] = 7;  // place 2 holds no unit
+    t->idplant(2).units[4] = 9;
+    t->unitc(5).boilerid = "1";
+    t->unitc(7).boilerid = " gt 2";
+    t->unitc(9).boilerid = "GT 2";
+    database::UnitPlaceIndex index(*t);
+    database::RegistryState state;
+    for (int plant : {0, 2, 3, 1501}) {
+        state.curplant = static_cast<std::int16_t>(plant);
+        for (const char* id : {"1", "GT 2", " gt 2 ", "\"1\"", "", "3"}) {
+            SCOPED_TRACE(std::to_string(plant) + " " + id);
+            EXPECT_EQ(index.find(plant, id), database::getcode(*t, state, database::CodeKind::boiler_ID, std::string_view(id)));
+        }
+    }
+}
+
+}  // namespace

@@ -24,7 +24,7 @@ std::map<std::string, std::string> expected_figures() {
     for (const auto& line : platform::split_lines(bytes.value_or(""))) {
         if (line.empty() || line[0] == '#') continue;
         const database::SplitLine f = database::splittabs(line);
-        out[f[1] + " " + f[2]] = f[3];
+        out[std::string(f[1]) + " " + std::string(f[2])] = f[3];
     }
     return out;
 }

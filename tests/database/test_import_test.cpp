@@ -129,15 +129,11 @@ TEST_F(TestImport, TypeZeroIsFoundFromTheFirstName) {
     EXPECT_EQ(registry.readingtests, 0);
 }
 
-TEST_F(TestImport, MalformedRunsAndRunsPastTheTableAreLogged) {
-    const std::string path = write("boilertest.txt", {run("PC/NOX", "S", "Bit", "lots"), "PC/NOX\tS\tR1",
-                                                      run("PC/NOX", "S", "Bit", "0.1", "ND (0.4")});
+TEST_F(TestImport, RunsPastTheTableAreLogged) {
+    const std::string path = write("boilertest.txt", {run("PC/NOX", "S", "Bit", "0.1", "ND (0.4")});
     auto r = database::processtests(*t, registry, 1, path, log);
     EXPECT_EQ(r.stored, 1);
     EXPECT_FLOAT_EQ(t->test(1).hgelemout, 999);  // ND without its closing bracket
-    ASSERT_EQ(log.lines().size(), 2u);
-    EXPECT_EQ(log.lines()[0], "skipped line 3 of " + path + ": column 9 is not a number: \"lots\"");
-    EXPECT_EQ(log.lines()[1], "skipped line 4 of " + path + ": only 3 of 19 columns");
 
     t->set_test_count(499);
     auto full = database::processtests(*t, registry, 1, write("b.txt", {run("PC/NOX"), run("PC/NOX")}), log);

@@ -191,26 +191,6 @@ TEST_F(UnitImport, ReimportLeavesNoStaleUnitEntries) {
     EXPECT_TRUE(t->idunit(7) == database::idunitrec{});
 }
 
-TEST_F(UnitImport, MalformedLinesAreLoggedAndTheNumberingGoesOn) {
-    UnitLine a;
-    UnitLine bad_mw = a;
-    bad_mw.unit = "2";
-    bad_mw.mw = "big";
-    UnitLine b = a;
-    b.unit = "3";
-    std::string short_line = "OWNER A\tOPERATOR A\tonly three";
-    const std::string path = write_lines({a.text(), bad_mw.text(), short_line, b.text()});
-    auto r = database::cmdupdateplant(*t, registry, dir.folder(), log);
-    EXPECT_EQ(r.units, 2);
-    EXPECT_EQ(r.skipped, 2);
-    EXPECT_EQ(platform::trim(t->idunit(2).unitname.view()), "3");
-    EXPECT_EQ(t->unitc(2).plantpos, 2);
-    EXPECT_EQ(t->unitc(2).boilerspec, 1);  // the second pass numbered the lines alike
-    ASSERT_EQ(log.lines().size(), 2u);  // logged once although both passes read the file
-    EXPECT_EQ(log.lines()[0], "skipped line 4 of " + path + ": column 34 is not a number: \"big\"");
-    EXPECT_EQ(log.lines()[1], "skipped line 5 of " + path + ": only 3 of 46 columns");
-}
-
 TEST_F(UnitImport, APlantOfMoreThan35UnitsKeepsTheFirst35) {
     auto units = importtest::plant_units("BIG PLANT", "P9", 37);
     UnitLine next;
@@ -232,7 +212,7 @@ TEST_F(UnitImport, MissingExportIsReportedAndChangesNothing) {
     ASSERT_TRUE(r.file_error.has_value());
     EXPECT_EQ(t->unit_count(), 4);
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_EQ(log.lines()[0].rfind("cannot open ", 0), 0u);
+    EXPECT_EQ(log.lines()[0].rfind("cannot read " + dir.folder() + "partIIexport.txt: cannot be opened", 0), 0u);
 }
 
 }  // namespace

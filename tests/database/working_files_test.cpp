@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
 #include <functional>
+#include <map>
+#include <span>
 #include <memory>
 #include <string>
 
 #include "database/record_layouts.h"
 #include "support/temp_dir.h"
 #include "support/unit_database.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -91,7 +95,7 @@ std::unique_ptr<Tables> sample_tables() {
 }
 
 void save_everything(const std::string& dir, const Tables& t) {
-    ASSERT_FALSE(cmdsaveallupdate(dir, t).has_value());
+    ASSERT_FALSE(cmdsaveallupdate(dir, t).error.has_value());
     ASSERT_FALSE(save_file(WorkingFile::partfactors1, dir, t).has_value());
     ASSERT_FALSE(save_file(WorkingFile::partfactors2, dir, t).has_value());
 }
@@ -125,7 +129,7 @@ TEST(WorkingFiles, SaveWritesCountedRecordsAndFixedSizes) {
     TempDir dir;
     auto t = sample_tables();
     t->test(0).hgpartin = 2.75f;  // a floating count bounds the save by its whole part
-    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).has_value());
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).error.has_value());
     struct Row {
         int line;
         std::string_view file;
@@ -209,7 +213,7 @@ TEST(WorkingFiles, LoadPutsEachRecordIntoItsElement) {
 TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
     TempDir dir;
     auto t = sample_tables();
-    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).has_value());
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).error.has_value());
     // plant.dat: two whole records and part of a third
     dir.write("plant.dat", dir.read("plant.dat") + std::string(100, 'x'));
     // fueluse.dat: units 1 and 2 whole, four records of unit 3
@@ -315,26 +319,118 @@ TEST(WorkingFiles, CensusTextAndItsReader) {
     EXPECT_EQ(report.issues[2].message(), "binnumber.dat: ends inside census entry 5; that entry was skipped");
 }
 
-TEST(WorkingFiles, FailedSaveNamesTheFileAndLeavesTheRestWhole) {
+// The local file system with one operation made to fail: the n-th call of
+// the kind chosen (from 1) gives ENOSPC, as a full disk does.
+class FaultyFiles : public platform::FileSystem {
+public:
+    enum class Op { write, link, rename, sync };
+    FaultyFiles(Op op, int nth) : op_(op), nth_(nth) {}
+
+    int write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override {
+        if (fails(Op::write)) {
+            // A full disk takes part of the file before it fails.
+            (void)real_.write_file(path, bytes.first(bytes.size() / 2));
+            return ENOSPC;
+        }
+        return real_.write_file(path, bytes);
+    }
+    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        return fails(Op::rename) ? ENOSPC : real_.rename(from, to);
+    }
+    int link(const std::filesystem::path& existing, const std::filesystem::path& added) override {
+        return fails(Op::link) ? EPERM : real_.link(existing, added);
+    }
+    int remove(const std::filesystem::path& path) override { return real_.remove(path); }
+    bool exists(const std::filesystem::path& path) override { return real_.exists(path); }
+    int sync_folder(const std::filesystem::path& folder) override {
+        synced_after_renames_ = renames_ == 20;
+        return fails(Op::sync) ? EIO : real_.sync_folder(folder);
+    }
+    [[nodiscard]] bool synced_after_renames() const { return synced_after_renames_; }
+
+private:
+    bool fails(Op op) {
+        if (op == Op::rename) ++renames_;
+        return op == op_ && ++seen_ == nth_;
+    }
+    platform::FileSystem& real_ = platform::local_files();
+    Op op_;
+    int nth_;
+    int seen_ = 0;
+    int renames_ = 0;
+    bool synced_after_renames_ = false;
+};
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> folder_files(const TempDir& dir) {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        out[entry.path().filename().string()] = dir.read(entry.path().filename().string());
+    return out;
+}
+
+TEST(WorkingFiles, ASaveThatFailsAnywhereKeepsEveryOldFileAndNamesTheFile) {
     TempDir dir;
     auto old_set = sample_tables();
-    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *old_set).has_value());
-    const std::string old_owner = dir.read("owner.dat");
-    const std::string old_idplant = dir.read("idplant.dat");
-    std::filesystem::remove(dir.path() / "meas.dat");
-    std::filesystem::create_directory(dir.path() / "meas.dat");  // a folder where meas.dat belongs
-
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *old_set).error.has_value());
+    std::filesystem::remove(dir.path() / "test.dat");  // one file of the set is not there yet
+    const std::map<std::string, std::string> before = folder_files(dir);
     auto t = sample_tables();
-    t->idplant(1).pfcode = "CHANGED";
-    t->owner(1).name = "CHANGED";
-    platform::IoStatus status = cmdsaveallupdate(dir.folder(), *t);
-    ASSERT_TRUE(status.has_value());
-    EXPECT_EQ(status->file, "meas.dat");
-    EXPECT_NE(dir.read("idplant.dat"), old_idplant);     // written before the failure
-    EXPECT_EQ(dir.read("owner.dat"), old_owner);         // after it: old contents whole
-    EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "meas.dat"));
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+    t->plant(1).name = "RENAMED";
+    t->idplant(1).name = "RENAMED";
+    t->test(1).runid = "R9";
+
+    using Op = FaultyFiles::Op;
+    for (Op op : {Op::write, Op::rename}) {
+        for (int n = 1; n <= 20; ++n) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(op)) + " of file " + std::to_string(n));
+            FaultyFiles files(op, n);
+            platform::SetSaveResult r = cmdsaveallupdate(dir.folder(), *t, files);
+            ASSERT_TRUE(r.error.has_value());
+            EXPECT_FALSE(r.replaced);
+            EXPECT_EQ(r.error->file, file_name(save_order[static_cast<std::size_t>(n - 1)]));
+            EXPECT_EQ(r.error->reason, std::string(op == Op::write ? "cannot be written" : "cannot be replaced") +
+                                           ": No space left on device");
+            // Byte for byte the old set, no temporary or second name left behind.
+            EXPECT_TRUE(folder_files(dir) == before);
+        }
+    }
+    // A second name that cannot be made does not stop the save.
+    FaultyFiles no_links(Op::link, 1);
+    EXPECT_FALSE(cmdsaveallupdate(dir.folder(), *t, no_links).error.has_value());
+    EXPECT_EQ(dir.read("plant.dat"), file_bytes(WorkingFile::plant, *t));
+}
+
+TEST(WorkingFiles, ASuccessfulSaveFlushesTheFolderAfterTheRenames) {
+    TempDir dir;
+    auto t = sample_tables();
+    FaultyFiles files(FaultyFiles::Op::sync, 0);  // nothing fails
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t, files).error.has_value());
+    EXPECT_TRUE(files.synced_after_renames());
+    EXPECT_EQ(folder_files(dir).size(), 20u);
+
+    // A folder that cannot be flushed: the files are in place, and the error says so.
+    FaultyFiles no_sync(FaultyFiles::Op::sync, 1);
+    platform::SetSaveResult r = cmdsaveallupdate(dir.folder(), *t, no_sync);
+    ASSERT_TRUE(r.error.has_value());
+    EXPECT_TRUE(r.replaced);
+    EXPECT_EQ(folder_files(dir).size(), 20u);
+}
+
+TEST(WorkingFiles, ASaveIntoAReadOnlyFolderKeepsEveryOldFile) {
+    TempDir dir;
+    auto old_set = sample_tables();
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *old_set).error.has_value());
+    const std::map<std::string, std::string> before = folder_files(dir);
+    auto t = sample_tables();
+    t->plant(1).name = "RENAMED";
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    EXPECT_TRUE(testsupport::run_unprivileged([&] {
+        platform::SetSaveResult r = cmdsaveallupdate(dir.folder(), *t);
+        return r.error && r.error->file == "idplant.dat" && r.error->reason == "cannot be written: Permission denied";
+    }));
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_TRUE(folder_files(dir) == before);
 }
 
 TEST(WorkingFiles, EraseClearsTheImportedTablesAndBlanksNames) {
@@ -370,6 +466,56 @@ TEST(WorkingFiles, EraseClearsTheImportedTablesAndBlanksNames) {
     std::string idfuel = file_bytes(WorkingFile::idfuel, *t);
     ASSERT_EQ(idfuel.size(), 3600u);
     EXPECT_EQ(idfuel.substr(36 * 6, 36), std::string(1, '\0') + std::string(35, ' '));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WorkingFiles, CountedFilesThatDisagreeAreNamed) {
+    struct Row {
+        int line;
+        std::map<WorkingFile, std::size_t> records;
+        std::vector<std::string> issues;
+    };
+    using W = WorkingFile;
+    const Row rows[] = {
+        {__LINE__, {{W::plant, 3}, {W::idplant, 3}, {W::unit, 10}, {W::idunit, 10}, {W::fueluse, 130}}, {}},
+        {__LINE__, {{W::plant, 3}}, {}},  // a missing idplant.dat is not compared
+        {__LINE__,
+         {{W::plant, 3}, {W::idplant, 5}, {W::unit, 10}, {W::idunit, 9}},
+         {"idplant.dat: holds 5 plant identifications, but plant.dat holds 3 plants",
+          "idunit.dat: holds 9 unit identifications, but unit.dat holds 10 units"}},
+        {__LINE__,
+         {{W::unit, 10}, {W::fueluse, 13 * 11 + 5}},
+         {"fueluse.dat: ends inside the 13 months of unit 12 (5 of its records)",
+          "fueluse.dat: holds the fuel use of 11 units, but unit.dat holds 10 units"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        LoadReport loaded;
+        loaded.records = row.records;
+        std::vector<std::string> got;
+        for (const LoadIssue& i : disagreements(loaded)) got.push_back(i.message());
+        EXPECT_EQ(got, row.issues);
+    }
+}
+
+TEST(WorkingFiles, ASaveSaysWhatItWouldLeaveOutOfASetThatDisagreed) {
+    TempDir dir;
+    auto t = sample_tables();
+    ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).error.has_value());
+    EXPECT_TRUE(save_would_drop(*t).empty());
+    // idplant.dat and fueluse.dat hold more than plant.dat and unit.dat count.
+    t->idplant(t->plant_count() + 2).pfcode = "EXTRA";
+    t->unitcoal(t->lastunit() + 1, 4).fuel[1] = 3;
+    EXPECT_EQ(save_would_drop(*t),
+              (std::vector<std::string>{"idplant.dat would keep " + std::to_string(t->plant_count()) + " of the " +
+                                            std::to_string(t->plant_count() + 2) +
+                                            " plant identifications in memory (the plant count of plant.dat)",
+                                        "fueluse.dat would keep " + std::to_string(t->lastunit()) + " of the " +
+                                            std::to_string(t->lastunit() + 1) +
+                                            " units with fuel use in memory (the whole units that fueluse.dat held)"}));
 }
 
 }  // namespace

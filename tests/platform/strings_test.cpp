@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <random>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -216,6 +219,27 @@ TEST(SpaceAndString, NeverGoNegative) {
     EXPECT_EQ(space(-4), "");
     EXPECT_EQ(string_of(3, '_'), "___");
     EXPECT_EQ(string_of(-1, '_'), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Plain decimal texts, the bulk of every export, read exactly as the
+// correctly rounded reading of the C library reads them, up to 15 digits
+// and down to 22 decimals, with a unit or a bracket after them or not.
+TEST(Val, PlainDecimalsAreReadCorrectlyRounded) {
+    std::mt19937_64 rng(19990101u);
+    for (int n = 0; n < 20000; ++n) {
+        std::string digits = std::to_string(rng() % 1000000000000000ull);
+        std::string text = (rng() % 3 == 0 ? "-" : "") + digits;
+        const std::size_t point = rng() % (digits.size() + 8);
+        if (point <= digits.size()) text.insert(text.size() - digits.size() + point, ".");
+        if (point > digits.size()) text.insert(text.size() - digits.size(), "0." + std::string(point - digits.size(), '0'));
+        const std::string tail = rng() % 2 ? "" : std::string(1, ")%,/x"[rng() % 5]);
+        SCOPED_TRACE(text + tail);
+        EXPECT_EQ(platform::val(text + tail), std::strtod(text.c_str(), nullptr));
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "database/working_files.h"
 #include "program_folder.h"
 #include "program/startup.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -25,26 +26,40 @@ TEST(Cmdsaveallupdate, WritesTheTablesBackAndShowsNothing) {
     EXPECT_TRUE(std::filesystem::exists(s.dir.path() / "binnumber.dat"));
 }
 
-TEST(Cmdsaveallupdate, NamesTheFileThatCannotBeWrittenAndKeepsTheRestWhole) {
+TEST(Cmdsaveallupdate, NamesTheFileThatCannotBeReplacedAndKeepsEveryOldFile) {
     Started s;
-    // A folder in place of meas.dat, the fourth file written, cannot be replaced.
+    // A folder in place of meas.dat, the fourth file of the set, cannot be replaced.
     std::filesystem::remove(s.dir.path() / "meas.dat");
     s.dir.write("meas.dat/keep", "x");
-    std::string old_plants = s.dir.read("plant.dat");
-    s.p.tables.set_plant_count(1);
+    const std::string before = programtest::folder_listing(s.dir);
+    s.p.tables.plant(1).name = "RENAMED";
+    s.p.tables.idplant(1).name = "RENAMED";
     s.p.frmplants.cmdsaveallupdate.click();
 
     ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
-    const std::string& prompt = s.run.host.message_boxes[0].prompt;
-    EXPECT_EQ(prompt.rfind("The working file meas.dat could not be saved: ", 0), 0u) << prompt;
-    EXPECT_NE(prompt.find("\nIt and the working files after it keep their old contents."), std::string::npos);
+    EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+              "The working file meas.dat could not be saved: cannot be replaced: Is a directory\n"
+              "Nothing was saved: every working file keeps its old contents.");
     EXPECT_EQ(s.run.host.message_boxes[0].icon(), platform::vbCritical);
-    // Written before it: idplant.dat with one plant record; after it: plant.dat unchanged.
-    EXPECT_EQ(s.dir.read("idplant.dat"), database::file_bytes(database::WorkingFile::idplant, s.p.tables));
-    EXPECT_EQ(s.dir.read("plant.dat"), old_plants);
-    EXPECT_EQ(s.dir.read("meas.dat/keep"), "x");
-    for (const auto& entry : std::filesystem::directory_iterator(s.dir.path()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+    // idplant.dat, renamed into place before meas.dat failed, is back to its old bytes.
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);
+}
+
+TEST(Cmdsaveallupdate, AReadOnlyFolderGivesOneMessageAndKeepsEveryOldFile) {
+    Started s;
+    const std::string before = programtest::folder_listing(s.dir);
+    s.p.tables.plant(1).name = "RENAMED";
+    std::filesystem::permissions(s.dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_TRUE(testsupport::run_unprivileged([&] {
+        s.p.frmplants.cmdsaveallupdate.click();
+        return s.run.host.message_boxes.size() == 1u &&
+               s.run.host.message_boxes[0].prompt ==
+                   "The working file idplant.dat could not be saved: cannot be written: Permission denied\n"
+                   "Nothing was saved: every working file keeps its old contents.";
+    }));
+    std::filesystem::permissions(s.dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    EXPECT_EQ(programtest::folder_listing(s.dir), before);
 }
 
 TEST(Cmderase, EmptiesTheTablesButNotTheListsOrTheFiles) {

@@ -1,6 +1,7 @@
 #include "program/import_menu.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -206,8 +207,8 @@ TEST(Cmdupdateall, AFileThatCannotBeReadStopsTheChainWithBatchflagBackAtZero) {
     EXPECT_EQ(s.p.batchflag, 0);
     ASSERT_EQ(s.host.message_boxes.size(), 1u);
     EXPECT_EQ(s.host.message_boxes[0].prompt,
-              "The raw-data file " + raw.folder() + "tavrel factors.txt could not be read: the file cannot be "
-              "opened.\nThe full update stops here; the tables keep what was read before it.");
+              "The raw-data file " + raw.folder() + "tavrel factors.txt could not be read: cannot be opened: "
+              "No such file or directory.\nThe full update stops here; the tables keep what was read before it.");
     EXPECT_EQ(s.p.tables.plant_count(), 2);  // read before the stop
     EXPECT_EQ(s.p.tables.test_count(), 0);   // never reached
     EXPECT_FALSE(s.p.frmplants.Label11.visible);
@@ -331,6 +332,22 @@ TEST(Cmdreadhganalysis, TwiceGivesTheSameTableAndCount) {
     EXPECT_TRUE(database::file_bytes(WorkingFile::meas, s.p.tables) == once);
 }
 
+TEST(Cmdfuelusageexport, AloneAfterTheFullUpdateKeepsEveryConcentration) {
+    Session s;
+    s.run_full_update(fixtures);
+    const std::string filled = database::file_bytes(WorkingFile::fueluse, s.p.tables);
+    bool any_mercury = false;
+    for (int u = 1; u <= s.p.tables.lastunit(); ++u)
+        for (int m = 1; m <= 12; ++m) any_mercury = any_mercury || s.p.tables.unitcoal(u, m).conc[1] > 0;
+    ASSERT_TRUE(any_mercury);
+    s.host.file_answers = {fixtures + "fuelusageexport.txt"};
+    s.p.frmplants.cmdfuelusageexport.click();
+    // The same burns again, and every slot keeps the concentration and count
+    // that the fill gave it, so an estimate made now is what it was.
+    EXPECT_TRUE(database::file_bytes(WorkingFile::fueluse, s.p.tables) == filled);
+    EXPECT_TRUE(s.host.message_boxes.empty());
+}
+
 TEST(CmdmakeEF, ShowsTheImportMessagesInTurnAndEndsTidy) {
     // Without the unit import no test category is known, so every run has a
     // bad unit name; the missing SO2 summary is the import's own failure.
@@ -392,6 +409,50 @@ TEST(Cmdemissionfactorset, TogglesTheMeansAndDerivesEachTime) {
     item.click();
     EXPECT_EQ(item.caption, "now average EF");
     EXPECT_EQ(s.host.file_dialogs.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ErrorLogFailure, AnImportThatCannotLogSaysSoOnce) {
+    Session s;
+    TempDir raw;
+    copy_fixtures(raw);
+    // Every analysis line names a plant the tables do not hold, so the
+    // import logs a line for each; the log cannot be written.
+    std::filesystem::create_directory(s.dir.path() / "errorlog.txt");
+    s.host.file_answers = {raw.folder() + "hg1Qdatashort.txt"};
+    s.p.frmplants.cmdreadhganalysis.click();
+    EXPECT_GT(s.p.tables.meas_count(), 0);
+    ASSERT_EQ(s.host.message_boxes.size(), 1u);
+    EXPECT_EQ(s.host.message_boxes[0].prompt,
+              "The error log " + s.dir.folder() +
+                  "errorlog.txt could not be written (cannot be written: Is a directory).\n"
+                  "The problems that this import found in the raw data are not recorded there.");
+}
+
+TEST(RawExportReaders, AFifoOrADeviceIsRefusedWithAMessageAndTheProgramGoesOn) {
+    for (const char* kind : {"fifo", "device"}) {
+        SCOPED_TRACE(kind);
+        Session s;
+        TempDir raw;
+        copy_fixtures(raw);
+        const auto path = raw.path() / "fuelusageexport.txt";
+        std::filesystem::remove(path);
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", path);
+        }
+        s.host.file_answers = {raw.folder() + "hg1Qdatashort.txt"};
+        s.p.frmplants.cmdfuelusageexport.click();
+        ASSERT_EQ(s.host.message_boxes.size(), 1u);
+        EXPECT_EQ(s.host.message_boxes[0].prompt, "The raw-data file " + path.string() +
+                                                      " could not be read: is not a regular file.\nNo fuel use was read.");
+        EXPECT_FALSE(s.host.ended());
+        EXPECT_FALSE(s.p.frmplants.Label11.visible);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "program/startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "database/working_files.h"
 #include "platform/model_text.h"
 #include "program_folder.h"
 
@@ -289,6 +291,28 @@ TEST(Loadinitial, EndsTheProgramAfterTheSixthFailure) {
     EXPECT_EQ(run.host.do_events_count, 1);
 }
 
+TEST(Loadinitial, AStatesFileThatIsAFifoOrADeviceIsNamedAndTheProgramEnds) {
+    for (const char* kind : {"fifo", "device"}) {
+        SCOPED_TRACE(kind);
+        TempDir app, a, b, c, d, e;
+        programtest::write_working_files(app, *programtest::small_tables());
+        const auto states = app.path() / "states.prn";
+        if (std::string(kind) == "fifo") {
+            ASSERT_EQ(::mkfifo(states.c_str(), 0644), 0);
+        } else {
+            std::filesystem::create_symlink("/dev/zero", states);
+        }
+        StartedProgram run(app.folder(), {a.folder(), b.folder(), c.folder(), d.folder(), e.folder()});
+        program::Main(*run.program);
+        EXPECT_TRUE(run.host.ended());
+        ASSERT_EQ(run.host.message_boxes.size(), 1u);
+        EXPECT_EQ(run.host.message_boxes[0].prompt,
+                  "STARTUP DIRECTORY PROBLEM states.prn was not found in " + app.folder() + ", " + a.folder() + ", " +
+                      b.folder() + ", " + c.folder() + ", " + d.folder() + ", " + e.folder() + "\n" + states.string() +
+                      ": is not a regular file");
+    }
+}
+
 TEST(StateItem, FormsTheCodeAndTheRegionInTenCharacters) {
     struct Row {
         int line;
@@ -340,6 +364,46 @@ TEST(FallbackFolders, FollowTheLinuxOrder) {
     EXPECT_EQ(program::fallback_folders("/program", "/", "")[1], "/");
     EXPECT_EQ(program::fallback_folders("/program", "/", "")[4], "/");
     EXPECT_EQ(program::fallback_folders("/", "/", "")[4], "/");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Main, ACutPlantFileIsNamedOnceAndTheNextSaveAsksBeforeShrinkingIdplant) {
+    for (platform::MsgBoxResult answer : {platform::vbCancel, platform::vbOK}) {
+        SCOPED_TRACE(answer);
+        SmallStart s;
+        auto tables = programtest::small_tables();
+        for (int p = 1; p <= 3; ++p) tables->idplant(p).pfcode = "P" + std::to_string(p);
+        ASSERT_FALSE(database::save_file(database::WorkingFile::idplant, s.dir.folder(), *tables).has_value());
+        // plant.dat cut inside its third record.
+        std::string plants = s.dir.read("plant.dat");
+        s.dir.write("plant.dat", plants.substr(0, plants.size() - 400));
+        const std::string idplant = s.dir.read("idplant.dat");
+        program::Main(s.p);
+
+        ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+        EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+                  "Some working files could not be loaded whole or do not agree with each other; the program goes "
+                  "on with what was loaded:\nplant.dat: ends inside record 3; that record was not loaded\n"
+                  "idplant.dat: holds 3 plant identifications, but plant.dat holds 2 plants");
+        EXPECT_EQ(s.p.tables.plant_count(), 2);
+
+        s.run.host.message_boxes.clear();
+        s.run.host.message_box_answers = {answer};
+        s.p.frmplants.cmdsaveallupdate.click();
+        ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+        EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+                  "The working files in memory disagree with their counts, as they did when they were loaded, and "
+                  "the save would leave records out:\nidplant.dat would keep 2 of the 3 plant identifications in "
+                  "memory (the plant count of plant.dat)\nSave all the same?");
+        if (answer == platform::vbCancel) {
+            EXPECT_EQ(s.dir.read("idplant.dat"), idplant);
+        } else {
+            EXPECT_EQ(s.dir.read("idplant.dat"), idplant.substr(0, 2 * 112));
+        }
+    }
 }
 
 }  // namespace
