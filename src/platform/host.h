@@ -22,9 +22,11 @@ namespace platform {
 
 class Form;
 
-// Why a print job failed, in plain words.
+// Why a print job failed, in plain words. A job the user cancelled in the
+// host's printer dialog printed nothing and needs no message.
 struct PrintError {
     std::string reason;
+    bool cancelled = false;
 };
 // Empty means the job went to the printer.
 using PrintStatus = Status<PrintError>;

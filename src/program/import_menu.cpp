@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "program/viewer.h"
 
 namespace program {
 namespace {
@@ -160,15 +161,18 @@ void make_ef(Program& p, database::ErrorLog& log) {
     hide_progress(p);
 }
 
-// The factor derivation on the runs in memory. Its report stays in the buffer.
+// The factor derivation on the runs in memory; its report is shown unless
+// the full update runs it.
 void derive_factors(Program& p) {
     (void)factors::cmdupdateef(p.report, p.tables, p.options.efmean, std::nullopt);
+    if (p.batchflag == 0) show_viewer(p);
 }
 
 void fill_concentrations(Program& p, database::ErrorLog& log) {
     (void)database::cmdupdateconc(p.tables, p.report, log);
     ui::clearscr(p.frmplants);
     p.options.reportflag = 0;
+    show_viewer(p);
 }
 
 // batchflag is 1 for the life of the full update and 0 on every way out.
@@ -364,6 +368,7 @@ void cmdbincalcs_Click(Program& p) {
     }
     hourglass(p);
     (void)factors::bincalculation(p.report, p.tables, p.factor_state, std::nullopt);
+    show_viewer(p);
     arrow(p);
 }
 

@@ -49,10 +49,10 @@ inline constexpr std::array<std::string_view, 13> full_update_files{
 // dialog, reads from datadir the unit export (first pass), the four analysis
 // quarters, the fuel use and the unit export again (second pass), then the
 // bin tables, "tavrel factors.txt", the test summaries with the factor
-// derivation (its report not shown) and the concentration fill with its
-// error form. When a file it needs is not in datadir it says which in a
-// message box and reads nothing; a file that cannot be read stops the chain
-// there with a message. A missing test summary is the test import's failure
+// derivation (its report not shown) and the concentration fill, whose
+// error form the viewer shows. When a file it needs is not in datadir it
+// says which in a message box and reads nothing; a file that cannot be read
+// stops the chain there with a message. A missing test summary is the test import's failure
 // ("Files not processed....."): the derivation and the fill still run.
 // batchflag is 0 again on every way out.
 void cmdupdateall_Click(Program& program);
@@ -82,20 +82,20 @@ void cmdupdatebininfo_Click(Program& program);
 void cmdloadsupplier_Click(Program& program);
 
 // "update emission factors/QA": the test summaries through cmdmakeEF (a
-// cancelled dialog keeps the runs in memory), then the factor tables. The
-// report of the boiler tests' fuels stays in the report buffer.
+// cancelled dialog keeps the runs in memory), then the factor tables; the
+// viewer shows the report of the boiler tests' fuels.
 void cmdupdateef_Click(Program& program);
 // "Bin calculations": the test summaries through cmdmakeEF (a cancelled
 // dialog keeps the runs in memory), then the listing of bins 0 to 44, which
-// stores each bin's factor and species fractions; the listing stays in the
-// report buffer.
+// stores each bin's factor and species fractions; the viewer shows the
+// listing.
 void cmdbincalcs_Click(Program& program);
 // "now average ef": efmean 0 becomes 1 with the caption "now geometric EF",
 // 1 becomes 0 with "now average EF", each followed by the factor derivation;
 // any other value changes nothing.
 void cmdemissionfactorset_Click(Program& program);
 // "Update concentration data/QA": the concentration fill; clears the unit
-// drawing and leaves its error form in the report buffer.
+// drawing and shows its error form in the viewer.
 void cmdupdateconc_Click(Program& program);
 
 }  // namespace program

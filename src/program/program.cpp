@@ -7,6 +7,7 @@
 #include "program/import_menu.h"
 #include "program/project_options.h"
 #include "program/startup.h"
+#include "program/viewer.h"
 
 namespace program {
 namespace {
@@ -35,6 +36,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_viewer(*this);
     attach_factor_reports(*this);
     // The other menu items, the plant and unit choice, the search, the area
     // frame and the option frames get their handlers with their features.

@@ -26,6 +26,7 @@
 #include "ui/about_box.h"
 #include "ui/main_window.h"
 #include "ui/progress.h"
+#include "ui/report_viewer.h"
 
 namespace program {
 
@@ -60,7 +61,7 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmDisplay}; }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -87,6 +88,7 @@ struct Program {
 
     ui::frmplants_form frmplants;
     ui::frmabout_form frmabout;
+    ui::frmDisplay_form frmDisplay;
     // The main window's progress display, for the long runs of every layer.
     ui::ProgressDisplay progress{frmplants, host};
 };

@@ -131,6 +131,7 @@ std::optional<platform::PrinterSettings> QtHost::printer_setup(const platform::P
     p.setPageOrientation(orientation_of(current.orientation));
     p.setCopyCount(current.copies);
     QPrintDialog dialog(&p, frontend_.active_window());
+    dialog.setWindowTitle("Print Setup");
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     platform::PrinterSettings chosen;
@@ -140,11 +141,28 @@ std::optional<platform::PrinterSettings> QtHost::printer_setup(const platform::P
     return chosen;
 }
 
+QPrinter* QtHost::job_printer(int orientation, int copies) {
+    QPrinter& p = printer();
+    p.setCopyCount(copies);
+    p.setPageOrientation(orientation_of(orientation));
+    if (pdf_file_) return &p;
+    frontend_.refresh_all();
+    QPrintDialog dialog(&p, frontend_.active_window());
+    // The document is laid out already: it prints whole, as it stands.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    p.setPageOrientation(orientation_of(orientation));
+    return &p;
+}
+
 platform::PrintStatus QtHost::print(const platform::PrintDocument& document) {
     if (document.pages.empty()) return std::nullopt;
-    QPrinter& p = printer();
-    p.setCopyCount(document.copies);
-    p.setPageOrientation(orientation_of(document.pages.front().orientation));
+    QPrinter* chosen = job_printer(document.pages.front().orientation, document.copies);
+    if (chosen == nullptr) return platform::PrintError{"cancelled", true};
+    QPrinter& p = *chosen;
     QPainter painter;
     if (!painter.begin(&p)) return printer_error();
     QPalette palette = QApplication::palette();
@@ -173,9 +191,9 @@ platform::PrintStatus QtHost::print_form(const platform::Form& form, const platf
     frontend_.refresh(form);
     QPixmap image = window->client()->grab();
     const Twips& t = frontend_.twips();
-    QPrinter& p = printer();
-    p.setCopyCount(printer_model.copies);
-    p.setPageOrientation(orientation_of(printer_model.orientation));
+    QPrinter* chosen = job_printer(printer_model.orientation, printer_model.copies);
+    if (chosen == nullptr) return platform::PrintError{"cancelled", true};
+    QPrinter& p = *chosen;
     QPainter painter;
     if (!painter.begin(&p)) return printer_error();
     double scale = p.resolution() / 1440.0;

@@ -21,7 +21,7 @@ public:
     ~QtHost() override;
 
     // Prints every later document into this PDF file, replaced at each print,
-    // instead of on the system printer (headless runs and tests).
+    // without the print dialog (headless runs and tests).
     void print_to_pdf(std::string path) { pdf_file_ = std::move(path); }
 
     std::optional<std::string> open_file(const platform::FileDialogRequest& request) override;
@@ -48,6 +48,9 @@ private:
     // The system printer, or a PDF printer when a file is set; its set-up
     // lasts for the run.
     QPrinter& printer();
+    // The printer of a job: on the desktop the print dialog lets the user
+    // pick a printer or a PDF file and the copies; none when cancelled.
+    QPrinter* job_printer(int orientation, int copies);
 
     Frontend& frontend_;
     std::unique_ptr<QPrinter> system_printer_;

@@ -139,8 +139,12 @@ TEST(Cmdupdateall, ReadsTheSampleWithoutADialogAndTheSavedSetStartsAgain) {
     EXPECT_GT(t.meas_count(), 1000);
     EXPECT_GT(t.test_count(), 100);
     EXPECT_EQ(s.p.frmplants.List3.list_count(), t.plant_count());
-    // The concentration fill ran last and left its error form.
+    // The concentration fill ran last and the viewer shows its error form;
+    // the factor derivation's report was not shown on the way.
     EXPECT_EQ(s.p.report.line(2), "Error form for mercury concentration data");
+    EXPECT_TRUE(s.p.frmDisplay.visible());
+    EXPECT_EQ(s.p.frmDisplay.front_requests(), 1);  // shown once, by its own Load
+    EXPECT_EQ(s.p.frmDisplay.viewpage, 1);
 
     s.p.frmplants.cmdsaveallupdate.click();
     EXPECT_EQ(prompts(s.host), std::vector<std::string>{});
@@ -376,6 +380,10 @@ TEST(Cmdupdateef, ACancelledDialogDerivesFromTheRunsInMemory) {
     EXPECT_EQ(s.host.file_dialogs.size(), 1u);
     EXPECT_EQ(s.p.tables.test_count(), 7);
     EXPECT_EQ(s.p.report.line(1), "  A LISTING OF FUEL NAMES WITH NUMBERS");
+    // The viewer, open since the full update, draws the new report.
+    ASSERT_TRUE(s.p.frmDisplay.visible());
+    const auto& first = std::get<platform::TextItem>(s.p.frmDisplay.drawing().items.front());
+    EXPECT_EQ(first.text, "  A LISTING OF FUEL NAMES WITH NUMBERS");
 }
 
 TEST(Cmdbincalcs, ACancelledDialogListsTheBinsFromTheRunsInMemory) {
@@ -389,6 +397,7 @@ TEST(Cmdbincalcs, ACancelledDialogListsTheBinsFromTheRunsInMemory) {
     int rules = 0;
     for (int k = 1; k <= s.p.report.linecount; ++k) rules += s.p.report.line(k) == std::string(54, '_');
     EXPECT_EQ(rules, 45);
+    EXPECT_TRUE(s.p.frmDisplay.visible());
 }
 
 TEST(Cmdemissionfactorset, TogglesTheMeansAndDerivesEachTime) {

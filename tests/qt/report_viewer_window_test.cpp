@@ -1,0 +1,126 @@
+// The report viewer on the Qt front end, offscreen: it draws a report page
+// with its marked search hits behind its buttons, pages when a button is
+// clicked, and prints the report into a PDF whose text holds its lines.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+
+#include "database/report_buffer.h"
+#include "pdf_text.h"
+#include "platform/printer.h"
+#include "qt/form_window.h"
+#include "qt/frontend.h"
+#include "qt/qt_host.h"
+#include "qt_app.h"
+#include "support/temp_dir.h"
+#include "ui/report_viewer.h"
+
+namespace {
+
+// A national report of two pages: two title lines and 40 state lines.
+void write_national_report(database::ReportBuffer& report) {
+    report.start_titled(2);
+    report.addline(std::string_view("National Emissions of Mercury   1999"));
+    report.addline(std::string_view("  state            kg per year"));
+    const char* states[] = {"ALABAMA", "ARIZONA", "COLORADO", "FLORIDA", "GEORGIA", "INDIANA", "KENTUCKY", "OHIO"};
+    for (int i = 0; i < 40; ++i) {
+        std::string line = std::string(states[i % 8]) + "\t" + std::to_string(100 + 37 * i) + ".5";
+        report.addline(line);
+    }
+    report.addline(std::string_view("#"));
+}
+
+class ViewerWindowTest : public ::testing::Test {
+protected:
+    ViewerWindowTest() {
+        host.print_to_pdf(pdf);
+        printer.font = platform::Font{"Courier New", 8};
+        ui::attach_frmDisplay(form, report, printer, host);
+        frontend.add(form);
+        write_national_report(report);
+        frontend.dispatch([this] {
+            ui::frmDisplay_Show(form, report);
+            form.Text1.set_text("ohio");
+            form.Command2.click();
+        });
+        window = frontend.window(form);
+    }
+
+    QAbstractButton* button(const QString& caption) {
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+            if (b->accessibleName().trimmed() == caption) return b;
+        return nullptr;
+    }
+
+    QApplication& app = qttest::app();
+    testsupport::TempDir dir;
+    std::string pdf = dir.folder() + "report.pdf";
+    qtfront::Frontend frontend;
+    qtfront::QtHost host{frontend};
+    database::ReportBuffer report;
+    platform::Printer printer;
+    ui::frmDisplay_form form;
+    qtfront::FormWindow* window = nullptr;
+};
+
+TEST_F(ViewerWindowTest, DrawsThePageWithItsMarkedHitsBehindTheButtons) {
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), "Data Display");
+    QImage image = window->grab().toImage();
+    if (const char* shots = std::getenv("QUENTAR_SCREENSHOTS")) image.save(QString(shots) + "/report_viewer.png");
+    // The page's text is drawn in the window's text colour, the hits in dark red.
+    int text = 0;
+    int marked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            QColor c = image.pixelColor(x, y);
+            if (c.red() < 90 && c.green() < 90 && c.blue() < 90) ++text;
+            if (c.red() > 120 && c.green() < 60 && c.blue() < 60) ++marked;
+        }
+    EXPECT_GT(text, 2000);
+    EXPECT_GT(marked, 40);
+    for (const char* caption : {"Exit", "Page UP", "Page DOWN", "Print setup", "Print", "File", "<", ">"})
+        EXPECT_NE(button(caption), nullptr) << caption;
+    EXPECT_FALSE(button("File C,S,V")->isVisible());
+}
+
+TEST_F(ViewerWindowTest, AClickOnPageDownDrawsTheNextPage) {
+    auto* page = qobject_cast<QLabel*>(window->widget_of(form.Label1));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->text(), "page 1 of 2 pages.");
+    QTest::mouseClick(button("Page DOWN"), Qt::LeftButton);
+    EXPECT_EQ(page->text(), "page 2 of 2 pages.");
+    EXPECT_EQ(form.viewpage, 2);
+}
+
+TEST_F(ViewerWindowTest, PageDownTypedInTheSearchBoxTurnsThePage) {
+    QWidget* search = window->widget_of(form.Text1);
+    ASSERT_NE(search, nullptr);
+    search->setFocus();
+    QTest::keyClick(search, Qt::Key_PageDown);
+    EXPECT_EQ(form.viewpage, 2);
+    QTest::keyClick(search, Qt::Key_PageUp, Qt::ShiftModifier);
+    EXPECT_EQ(form.viewpage, 2);
+    QTest::keyClick(search, Qt::Key_PageUp);
+    EXPECT_EQ(form.viewpage, 1);
+}
+
+TEST_F(ViewerWindowTest, PrintPutsTheReportLinesIntoThePdf) {
+    QTest::mouseClick(button("Print"), Qt::LeftButton);
+    QFile file(QString::fromStdString(pdf));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    qttest::PdfSummary summary = qttest::summarise_pdf(file.readAll());
+    EXPECT_EQ(summary.pages, 1);
+    EXPECT_TRUE(summary.text.contains("National Emissions of Mercury   1999          page 1")) << summary.text.toStdString();
+    EXPECT_TRUE(summary.text.contains("ALABAMA 100.5")) << summary.text.toStdString();  // the tab printed as a blank
+    EXPECT_TRUE(summary.text.contains("OHIO 1543.5"));
+}
+
+}  // namespace
