@@ -1,5 +1,6 @@
 #include "program/factor_reports.h"
 
+#include "program/viewer.h"
 #include "reports/emission_factor_report.h"
 #include "reports/emission_factor_summary.h"
 #include "reports/total_removal_report.h"
@@ -21,12 +22,17 @@ void attach_factor_reports(Program& p) {
 
 void cmdemissfactorrept_Click(Program& p) {
     reports::cmdemissfactorrept(p.report, test_data(p), p.options.calcmethod, p.balance);
+    show_viewer(p);
 }
 
-void cmdefsummary_Click(Program& p) { reports::cmdefsummary(p.report, p.tables); }
+void cmdefsummary_Click(Program& p) {
+    reports::cmdefsummary(p.report, p.tables);
+    show_viewer(p);
+}
 
 void cmdtotalremovalreport_Click(Program& p) {
     reports::cmdtotalremovalreport(p.report, test_data(p), p.balance, p.host.now());
+    show_viewer(p);
 }
 
 }  // namespace program

@@ -60,4 +60,38 @@ TEST(FactorReports, TheTotalRemovalReportFollowsTheFactorReportAndAddsToItsTalli
     EXPECT_EQ(s.p.balance.mblowcount, 1);
 }
 
+TEST(FactorReports, EachReportIsShownInTheViewer) {
+    Started s;
+    ui::frmplants_form& w = s.p.frmplants;
+    for (platform::MenuItem* item : {&w.cmdemissfactorrept, &w.cmdefsummary, &w.cmdtotalremovalreport}) {
+        SCOPED_TRACE(item->name());
+        s.p.frmDisplay.Command1.click();  // Exit: the viewer closes
+        ASSERT_FALSE(s.p.frmDisplay.visible());
+        item->click();
+        EXPECT_TRUE(s.p.frmDisplay.visible());
+        EXPECT_EQ(s.p.frmDisplay.caption, "Data Display");
+    }
+}
+
+TEST(FactorReports, AfterTheViewersExitTheTotalRemovalReportFollowsTheEmptiedLines) {
+    Started s;
+    ui::frmplants_form& w = s.p.frmplants;
+    w.cmdemissfactorrept.click();
+    const int kept = s.p.report.linecount;
+    s.p.frmDisplay.Command1.click();
+    w.cmdtotalremovalreport.click();
+
+    EXPECT_TRUE(s.p.frmDisplay.visible());
+    for (int k = 1; k <= kept; ++k) ASSERT_EQ(s.p.report.line(k), "") << k;
+    EXPECT_EQ(s.p.report.line(kept + 1), std::string(61, '='));
+    // No title lines are left: pages of 30 from line 1 to the last.
+    const std::string& index = s.p.report.reportlines[0];
+    ASSERT_FALSE(index.empty());
+    EXPECT_EQ(index[0], '0');
+    int paged = 0;
+    for (std::size_t i = 1; i < index.size(); ++i) paged += index[i] - '0';
+    EXPECT_EQ(paged, s.p.report.linecount);
+    EXPECT_EQ(index.find_first_not_of('N', 1), index.size() - 1);
+}
+
 }  // namespace
