@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -81,10 +82,24 @@ struct Records {
     std::size_t whole;
 };
 
+// Opening a record file for random access creates it when it is missing, so
+// a missing record file is there, empty, after the load. A folder that takes
+// no new file leaves it missing; the load goes on either way.
+void create_empty(std::string_view programdir, WorkingFile file, LoadReport& report) {
+    LoadIssue& issue = report.issues.back();
+    std::filesystem::path path = path_of(programdir, file);
+    std::ofstream created(path, std::ios::binary | std::ios::app);
+    issue.detail = created ? "not found; created empty" : "not found and could not be created; nothing loaded";
+}
+
 template <class R>
 std::optional<Records> open_records(std::string_view programdir, WorkingFile file, LoadReport& report) {
     auto bytes = read_bytes(programdir, file, report);
-    if (!bytes) return std::nullopt;
+    if (!bytes) {
+        if (!report.issues.empty() && report.issues.back().kind == LoadIssueKind::missing)
+            create_empty(programdir, file, report);
+        return std::nullopt;
+    }
     platform::RecordFile rf(std::move(*bytes), record_length<R>);
     std::size_t whole = rf.size_bytes() / record_length<R>;
     report.records[file] = whole;

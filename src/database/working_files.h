@@ -54,7 +54,8 @@ inline constexpr std::array<WorkingFile, 20> save_order{
 [[nodiscard]] constexpr int emfactorfs_record(int fuel, int cls) { return 20 * fuel + cls + 1; }
 
 enum class LoadIssueKind {
-    missing,           // the file is not there; its tables stay as they were
+    missing,           // the file is not there; its tables stay as they were, and a
+                       // record file is created empty
     unreadable,        // the file is there but cannot be read
     partial_record,    // the file ends inside a record, which is not loaded
     too_many_records,  // more records or lines than the table holds; the rest is not loaded

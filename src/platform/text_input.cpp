@@ -63,10 +63,17 @@ void CommaReader::skip_to_field() {
 std::string_view CommaReader::quoted() {
     ++pos_;
     std::size_t close = bytes_.find('"', pos_);
-    if (close == std::string::npos) close = bytes_.size();
+    if (close == std::string::npos) {
+        close = bytes_.size();
+        malformed_ = true;
+    }
     std::string_view field = std::string_view(bytes_).substr(pos_, close - pos_);
     pos_ = close < bytes_.size() ? close + 1 : close;
-    while (pos_ < bytes_.size() && !ends_field(bytes_[pos_])) ++pos_;
+    skip_blanks();
+    while (pos_ < bytes_.size() && !ends_field(bytes_[pos_])) {
+        malformed_ = true;
+        ++pos_;
+    }
     return field;
 }
 
@@ -88,6 +95,7 @@ bool CommaReader::text_view(std::string_view& field) {
         pos_ = bytes_.size();
         return false;
     }
+    malformed_ = false;
     skip_to_field();
     if (bytes_[pos_] == '"') {
         field = quoted();
@@ -113,6 +121,7 @@ std::optional<double> CommaReader::number() {
         pos_ = bytes_.size();
         return std::nullopt;
     }
+    malformed_ = false;
     skip_to_field();
     if (bytes_[pos_] == '"') {
         std::string field(quoted());

@@ -55,6 +55,9 @@ public:
     [[nodiscard]] bool text_view(std::string_view& field);
     // The next field as a number; no value at the end.
     [[nodiscard]] std::optional<double> number();
+    // True when the last field read was a quoted text whose quote never
+    // closed, or that had text after its closing quote, which was dropped.
+    [[nodiscard]] bool malformed() const { return malformed_; }
 
 private:
     void skip_blanks();
@@ -64,6 +67,7 @@ private:
 
     std::string bytes_;
     std::size_t pos_ = 0;
+    bool malformed_ = false;
 };
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
+#include "program/main_commands.h"
+#include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
 #include "program/viewer.h"
@@ -37,9 +39,11 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_project_options(*this);
     attach_help_menu(*this);
     attach_viewer(*this);
+    attach_plant_choice(*this);
+    attach_main_commands(*this);
     attach_factor_reports(*this);
-    // The other menu items, the plant and unit choice, the search, the area
-    // frame and the option frames get their handlers with their features.
+    // The other menu items and the area frame get their handlers with their
+    // features.
 }
 
 }  // namespace program

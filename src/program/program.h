@@ -24,19 +24,14 @@
 #include "platform/printer.h"
 #include "reports/material_balance.h"
 #include "ui/about_box.h"
+#include "ui/help_notes.h"
 #include "ui/main_window.h"
+#include "ui/methods_document.h"
 #include "ui/progress.h"
 #include "ui/report_viewer.h"
+#include "ui/selection.h"
 
 namespace program {
-
-// The plant and unit picked in the main window. From start-up until the
-// first pick the plant is 1 and the unit 0.
-struct Selection {
-    int selplant = 1;
-    int selunitno = 0;  // the unit's place in its plant, 1 to 35
-    int selunit = 0;    // the unitc index of the unit
-};
 
 // Where start-up looks for its files: the folder of the executable, which
 // becomes the program folder, and the five folders that the search for
@@ -61,7 +56,7 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmDisplay}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmwiz, &frmDisplay}; }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -73,7 +68,7 @@ struct Program {
     std::string statesdir;
     database::ReportBuffer report;
     platform::Printer printer;
-    Selection selection;
+    ui::Selection selection;
     // The import state that the code registry reads.
     database::RegistryState registry;
     // 1 while the full update runs, 0 otherwise: then the bin and test
@@ -86,8 +81,12 @@ struct Program {
     // prints and the total removal test report adds to.
     reports::BalanceTallies balance;
 
+    // The calculation-methods document and its reader.
+    ui::MethodsDocument methods_document;
+
     ui::frmplants_form frmplants;
     ui::frmabout_form frmabout;
+    ui::frmwiz_form frmwiz;
     ui::frmDisplay_form frmDisplay;
     // The main window's progress display, for the long runs of every layer.
     ui::ProgressDisplay progress{frmplants, host};

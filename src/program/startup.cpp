@@ -14,6 +14,7 @@
 #include "platform/record_file.h"
 #include "platform/strings.h"
 #include "platform/text_input.h"
+#include "ui/plant_selection.h"
 
 namespace program {
 namespace {
@@ -40,20 +41,6 @@ std::optional<std::string> read_states(std::string_view folder, std::string& why
         return std::nullopt;
     }
     return bytes;
-}
-
-// The plant list's click handling as the Load event runs it, before any
-// plant is loaded: no plant is picked, so the plant and unit lists are
-// hidden and the unit list stays empty. Picking a plant comes with the plant
-// and unit selection.
-void no_plant_picked(Program& p) {
-    ui::frmplants_form& w = p.frmplants;
-    p.selection.selplant = 1;
-    w.List3.visible = false;
-    w.List14.visible = false;
-    w.List14.clear();
-    w.List14.height = 0;  // 280 twips for each unit of the plant
-    ui::clearscr(w);
 }
 
 // One message box for the working files that could not be loaded whole or
@@ -178,7 +165,8 @@ void frmplants_Load(Program& p) {
     pic.font.bold = false;
     pic.fore_colour = platform::vbBlack;
 
-    no_plant_picked(p);
+    // The plant list is still empty: no plant is picked.
+    ui::List3_Click(w, p.selection, p.tables, p.host);
 
     w.List8.clear();
     ui::clearscr(w);

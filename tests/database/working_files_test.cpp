@@ -258,6 +258,27 @@ TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
     EXPECT_TRUE(nofuel->idfuel(0).name.empty());
 }
 
+TEST(WorkingFiles, TheLoadCreatesAMissingRecordFileEmpty) {
+    TempDir dir;
+    auto t = fresh();
+    LoadReport report = load_all(dir.folder(), *t);
+    EXPECT_TRUE(report.lost().empty());
+    for (WorkingFile file : load_order) {
+        SCOPED_TRACE(std::string(file_name(file)));
+        const std::filesystem::path path = dir.path() / std::string(file_name(file));
+        const bool text_file = file == WorkingFile::boiler || file == WorkingFile::pm || file == WorkingFile::scrub ||
+                               file == WorkingFile::nox || file == WorkingFile::binnumber;
+        EXPECT_EQ(std::filesystem::exists(path), !text_file);
+        if (!text_file) {
+            EXPECT_EQ(std::filesystem::file_size(path), 0u);
+        }
+    }
+    EXPECT_EQ(t->plant_count(), 0);
+    // A second load finds the files and reports only the text files missing.
+    LoadReport again = load_all(dir.folder(), *fresh());
+    EXPECT_EQ(again.issues.size(), 5u);
+}
+
 TEST(WorkingFiles, MoreThanTheTableHoldsIsCutAndReported) {
     TempDir dir;
     std::string owners;

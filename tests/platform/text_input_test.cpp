@@ -103,6 +103,13 @@ TEST(CommaReader, MixedRecordAndReadingPastTheEnd) {
     EXPECT_EQ(platform::input_past_end, "Input past end of file");
 }
 
+TEST(CommaReader, MarksAQuotedFieldThatIsNotWellFormed) {
+    CommaReader reader("\"ok\" ,plain,\"abc\" junk,\"fine\"\r\n\"open, end");
+    std::vector<bool> marks;
+    while (reader.text()) marks.push_back(reader.malformed());
+    EXPECT_EQ(marks, (std::vector<bool>{false, false, true, false, true}));
+}
+
 // Garbled bytes never crash the readers, and every field read moves on, so a
 // loop until `at_end` always ends.
 TEST(CommaReader, GarbledInputAlwaysEnds) {

@@ -41,6 +41,12 @@ SmallStart::SmallStart() {
     write_working_files(dir, *small_tables());
 }
 
+std::string prompts(const platform::ScriptedHost& host) {
+    std::string out;
+    for (const auto& box : host.message_boxes) out += box.prompt + "|";
+    return out;
+}
+
 std::string folder_listing(const testsupport::TempDir& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {

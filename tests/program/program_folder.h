@@ -46,6 +46,9 @@ struct SmallStart {
     SmallStart();
 };
 
+// The prompts of the message boxes shown, each followed by "|".
+[[nodiscard]] std::string prompts(const platform::ScriptedHost& host);
+
 // The paths of the folder's files with their bytes, one a line, for
 // comparing a folder before and after.
 [[nodiscard]] std::string folder_listing(const testsupport::TempDir& folder);

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -215,18 +217,45 @@ TEST(Main, AuthorLeavesOnlyTheUserMenuItems) {
     EXPECT_FALSE(w.cmdupdateconc.visible);
 }
 
-TEST(Main, WritesNoWorkingFile) {
+// The missing record files, created empty as the load opens them: the
+// listing that folder_listing gives of them.
+std::string empty_record_files(std::initializer_list<std::string_view> present) {
+    std::map<std::string, std::string> files;
+    for (database::WorkingFile f : database::load_order) {
+        const std::string name(database::file_name(f));
+        const bool text_file = f == database::WorkingFile::boiler || f == database::WorkingFile::pm ||
+                               f == database::WorkingFile::scrub || f == database::WorkingFile::nox ||
+                               f == database::WorkingFile::binnumber;
+        if (!text_file && std::find(present.begin(), present.end(), name) == present.end()) files[name] = "";
+    }
+    std::string out;
+    for (const auto& [name, bytes] : files) out += name + " 0 \n";
+    return out;
+}
+
+TEST(Main, ChangesNoWorkingFileAndCreatesTheMissingRecordFilesEmpty) {
     SmallStart s;
     std::string before = programtest::folder_listing(s.dir);
     program::Main(s.p);
-    EXPECT_EQ(programtest::folder_listing(s.dir), before);
+    std::string after = programtest::folder_listing(s.dir);
+    // The four files of the fixture stay as they were.
+    for (const char* kept : {"idfuel.dat", "plant.dat", "meas.dat", "emfactor.dat"}) {
+        const std::string bytes = s.dir.read(kept);
+        EXPECT_NE(after.find(std::string(kept) + " " + std::to_string(bytes.size()) + " " + bytes), std::string::npos)
+            << kept;
+    }
+    EXPECT_EQ(after.size(), before.size() + empty_record_files({"idfuel.dat", "plant.dat", "meas.dat", "emfactor.dat"}).size());
 
-    // A folder with states.prn alone starts with empty lists and stays as it was.
+    // A folder with states.prn alone starts with empty lists and gains only
+    // the empty record files.
     TempDir bare;
     bare.write("states.prn", programtest::small_states);
     StartedProgram run(bare.folder());
     program::Main(*run.program);
-    EXPECT_EQ(programtest::folder_listing(bare), "states.prn 20 " + std::string(programtest::small_states) + "\n");
+    std::string expected = empty_record_files({});
+    const std::string states = "states.prn 20 " + std::string(programtest::small_states) + "\n";
+    expected.insert(expected.find("test.dat"), states);
+    EXPECT_EQ(programtest::folder_listing(bare), expected);
     EXPECT_EQ(run.program->frmplants.List3.list_count(), 0);
     EXPECT_EQ(run.program->frmplants.List4.list(0), padded("", 35));
     EXPECT_EQ(run.program->frmplants.List5.list_count(), 26);

@@ -1,0 +1,229 @@
+"""Drives the real program through the accessibility tree, as a user would.
+
+Run under a private session bus and X server, for example
+  sh run_under_xvfb.sh dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+      QT_QPA_PLATFORM=xcb /usr/bin/python3 main_window_atspi.py PROGRAM_FOLDER/quentar OUT_FOLDER
+It picks a plant by its search text, picks a unit from the unit list and
+checks that the configuration lists and the drawing change, then opens the
+help notes from the Help notes menu. Screenshots go to OUT_FOLDER. Exits
+with 0 when every check holds.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+MAIN_CAPTION = "Mercury air emission estimates from electric utilities (coal combustion) "
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def wait_for(get, timeout=15.0, step=0.1):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = get()
+        if value:
+            return value
+        time.sleep(step)
+    return None
+
+
+def children(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+
+
+def find(node, predicate, depth=0):
+    if predicate(node):
+        return node
+    if depth > 14:
+        return None
+    for child in children(node):
+        hit = find(child, predicate, depth + 1)
+        if hit is not None:
+            return hit
+    return None
+
+
+def all_nodes(node, depth=0):
+    yield node
+    if depth > 14 or node.getRoleName() == "list":
+        return
+    for child in children(node):
+        yield from all_nodes(child, depth + 1)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in children(desktop):
+        if app.name == "quentar":
+            return app
+    return None
+
+
+def frame(app, name_start):
+    for f in children(app):
+        if f.getRoleName() == "frame" and f.name.startswith(name_start) and showing(f):
+            return f
+    return None
+
+
+def by(role, name=None, description=None):
+    def predicate(node):
+        if node.getRoleName() != role:
+            return False
+        if name is not None and node.name != name:
+            return False
+        if description is not None and node.description != description:
+            return False
+        return True
+    return predicate
+
+
+def click(node):
+    """A left click in the middle of the node, through the X server."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
+    time.sleep(0.4)
+
+
+def type_text(text):
+    for ch in text:
+        pyatspi.Registry.generateKeyboardEvent(ord(ch), None, pyatspi.KEY_SYM)
+        time.sleep(0.05)
+    time.sleep(0.4)
+
+
+def select_all():
+    """Ctrl+A in the focused box."""
+    control = 37  # Control_L on the X server's standard keymap
+    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(ord("a"), None, pyatspi.KEY_SYM)
+    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.KEY_RELEASE)
+    time.sleep(0.2)
+
+
+def selected_names(lst):
+    return [item.name.strip() for item in children(lst) if item.getState().contains(pyatspi.STATE_SELECTED)]
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=False)
+    return path
+
+
+def differs(a, b):
+    result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
+    try:
+        return float(result.stderr.split()[0]) > 200
+    except (ValueError, IndexError):
+        return False
+
+
+def main():
+    program, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    proc = subprocess.Popen([program])
+    try:
+        app = wait_for(application, timeout=30)
+        check(app is not None, "the program shows in the accessibility tree")
+        if app is None:
+            return
+        main_window = wait_for(lambda: frame(app, MAIN_CAPTION), timeout=30)
+        check(main_window is not None, "the main window is shown")
+        if main_window is None:
+            return
+        time.sleep(1)
+
+        plant_label = find(main_window, by("label", description="Click on this box to select the name of the plant."))
+        unit_label = find(main_window, by("label", description="Click on this box to select the name of the boiler at the plant."))
+        search = find(main_window, by("text", description="Enter the name or part of the name that you wish to find here."))
+        forwards = find(main_window, by("push button", name=">"))
+        units = find(main_window, by("list", description="Choose a unit here now for the selected plant."))
+        configuration = [node for node in all_nodes(main_window)
+                         if node.getRoleName() == "list" and node.description == "For display of existing configuration only."]
+        check(None not in (plant_label, unit_label, search, forwards, units), "labels, search box, button and unit list found by caption or tip")
+
+        # The plant label opens the plant list; a click on a name picks that plant.
+        plants = find(main_window, by("list", name="List3"))
+        click(plant_label)
+        wait_for(lambda: showing(plants), timeout=5)
+        check(showing(plants), "a click on the plant label opens the plant list")
+        third = list(children(plants))[2]
+        click(third)
+        wait_for(lambda: not showing(plants), timeout=5)
+        check(plant_label.name.strip() == third.name.strip(), "a click on a plant name picks it: " + third.name.strip())
+
+        # Type a search text: the first plant whose name holds it is picked.
+        click(search)
+        select_all()
+        type_text("station")
+        check("station" in plant_label.name.lower(), "typing a search text picks a plant holding it: " + plant_label.name.strip())
+        first_plant = plant_label.name
+        click(forwards)
+        check(plant_label.name != first_plant and "station" in plant_label.name.lower(),
+              "> picks the next plant holding it: " + plant_label.name.strip())
+
+        # On, until a plant with several units opens its unit list.
+        for _ in range(40):
+            if showing(units):
+                break
+            click(forwards)
+        check(showing(units), "a plant with several units offers its unit list: " + plant_label.name.strip())
+
+        before_lists = [selected_names(l) for l in configuration]
+        before_shot = screenshot(os.path.join(out, "before_unit.png"))
+        unit_items = list(children(units))
+        check(len(unit_items) >= 2, "the unit list holds the plant's units")
+        last = unit_items[-1]
+        picked_name = last.name.strip()
+        # Scroll into view where needed, then click the last unit.
+        click(last)
+        wait_for(lambda: not showing(units), timeout=5)
+        check(not showing(units), "picking a unit closes the unit list")
+        check(unit_label.name.strip() == picked_name, "the unit label shows the unit picked: " + picked_name)
+        after_shot = screenshot(os.path.join(out, "after_unit.png"))
+        after_lists = [selected_names(l) for l in configuration]
+        print("configuration before", before_lists, "after", after_lists, flush=True)
+        check(all(after_lists), "the fuel, boiler, particulate and SO2 lists each mark the unit's entry")
+        check(after_lists != before_lists, "the configuration lists change to the unit picked")
+        check(differs(before_shot, after_shot), "the drawing of the unit appears on the window")
+
+        # Help notes > "Review information for an individual plant".
+        menu = find(main_window, by("menu item", name="Review information for an individual plant"))
+        check(menu is not None, "the Help notes menu item is found by its caption")
+        if menu is not None:
+            menu.queryAction().doAction(0)
+            notes = wait_for(lambda: frame(app, "Help notes for unit"), timeout=10)
+            check(notes is not None, "the help notes window opens, captioned Help notes for unit")
+            if notes is not None:
+                step = find(notes, lambda n: n.getRoleName() == "label" and n.name.startswith("Step  1"))
+                check(step is not None, "the help notes show step 1")
+                next_button = find(notes, by("push button", name="Next >>"))
+                click(next_button)
+                step2 = wait_for(lambda: find(notes, lambda n: n.getRoleName() == "label" and n.name.startswith("Step  2")), timeout=5)
+                check(step2 is not None, "Next >> shows step 2")
+                screenshot(os.path.join(out, "help_notes.png"))
+    finally:
+        proc.kill()
+        proc.wait()
+    print("failures:", len(failures), flush=True)
+
+
+if __name__ == "__main__":
+    main()
+    sys.exit(1 if failures else 0)
