@@ -1,6 +1,7 @@
 #include "program/program.h"
 
 #include "platform/paths.h"
+#include "program/estimate_menu.h"
 #include "program/factor_reports.h"
 #include "program/file_menu.h"
 #include "program/help_menu.h"
@@ -9,6 +10,7 @@
 #include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
+#include "program/unit_reports_menu.h"
 #include "program/viewer.h"
 
 namespace program {
@@ -41,9 +43,10 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_viewer(*this);
     attach_plant_choice(*this);
     attach_main_commands(*this);
+    attach_estimates(*this);
+    attach_unit_reports(*this);
     attach_factor_reports(*this);
-    // The other menu items and the area frame get their handlers with their
-    // features.
+    // The other menu items get their handlers with their features.
 }
 
 }  // namespace program

@@ -19,6 +19,7 @@
 #include "database/registry.h"
 #include "database/report_buffer.h"
 #include "database/tables.h"
+#include "estimate/plant_emissions.h"
 #include "factors/bins.h"
 #include "platform/host.h"
 #include "platform/printer.h"
@@ -77,6 +78,8 @@ struct Program {
     // What the bin listings leave: the species fractions of the bin last
     // looked up, the test-run factors of each bin and the last bin's figures.
     factors::FactorState factor_state;
+    // Each plant's figures that the national and plant reports leave.
+    estimate::PlantEmissions plantemissions;
     // The material-balance ratios that the emission factor report resets and
     // prints and the total removal test report adds to.
     reports::BalanceTallies balance;
