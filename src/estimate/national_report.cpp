@@ -6,6 +6,7 @@
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "estimate/cogeneration.h"
+#include "estimate/method_estimate.h"
 #include "database/column_line.h"
 #include "estimate/report_numbers.h"
 #include "platform/format.h"
@@ -51,12 +52,77 @@ ColumnLine unit_fuel_line(const database::Tables& t, int u, int p, int c, const 
     line.put(68, "\t" + platform::format(e.tons, "#########"));
     line.put(78, "\t" + platform::format(e.kg, kg_pattern(e.kg)));
     line.put(88, "\t" + platform::left(platform::format(c, "###") + " " + database::fuelname(t, c), 26));
-    if (e.bin == factors::kNoBin) host.msgbox("binnumber not identified for unit number " + number_text(u));
-    line.put(115, "\t" + platform::format(e.bin, " #0 "));
+    if (e.has_bin && e.bin == factors::kNoBin)
+        host.msgbox("binnumber not identified for unit number " + number_text(u));
+    line.put(115, "\t" + (e.has_bin ? platform::format(e.bin, " #0 ") : std::string()));
     line.put(120, "\t" + database::fmtvalue(e.part()));
     line.put(131, "\t" + database::fmtvalue(e.oxid()));
     line.put(142, "\t" + database::fmtvalue(e.elem()) + "\t");
     return line;
+}
+
+void add_speciated_heading(database::ReportBuffer& report) {
+    ColumnLine line(150);
+    line.put(1, "Unit\tCogen");
+    line.put(20, "\tPlant");
+    line.put(75, "\tkg part.");
+    line.put(85, "\tkg Hg++");
+    line.put(95, "\tkg Hg(e)");
+    line.put(105, "\tkg Hg(total)\t");
+    report.addline(line.text() + "\t");
+}
+
+// A unit's sums over its fuels (Pu, Ou, Lu, Eu).
+struct UnitSums {
+    double part = 0, oxid = 0, elem = 0, kg = 0;
+};
+
+ColumnLine speciated_line(const database::Tables& t, int u, int p, bool cogen, const UnitSums& s) {
+    ColumnLine line(115);
+    line.put(1, platform::trim(t.idunit(u).unitname.view()) + "\t");
+    line.put(16, std::string(cogen ? "(C)" : "   ") + "\t");
+    line.put(20, platform::rtrim(t.plant(p).name.view()) + "\t");
+    line.put(75, platform::format(s.part, "####.###") + "\t");
+    line.put(85, platform::format(s.oxid, "####.###") + "\t");
+    line.put(95, platform::format(s.elem, "####.###") + "\t");
+    line.put(105, platform::format(s.kg, "#####.##") + "\t");
+    return line;
+}
+
+void add_speciated_totals(database::ReportBuffer& report, const NationalTotals& s) {
+    report.addline("_______________________________________________");
+    ColumnLine kg(115);
+    kg.put(1, "National total Hg (kg)");
+    kg.put(75, platform::format(s.unit_part, "#####"));
+    kg.put(85, platform::format(s.unit_oxid, "######"));
+    kg.put(95, platform::format(s.unit_elem, "######"));
+    kg.put(105, platform::format(s.unit_kg, "######"));
+    add(report, kg);
+    ColumnLine tons(115);
+    tons.put(1, "National total Hg (tons)");
+    int column = 75;
+    for (double v : {s.unit_part, s.unit_oxid, s.unit_elem, s.unit_kg}) {
+        tons.put(column, platform::format(v * kTonsPerKg, "##.##"));
+        column += 10;
+    }
+    add(report, tons);
+}
+
+// What the methods without bins write in place of the two coal lines.
+void add_method_lines(database::ReportBuffer& report, const NationalTotals& s, const database::Options& o) {
+    report.addline(" Total inlet mercury based upon fuel burn and mercury analysis in fuel: " +
+                   platform::format(s.kg_in, "#####") + " kg Hg in 1999.");
+    report.addline(std::string(72, ' ') + platform::format(s.kg_in * kTonsPerKg, "###.###") + " Tons Hg in 1999.");
+    if (s.kg_in > 0)
+        report.addline(" Average removal by control devices" + platform::format((s.kg_in - s.kg) / s.kg_in, "#.###"));
+    report.addline(o.efmean == 1 ? " Control performance based upon geometric mean of data set."
+                                 : " Control performance based upon average of data set.");
+    auto species = [&](const char* label, double kg) {
+        report.addline(std::string(label) + platform::format(kg * kTonsPerKg, "###.##") + " tons/year.");
+    };
+    species("Hg air emissions as particulates ", s.part);
+    species("Hg air emissions as oxidized form ", s.oxid);
+    species("Hg air emissions as elemental ", s.elem);
 }
 
 ColumnLine did_not_burn_line(const database::Tables& t, int u, int p) {
@@ -91,8 +157,9 @@ void log_months_without_mercury(const Estimator& estimator, int n, const Columns
     }
 }
 
-void add_totals(database::ReportBuffer& report, database::ReportVariant variant, const NationalTotals& s, const Columns& col,
-                bool bin_method) {
+void add_totals(database::ReportBuffer& report, const database::Options& o, const NationalTotals& s,
+                const Columns& col) {
+    const database::ReportVariant variant = o.reportvariant;
     if (variant == database::ReportVariant::full) report.addline("___________________________     ");
     ColumnLine head(col.fourth);
     head.put(col.plant, "\t");
@@ -119,9 +186,11 @@ void add_totals(database::ReportBuffer& report, database::ReportVariant variant,
     species("Hg air emissions as oxidized form ", s.oxid);
     species("Hg air emissions as elemental ", s.elem);
     report.addline("________________________________");
-    if (bin_method) {
+    if (o.calcmethod == 100) {
         report.addline("total coal with mercury measurement " + platform::str(s.tons_with_hg));
         report.addline("total coal with no mercury measurement " + platform::str(s.tons_without_hg));
+    } else {
+        add_method_lines(report, s, o);
     }
 }
 
@@ -160,6 +229,8 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
     const database::Tables& t = estimator.tables();
     const database::ReportVariant variant = options.reportvariant;
     const bool full = variant == database::ReportVariant::full;
+    const bool speciated = variant == database::ReportVariant::unit_speciated;
+    const bool bin_method = options.calcmethod == 100;
     const Columns col = columns_of(variant);
 
     context.progress.caption("National Mercury Emissions ");
@@ -172,6 +243,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
     report.addline("");
     for (const std::string& line : option_lines(options)) report.addline(line);
     if (full) add_heading(report);
+    if (speciated) add_speciated_heading(report);
 
     for (int p = 1; p <= 500; ++p)
         for (int c = 1; c <= 3; ++c) plantemissions(p, c) = 0;
@@ -188,10 +260,17 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         }
         bool cogen = is_cogeneration(t.idplant(*p).pfcode.view());
         ++(cogen ? s.cogen_units : s.other_units);
+        UnitSums unit;
         for (int j = 1; j <= 10; ++j) {
             int c = estimator.plant_fuel(*p, j);
             if (c <= 0) continue;
-            FuelEstimate e = estimator.fuel(u, c);
+            FuelEstimate e = bin_method ? estimator.fuel(u, c)
+                                        : method_fuel(t, options, u, c, estimator.categories_of(u));
+            s.kg_in += bin_method ? 0 : e.kg_in;
+            unit.part += e.part();
+            unit.oxid += e.oxid();
+            unit.elem += e.elem();
+            unit.kg += bin_method ? e.kg : e.total_path;
             s.tons_with_hg += e.tons_with_hg;
             s.tons_without_hg += e.tons_without_hg;
             if (full && e.tons > 0) add(report, unit_fuel_line(t, u, *p, c, e, context.host));
@@ -206,10 +285,21 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
             }
         }
         if (full && *p > 0 && !estimator.plant_has_fuel(*p)) add(report, did_not_burn_line(t, u, *p));
+        if (speciated) {
+            add(report, speciated_line(t, u, *p, cogen, unit));
+            s.unit_part += unit.part;
+            s.unit_oxid += unit.oxid;
+            s.unit_elem += unit.elem;
+            s.unit_kg += unit.kg;
+            plantemissions(*p, 1) += unit.part;
+            plantemissions(*p, 2) += unit.oxid;
+            plantemissions(*p, 3) += unit.elem;
+        }
     }
 
     log_months_without_mercury(estimator, n, col, errorlog);
-    add_totals(report, variant, s, col, options.calcmethod == 100);
+    if (speciated) add_speciated_totals(report, s);
+    add_totals(report, options, s, col);
     report.addline("#");
     context.progress.done();
     return s;

@@ -22,15 +22,21 @@ struct NationalTotals {
     int other_units = 0;    // Nn
     float tons_with_hg = 0;     // Tw
     float tons_without_hg = 0;  // Tn
+    double kg_in = 0;           // I: mercury in the fuel burned (methods without bins)
+    // The unit speciated variant's sums of its unit lines (VP, VO, VL, VE).
+    double unit_part = 0, unit_oxid = 0, unit_elem = 0, unit_kg = 0;
 };
 
 // The option lines that state the factor options in force.
 [[nodiscard]] std::vector<std::string> option_lines(const database::Options& options);
 
 // Writes the whole report into the buffer, closed with the end marker; the
-// caller shows the viewer. Reads options.reportvariant (full, or the summary,
-// which writes no heading and no unit lines) and never
-// changes it. Each line of a unit fuel without a bin (90) is preceded by the
+// caller shows the viewer. Reads options.reportvariant (full; the summary,
+// which writes no heading and no unit lines; or the unit speciated
+// emissions, one line of species per unit, whose plant sums go to columns 1
+// to 3 of the plant emissions) and never changes it. Under a calculation
+// method other than the bin method (100) each unit fuel is modelled through
+// its controls and no bin is looked up. Each line of a unit fuel without a bin (90) is preceded by the
 // message box "binnumber not identified for unit number  u"; each unit-month
 // with burn and, so far in the unit's year, no mercury writes one error-log
 // line. Resets columns 1 to 3 of the plant emissions. A unit whose plant

@@ -46,6 +46,7 @@ FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c) {
             float x = month.conc[s];
             (x == 0 ? e.tons_without_hg : e.tons_with_hg) += t;
             e.tons += t;
+            e.kg_in += kKgPerTonPpm * t * x;
             e.kg += e.factor * (kKgPerTonPpm * t * x);
         }
     return e;

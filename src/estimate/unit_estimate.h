@@ -4,6 +4,7 @@
 // 0.0009072 x dry short tons x ppm by weight) times the emission modification
 // factor of the unit fuel's bin, split by the bin's species fractions.
 
+#include <array>
 #include <optional>
 
 #include "database/tables.h"
@@ -24,9 +25,16 @@ struct FuelEstimate {
     float tons_with_hg = 0;    // fuel burned in months whose mercury is not 0
     float tons_without_hg = 0;  // and in months whose mercury is 0
     factors::Speciation fractions;
-    [[nodiscard]] double part() const { return fractions.part * kg; }
-    [[nodiscard]] double oxid() const { return fractions.oxid * kg; }
-    [[nodiscard]] double elem() const { return fractions.elem * kg; }
+    // The estimates that model the controls instead of looking a bin up
+    // carry the species they modelled month by month, the mercury in the
+    // fuel burned and the amount of their total-factor path; they have no bin.
+    bool has_bin = true;
+    std::optional<std::array<double, 3>> modelled;  // particulate, oxidized, elemental kg
+    double kg_in = 0;
+    double total_path = 0;
+    [[nodiscard]] double part() const { return modelled ? (*modelled)[0] : fractions.part * kg; }
+    [[nodiscard]] double oxid() const { return modelled ? (*modelled)[1] : fractions.oxid * kg; }
+    [[nodiscard]] double elem() const { return modelled ? (*modelled)[2] : fractions.elem * kg; }
 };
 
 // The model categories a lookup uses; the selected-area report may put its

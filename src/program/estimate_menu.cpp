@@ -15,6 +15,8 @@ estimate::AreaFrame area_frame(ui::frmplants_form& w) {
     return estimate::AreaFrame{w.Frame4, w.List12, w.List13, w.List15, w.List16, w.List6, w.List7};
 }
 
+}  // namespace
+
 estimate::Estimator estimator(Program& p) { return estimate::Estimator(p.tables, p.factor_state, lookup_options(p)); }
 
 std::vector<std::string> state_items(const ui::frmplants_form& w) {
@@ -30,8 +32,6 @@ void finish_report(Program& p) {
     show_viewer(p);
 }
 
-}  // namespace
-
 factors::LookupOptions lookup_options(const Program& p) {
     return factors::LookupOptions{p.options.calcmethod, p.frmplants.Check1[1].value() == 1};
 }
@@ -41,12 +41,16 @@ void cmdactslusum_Click(Program& p) {
     estimate::Estimator e = estimator(p);
     (void)estimate::national_report(e, p.options, {p.report, p.host, p.progress}, log, p.plantemissions);
     // The months without mercury are on record only if the log could be written.
+    close_error_log(p, log, "The units' months of burn without mercury are not recorded there.");
+    finish_report(p);
+}
+
+void close_error_log(Program& p, database::ErrorLog& log, std::string_view unrecorded) {
     log.flush();
     if (log.failure())
         p.host.msgbox("The error log " + log.path().string() + " could not be written (" + log.failure()->reason +
-                          ").\nThe units' months of burn without mercury are not recorded there.",
+                          ").\n" + std::string(unrecorded),
                       platform::vbExclamation);
-    finish_report(p);
 }
 
 void cmdstatelist_Click(Program& p) {

@@ -1,16 +1,19 @@
 #pragma once
-// The View menu's factor and test-data reports: "Emission factor report",
-// "Emission factor summary" and "total removal test report".
+// The factor engine's report commands of the main window's View menu: the
+// unit-type census ("unit type report"), which counts the units by fuel and
+// configuration, lists the census cells with their bins and adds the
+// unit-configuration rows that the bin table lacks.
 
 #include "program/program.h"
 
 namespace program {
 
-// Attaches the Click handlers of the three items.
+// Attaches "unit type report".
 void attach_factor_reports(Program& program);
 
-void cmdemissfactorrept_Click(Program& p);
-void cmdefsummary_Click(Program& p);
-void cmdtotalremovalreport_Click(Program& p);
+// "unit type report": the census into the report buffer, with the progress
+// display and the caption line Label9, its problems in the error log of the
+// program folder; then the viewer shows the report.
+void cmdunittype_Click(Program& p);
 
 }  // namespace program

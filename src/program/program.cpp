@@ -7,9 +7,11 @@
 #include "program/help_menu.h"
 #include "program/import_menu.h"
 #include "program/main_commands.h"
+#include "program/maintainer_reports.h"
 #include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
+#include "program/test_data_reports.h"
 #include "program/unit_reports_menu.h"
 #include "program/viewer.h"
 
@@ -40,12 +42,14 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_factor_reports(*this);
     attach_viewer(*this);
     attach_plant_choice(*this);
     attach_main_commands(*this);
     attach_estimates(*this);
     attach_unit_reports(*this);
-    attach_factor_reports(*this);
+    attach_maintainer_reports(*this);
+    attach_test_data_reports(*this);
     // The other menu items get their handlers with their features.
 }
 

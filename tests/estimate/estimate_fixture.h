@@ -18,6 +18,9 @@
 //   7 plant 3, burned only fuel 203, which its plant does not list
 // Test runs 1 and 2 at "SITE A" translate into bin 5 (factors .4 and .5), so
 // a bin listing of bin 5 stores .45; bin 7 has no runs.
+// The unit-type census (fixture_census) and the control factors of the
+// methods without bins (fixture_control_factors) are added by the tests that
+// use them.
 
 #include <gtest/gtest.h>
 
@@ -193,6 +196,57 @@ inline std::unique_ptr<database::Tables> fixture_tables() {
     t->plant(1).mercury[4][2] = 0.03f;
     t->plant(1).mercury[0][2] = 0.03f;
     return t;
+}
+
+// Census cells, fuel slot 1 holding 203, slot 2 204, slot 3 205:
+//   (1; 1, 1, 11) 2 units, 95 kg   matches configuration row 1: bin 5
+//   (1; 2, 4, 11) 1 unit, 30 kg    matches no row: unlisted, fills row 4
+//   (1; 1, 0, 11) 5 units          particulate category 0: never listed
+//   (2; 1, 1, 11) 1 unit, 10.8 kg  row 2: bin 7, whose 1.3 is used as 1
+//   (3; 1, 1, 11) 1 unit, 142 kg   row 3: bin 12
+inline void fixture_census(database::Tables& t) {
+    t.bincount(1, 0, 0, 0, 0) = 203;
+    t.bincount(2, 0, 0, 0, 0) = 204;
+    t.bincount(3, 0, 0, 0, 0) = 205;
+    t.bincount(1, 1, 1, 11, 0) = 2;
+    t.binmercury(1, 1, 1, 11) = 95;
+    t.bincount(1, 2, 4, 11, 0) = 1;
+    t.binmercury(1, 2, 4, 11) = 30;
+    t.bincount(1, 1, 0, 11, 0) = 5;
+    t.binmercury(1, 1, 0, 11) = 60;
+    t.bincount(2, 1, 1, 11, 0) = 1;
+    t.binmercury(2, 1, 1, 11) = 10.8f;
+    t.bincount(3, 1, 1, 11, 0) = 1;
+    t.binmercury(3, 1, 1, 11) = 142;
+    t.binindex(5).Code = "B05";
+    t.binindex(7).Code = "B07";
+    t.binindex(12).Code = "B12";
+    t.emfactor(2, 0).efname = "CYCLONE/NONE";
+    t.emfactor(4, 2).efname = "ESP-HS";
+}
+
+inline void set_factors(database::emfactorrec& r, float part, float oxid, float elem, float total) {
+    r.efpart = part;
+    r.efoxid = oxid;
+    r.efelem = elem;
+    r.eftotal = total;
+}
+
+// The factors that the methods without bins model with. Units on particulate
+// 1 beside SO2 11 have a unity particulate stage and SO2 row 11; unit 3A's
+// particulate row 4 and unit 4's SO2 row 1 (whose factors above 1 trip the
+// stage cap).
+inline void fixture_control_factors(database::Tables& t) {
+    set_factors(t.emfactor(1, 0), 0.2f, 0.5f, 0.3f, 0.9f);
+    set_factors(t.emfactor(2, 0), 0.1f, 0.6f, 0.3f, 0.8f);
+    set_factors(t.emfactor(11, 1), 0.5f, 0.4f, 0.9f, 0.6f);
+    set_factors(t.emfactor(1, 1), 0.9f, 1.5f, 1.2f, 0.8f);
+    set_factors(t.emfactor(4, 2), 0.05f, 0.9f, 1.0f, 0.7f);
+    set_factors(t.emfactorf(3, 1), 0.3f, 0.4f, 0.3f, 0.5f);
+    set_factors(t.emfactorf(4, 1), 0.2f, 0.5f, 0.3f, 0.6f);
+    set_factors(t.emfactorf(5, 1), 0.1f, 0.6f, 0.3f, 0.4f);
+    set_factors(t.emfactorf(7, 1), 0.15f, 0.15f, 0.7f, 0.35f);
+    set_factors(t.emfactorf(3, 2), 0.25f, 0.5f, 0.25f, 0.45f);
 }
 
 // Compares a whole buffer with the golden file, line by line so that a

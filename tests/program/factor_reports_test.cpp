@@ -2,96 +2,37 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "platform/datetime.h"
+#include "program/program_folder.h"
 #include "program/startup.h"
-#include "program_folder.h"
-#include "reports/factor_fixture.h"
 
+namespace program {
 namespace {
 
-using programtest::SmallStart;
+TEST(Cmdunittype, TheHiddenMenuItemRunsTheCensusWithTheMainWindowsProgress) {
+    programtest::SmallStart s;
+    Main(s.p);
+    database::Tables& t = s.p.tables;
+    // One unit of plant 1 with a configuration that no bin row lists.
+    t.plant(1).fuelno[1] = 102;
+    t.idunit(1).plantno = 1;
+    t.unitc(1).boiler = 1;
+    t.unitc(1).pm = 1;
+    t.unitc(1).so2 = 11;
+    t.set_unit_count(1);
+    s.run.host.calls.clear();
 
-struct Started : SmallStart {
-    Started() {
-        program::Main(p);
-        testsupport::UnitDatabase db(p.tables);
-        reportstest::boiler_test(db, "SITE A", "1", {0.5f, 1.5f, 3});   // ratio 0.5
-        reportstest::boiler_test(db, "SITE B", "1", {2, 6, 12});        // ratio 2
-        reportstest::boiler_test(db, "SITE C", "1", {1, 1, 1}).unittype = 0;  // ratio 0.3, in the system
-    }
-};
-
-TEST(FactorReports, TheHiddenItemsWriteTheirReportsIntoTheBuffer) {
-    Started s;
-    ui::frmplants_form& w = s.p.frmplants;
-    for (platform::MenuItem* item : {&w.cmdemissfactorrept, &w.cmdefsummary, &w.cmdtotalremovalreport})
-        EXPECT_FALSE(item->visible) << item->name();
-
-    w.cmdefsummary.click();
-    EXPECT_EQ(s.p.report.line(1), "  Estimate of Emission Modification Factors for Units and Fuel Type ");
-    EXPECT_TRUE(s.p.report.line(s.p.report.linecount).starts_with(" Total"));
-
-    w.cmdemissfactorrept.click();
-    EXPECT_EQ(s.p.report.line(1), "  Estimate of Emission Modification Factors for Units ");
-    EXPECT_EQ(s.p.balance.mbcount, 2);
-    EXPECT_EQ(s.p.balance.mbhighcount, 1);
-}
-
-TEST(FactorReports, TheTotalRemovalReportFollowsTheFactorReportAndAddsToItsTallies) {
-    Started s;
-    ui::frmplants_form& w = s.p.frmplants;
-    w.cmdemissfactorrept.click();
-    const int report_lines = s.p.report.linecount;
-    w.cmdtotalremovalreport.click();
-
-    EXPECT_EQ(s.p.report.line(1), "  Estimate of Emission Modification Factors for Units ");
-    EXPECT_EQ(s.p.report.line(report_lines + 1), std::string(61, '='));
-    const platform::DateTime now = s.run.host.now();
-    bool dated = false;
-    for (int k = report_lines; k <= s.p.report.linecount; ++k)
-        dated = dated || s.p.report.line(k) == " Total Removal Factors from Test Reports " + platform::date_text(now) +
-                                                    "  " + platform::time_text(now);
-    EXPECT_TRUE(dated);
-    // 0.5 and 2 of category 1 once more, and 0.3 of the system section.
-    EXPECT_EQ(s.p.balance.mbcount, 5);
-    EXPECT_EQ(s.p.balance.mbhighcount, 2);
-    EXPECT_EQ(s.p.balance.mblowcount, 1);
-}
-
-TEST(FactorReports, EachReportIsShownInTheViewer) {
-    Started s;
-    ui::frmplants_form& w = s.p.frmplants;
-    for (platform::MenuItem* item : {&w.cmdemissfactorrept, &w.cmdefsummary, &w.cmdtotalremovalreport}) {
-        SCOPED_TRACE(item->name());
-        s.p.frmDisplay.Command1.click();  // Exit: the viewer closes
-        ASSERT_FALSE(s.p.frmDisplay.visible());
-        item->click();
-        EXPECT_TRUE(s.p.frmDisplay.visible());
-        EXPECT_EQ(s.p.frmDisplay.caption, "Data Display");
-    }
-}
-
-TEST(FactorReports, AfterTheViewersExitTheTotalRemovalReportFollowsTheEmptiedLines) {
-    Started s;
-    ui::frmplants_form& w = s.p.frmplants;
-    w.cmdemissfactorrept.click();
-    const int kept = s.p.report.linecount;
-    s.p.frmDisplay.Command1.click();
-    w.cmdtotalremovalreport.click();
-
-    EXPECT_TRUE(s.p.frmDisplay.visible());
-    for (int k = 1; k <= kept; ++k) ASSERT_EQ(s.p.report.line(k), "") << k;
-    EXPECT_EQ(s.p.report.line(kept + 1), std::string(61, '='));
-    // No title lines are left: pages of 30 from line 1 to the last.
-    const std::string& index = s.p.report.reportlines[0];
-    ASSERT_FALSE(index.empty());
-    EXPECT_EQ(index[0], '0');
-    int paged = 0;
-    for (std::size_t i = 1; i < index.size(); ++i) paged += index[i] - '0';
-    EXPECT_EQ(paged, s.p.report.linecount);
-    EXPECT_EQ(index.find_first_not_of('N', 1), index.size() - 1);
+    ASSERT_FALSE(s.p.frmplants.cmdunittype.visible);  // hidden by author, and working all the same
+    s.p.frmplants.cmdunittype.click();
+    EXPECT_EQ(s.p.report.line(1), "  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls.");
+    EXPECT_EQ(t.bincount(1, 0, 0, 0, 0), 102);
+    EXPECT_EQ(t.bincount(1, 1, 1, 11, 0), 1);
+    EXPECT_EQ(t.binindex(1).unitfuel, 102);  // the row the census added for the cell
+    EXPECT_EQ(t.binindex(1).unitso2, 11);
+    EXPECT_EQ(s.p.frmplants.Label9.caption, "Preparing text for display ");
+    EXPECT_EQ(s.p.frmplants.Label19.caption, "calculating unit type data ");
+    EXPECT_FALSE(s.p.frmplants.Label19.visible);  // the progress display is done
+    EXPECT_TRUE(s.p.frmDisplay.visible());        // and the viewer shows the report
 }
 
 }  // namespace
+}  // namespace program
