@@ -14,6 +14,7 @@
 #include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
+#include "program/test_data_reports.h"
 #include "program/unit_reports_menu.h"
 #include "program/viewer.h"
 
@@ -54,6 +55,7 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_database_listings(*this);
     attach_legacy(*this);
     attach_evaluation(*this);
+    attach_test_data_reports(*this);
     // The other menu items get their handlers with their features.
 }
 

@@ -26,6 +26,7 @@
 #include "legacy/legacy_state.h"
 #include "platform/host.h"
 #include "platform/printer.h"
+#include "reports/material_balance.h"
 #include "ui/about_box.h"
 #include "ui/help_notes.h"
 #include "ui/main_window.h"
@@ -84,6 +85,9 @@ struct Program {
     factors::FactorState factor_state;
     // Each plant's figures that the national and plant reports leave.
     estimate::PlantEmissions plantemissions;
+    // The material-balance ratios that the emission factor report resets and
+    // prints and the total removal test report adds to.
+    reports::BalanceTallies balance;
 
     // The calculation-methods document and its reader.
     ui::MethodsDocument methods_document;
