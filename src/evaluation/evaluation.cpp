@@ -7,6 +7,7 @@
 
 #include "database/number_formats.h"
 #include "evaluation/calculation.h"
+#include "factors/bin_samples.h"
 #include "evaluation/method2_import.h"
 #include "evaluation/set_file.h"
 #include "platform/paths.h"
@@ -114,6 +115,8 @@ void Form1_Load(EvaluationContext& c) {
         f.Combo2[k].clear();
         f.Combo3[k].clear();
     }
+    // The test-run factors of every bin, for the uncertainty of the calculation.
+    factors::binsamples(c.tables, c.factor_state.efsamples);
     for (platform::ComboBox& box : f.Combo2) {
         copy_items(c.frmplants.List4, box);
         for (int n = 0; n < static_cast<int>(fuel_box_codes.size()); ++n) box.set_item_data(n, fuel_box_codes[n]);

@@ -1,6 +1,9 @@
 #include "program/evaluation_window.h"
 
+#include "estimate/all_unit_listing.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/method2.h"
+#include "program/viewer.h"
 
 namespace program {
 
@@ -11,11 +14,34 @@ void open_evaluation(Program& p, int newunit) {
     p.Form1.show();
 }
 
+namespace {
+
+std::vector<std::string> items(const platform::ListControl& list) {
+    std::vector<std::string> out;
+    for (int n = 0; n < list.list_count(); ++n) out.push_back(list.list(n));
+    return out;
+}
+
+}  // namespace
+
+void cmdallunit(Program& p) {
+    p.options.reportflag = 0;
+    p.Form1.load();
+    const evaluation::Form1_form& f = p.Form1;
+    estimate::ConfigurationNames names{items(f.Combo3[0]), items(f.Combo3[3]), items(f.Combo3[1]),
+                                       items(f.Combo3[2]), items(f.Combo2[0])};
+    const factors::LookupOptions lookup{p.options.calcmethod, p.frmplants.Check1[1].value() == platform::vbChecked};
+    estimate::cmdallunit_listing(p.tables, p.factor_state, lookup, names, p.report, p.progress, p.host.now());
+    p.options.reportflag = 0;
+    show_viewer(p);
+}
+
 void attach_evaluation(Program& p) {
     ui::frmplants_form& w = p.frmplants;
     w.cmdunitwindow.Click = [&p] { open_evaluation(p, 0); };
     w.cmdnewunit.Click = [&p] { open_evaluation(p, 1); };
     w.Command2.Click = [&p] { open_evaluation(p, 0); };
+    w.cmdallunit.Click = [&p] { cmdallunit(p); };
 
     evaluation::Form1_form& f = p.Form1;
     evaluation::EvaluationContext& c = p.evaluation_context;
