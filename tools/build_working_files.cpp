@@ -3,7 +3,8 @@
 // update on the raw-data folder, run the bin calculations (the full update
 // derives the category factors, but only the bin listing gives each bin its
 // factor and species fractions from the test runs), load the coal suppliers of the program
-// folder's database2/ when it has them, save the processed files. It runs without a
+// folder's database2/ when it has them, run the unit-type census (which fills
+// binnumber.dat), save the processed files. It runs without a
 // display: every message box is answered OK and its text written to stderr,
 // and any message box counts as a failure.
 //
@@ -76,6 +77,10 @@ int build(int argc, char** argv) {
     // "load supplier mercury info." reads them.
     if (platform::find_file_case_insensitive(folder, "database2\\coal suppliers.txt"))
         p.frmplants.cmdloadsupplier.click();
+    // The census adds a unit-configuration row for every cell that the bin
+    // table lacks; the sample's table lists every cell, so bins.dat keeps its
+    // rows.
+    p.frmplants.cmdunittype.click();
     p.frmplants.cmdsaveallupdate.click();
     if (!host.message_boxes.empty()) return 1;
     for (database::WorkingFile f : {database::WorkingFile::partfactors1, database::WorkingFile::partfactors2}) {

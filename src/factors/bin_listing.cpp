@@ -85,6 +85,7 @@ void printbinnumber(database::ReportBuffer& report, database::Tables& tables, Fa
     double second_sum = 0;
     int second_count = 0;
     Kind kind = Kind::across_control;
+    state.listed = ListedRuns{};
 
     for (int k = 1; k <= count; ++k) {
         const database::testrec& run = tables.test(k);
@@ -113,6 +114,7 @@ void printbinnumber(database::ReportBuffer& report, database::Tables& tables, Fa
         if (emf <= 0) continue;
 
         ++n;
+        state.listed.factors.push_back(emf);
         if (has_samples) {
             int m = std::min(n, 20);
             state.efsamples(bin, m) = static_cast<float>(emf);
@@ -137,6 +139,7 @@ void printbinnumber(database::ReportBuffer& report, database::Tables& tables, Fa
         fsum[2] += fr.elem;
     }
 
+    state.listed.last_control = kind == Kind::last_control;
     state.binstats = BinStats{static_cast<float>(n), 0, 0, 0, 0, 0};
     database::binindexrec stored = in_table ? tables.binindex(bin) : database::binindexrec{};
     if (n > 0) {

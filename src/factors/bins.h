@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "factors/table_types.h"
 
@@ -32,11 +33,24 @@ using EfSamples = database::BoundedTable<float, 50, 21>;
 // factor, 2 the sample standard deviation, 3 to 5 always 0.
 using BinStats = std::array<float, 6>;
 
+// The factors of the runs that the last bin listing listed, in listing
+// order, and whether its runs were the last control of a series.
+struct ListedRuns {
+    std::vector<double> factors;
+    bool last_control = false;
+};
+
+// The confidence limits of the bin estimated last: element 1 the mean, 2 the
+// upper and 3 the lower limit; the other elements stay 0.
+using BinLimits = std::array<float, 101>;
+
 // The factor engine's state that lives from one call to the next.
 struct FactorState {
     Speciation unitspeciation;  // fractions of the bin last looked up
     EfSamples efsamples;
     BinStats binstats{};
+    ListedRuns listed;
+    BinLimits binlimits{};
 };
 
 struct LookupOptions {

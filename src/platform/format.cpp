@@ -22,13 +22,26 @@ struct Digits {
 Digits digits_of(double magnitude, int significant) {
     if (magnitude == 0) return {"0", 0};
     char buf[64];
+    // A whole number that fits the significant digits needs no rounding: its
+    // digits, padded with zeros to the count, are those of the scientific form.
+    if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
+        auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(magnitude));
+        const int count = static_cast<int>(whole.ptr - buf);
+        if (count <= significant) {
+            Digits out{std::string(buf, whole.ptr), count - 1};
+            out.d.append(static_cast<std::size_t>(significant - count), '0');
+            return out;
+        }
+    }
     auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
     std::size_t e = s.find('e');
     Digits out;
     for (char c : s.substr(0, e))
         if (c != '.') out.d.push_back(c);
-    out.exp = std::atoi(std::string(s.substr(e + 1)).c_str());
+    std::string_view exponent = s.substr(e + 1);
+    if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
+    std::from_chars(exponent.data(), exponent.data() + exponent.size(), out.exp);
     return out;
 }
 

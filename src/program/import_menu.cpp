@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
+#include "program/command_log.h"
 #include "program/viewer.h"
 
 namespace program {
@@ -47,26 +48,6 @@ void hourglass(Program& p) { p.host.set_mouse_pointer(p.frmplants, platform::vbH
 void arrow(Program& p) { p.host.set_mouse_pointer(p.frmplants, platform::vbArrow); }
 
 void hide_progress(Program& p) { p.progress.done(); }
-
-// The error log of one command, errorlog.txt in the program folder: it is
-// written out at the command's end and before each of its message boxes,
-// and a write that failed is said once, after the command.
-class CommandLog : public database::ErrorLog {
-public:
-    explicit CommandLog(Program& p) : database::ErrorLog(p.folders.programdir, Kept::unwritten), p_(p) {}
-    ~CommandLog() {
-        flush();
-        if (!failure()) return;
-        p_.host.msgbox("The error log " + path().string() + " could not be written (" + failure()->reason +
-                           ").\nThe problems that this import found in the raw data are not recorded there.",
-                       platform::vbExclamation);
-    }
-    CommandLog(const CommandLog&) = delete;
-    CommandLog& operator=(const CommandLog&) = delete;
-
-private:
-    Program& p_;
-};
 
 // Shows the file dialog preset as the imports preset it and returns the file
 // picked; no value for a cancel or a name that still holds the pattern.

@@ -1,13 +1,17 @@
 #include "program/program.h"
 
 #include "platform/paths.h"
+#include "program/estimate_menu.h"
+#include "program/factor_reports.h"
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
 #include "program/main_commands.h"
+#include "program/maintainer_reports.h"
 #include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
+#include "program/unit_reports_menu.h"
 #include "program/viewer.h"
 
 namespace program {
@@ -37,11 +41,14 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_imports(*this);
     attach_project_options(*this);
     attach_help_menu(*this);
+    attach_factor_reports(*this);
     attach_viewer(*this);
     attach_plant_choice(*this);
     attach_main_commands(*this);
-    // The other menu items and the area frame get their handlers with their
-    // features.
+    attach_estimates(*this);
+    attach_unit_reports(*this);
+    attach_maintainer_reports(*this);
+    // The other menu items get their handlers with their features.
 }
 
 }  // namespace program

@@ -19,6 +19,7 @@
 #include "database/registry.h"
 #include "database/report_buffer.h"
 #include "database/tables.h"
+#include "estimate/plant_emissions.h"
 #include "factors/bins.h"
 #include "platform/host.h"
 #include "platform/printer.h"
@@ -76,6 +77,8 @@ struct Program {
     // What the bin listings leave: the species fractions of the bin last
     // looked up, the test-run factors of each bin and the last bin's figures.
     factors::FactorState factor_state;
+    // Each plant's figures that the national and plant reports leave.
+    estimate::PlantEmissions plantemissions;
 
     // The calculation-methods document and its reader.
     ui::MethodsDocument methods_document;

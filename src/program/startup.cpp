@@ -28,21 +28,6 @@ void splash(Program& p, std::string_view text) {
     p.host.do_events();
 }
 
-// The bytes of states.prn in the folder (its name matched without regard to
-// case), or no value when it is not there or cannot be read; `why` then
-// gains the reason for a file that is there but cannot be read (a FIFO, a
-// device, a file beyond any real size).
-std::optional<std::string> read_states(std::string_view folder, std::string& why) {
-    std::optional<std::string> path = platform::find_file_case_insensitive(folder, states_file);
-    if (!path) return std::nullopt;
-    std::string bytes;
-    if (platform::IoStatus error = platform::read_regular_file(*path, bytes)) {
-        why += "\n" + error->message();
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 // One message box for the working files that could not be loaded whole or
 // whose counts disagree, each file named with what was left out; nothing
 // when every file loaded whole and the set agrees.
@@ -59,6 +44,17 @@ void report_lost_data(Program& p, const database::LoadReport& report) {
 }
 
 }  // namespace
+
+std::optional<std::string> read_states(std::string_view folder, std::string& why) {
+    std::optional<std::string> path = platform::find_file_case_insensitive(folder, states_file);
+    if (!path) return std::nullopt;
+    std::string bytes;
+    if (platform::IoStatus error = platform::read_regular_file(*path, bytes)) {
+        why += "\n" + error->message();
+        return std::nullopt;
+    }
+    return bytes;
+}
 
 void attach_startup(Program& p) {
     p.frmplants.Load = [&p] { frmplants_Load(p); };

@@ -5,6 +5,7 @@
 // maintainer menus, and loadinitial, which reads states.prn with its folder
 // search. Nothing here writes a working file.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,12 @@ void author(ui::frmplants_form& frmplants);
 // program. programdir does not change; statesdir becomes the folder where
 // the file was read.
 void loadinitial(Program& program);
+
+// The bytes of states.prn in the folder (its name matched without regard to
+// case), or no value when it is not there or cannot be read; `why` then
+// gains the reason for a file that is there but cannot be read (a FIFO, a
+// device, a file beyond any real size).
+[[nodiscard]] std::optional<std::string> read_states(std::string_view folder, std::string& why);
 
 // A state-list item from one field of states.prn: characters 1 to 2 (the
 // code), "   (", the region number of characters 4 to 6 in fmtfixed with two

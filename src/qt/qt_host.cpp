@@ -9,6 +9,8 @@
 #include <QPrintDialog>
 #include <QProcess>
 
+#include <chrono>
+
 #include "platform/form.h"
 #include "qt/appearance.h"
 #include "qt/drawing_surface.h"
@@ -212,9 +214,13 @@ platform::DateTime QtHost::now() {
 }
 
 void QtHost::randomize() {
-    // The legacy Timer: seconds since midnight, as a single-precision value.
-    float seconds = static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
-    random_.randomize(seconds);
+    // Seeding takes the high word of the number, so seconds since midnight
+    // would change the seed only every 1/32 s. The microseconds of the clock,
+    // taken below 2^20 so that every one of them reaches that word, give two
+    // runs a moment apart different streams.
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto micro = std::chrono::duration_cast<std::chrono::microseconds>(now).count();
+    random_.randomize(static_cast<double>(micro % (1 << 20)));
 }
 
 void QtHost::do_events() {

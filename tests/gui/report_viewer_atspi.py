@@ -132,19 +132,30 @@ def page_text(viewer):
     return label.name if label else None
 
 
-def main():
-    program, menu, item = sys.argv[1:4]
+def start(program):
+    """Starts the program with its accessibility on; gives the process."""
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
     # The registry runs first, so that the program finds it when it starts.
     pyatspi.Registry.getDesktop(0)
-    proc = subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
+    return subprocess.Popen([program], cwd=os.path.dirname(program), env=env)
+
+
+def main_window_of():
+    """The program on the accessibility bus and its main window, once up."""
+    app = wait_for("the program on the accessibility bus", lambda: application("quentar"))
+    window = wait_for("the main window", lambda: next(
+        (f for f in (app.getChildAtIndex(i) for i in range(app.childCount))
+         if f.getState().contains(pyatspi.STATE_SHOWING) and find(f, role="menu bar")
+         and find(f, role="list")), None))
+    step("the main window is up: " + window.name)
+    return app, window
+
+
+def main():
+    program, menu, item = sys.argv[1:4]
+    proc = start(program)
     try:
-        app = wait_for("the program on the accessibility bus", lambda: application("quentar"))
-        main_window = wait_for("the main window", lambda: next(
-            (f for f in (app.getChildAtIndex(i) for i in range(app.childCount))
-             if f.getState().contains(pyatspi.STATE_SHOWING) and find(f, role="menu bar")
-             and find(f, role="list")), None))
-        step("the main window is up: " + main_window.name)
+        app, main_window = main_window_of()
 
         menu_item(main_window, menu, item)
         viewer = wait_for("the viewer", lambda: frame(app, "Data Display"))

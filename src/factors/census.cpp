@@ -1,0 +1,428 @@
+#include "factors/census.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "database/column_line.h"
+#include "database/registry.h"
+#include "factors/table_types.h"
+#include "platform/format.h"
+#include "platform/strings.h"
+
+namespace factors {
+
+namespace {
+
+using CountTable = decltype(database::Tables::bincount);
+
+constexpr int kFuelSlots = 50;
+constexpr int kListedFuelSlots = 25;
+constexpr int kBoilerCategories = 25;
+constexpr int kPmCategories = 17;
+constexpr int kSo2Categories = 12;
+constexpr int kLastFuelCode = 1000;
+constexpr int kBituminous = 203;
+constexpr double kKgPerTonPpm = 0.0009072;
+constexpr double kKgPerShortTon = 907.1;
+
+// A census cell: fuel slot, boiler/NOx, particulate and SO2 category.
+struct Cell {
+    int slot, boiler, pm, so2;
+};
+
+// The text of a fixed field with the NULs of a field never written as blanks.
+template <std::size_t N>
+std::string field_text(const platform::FixedText<N>& field) {
+    std::string s = field.str();
+    std::replace(s.begin(), s.end(), '\0', ' ');
+    return s;
+}
+
+// Writes a tab at the column and the text after it, cut at the line's end.
+void put_tab(database::ColumnLine& line, int column, std::string_view text) {
+    line.put(column, "\t").put(column + 1, text);
+}
+
+// The same for a fixed field, whose NULs (a field never written) show as blanks.
+template <std::size_t N>
+void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
+    if (field.view().find('\0') == std::string_view::npos)
+        put_tab(line, column, field.view());
+    else
+        put_tab(line, column, field_text(field));
+}
+
+std::string category_name(const database::Tables& t, int category, int group) {
+    return field_text(emfactor_row(t.emfactor, category, group).efname);
+}
+
+// The patterns, category names and fuel names of the report, taken once per
+// run rather than once per line.
+struct ReportTexts {
+    platform::FormatPattern cell_number = platform::parse_format("000");
+    platform::FormatPattern kg = platform::parse_format("########.###");
+    platform::FormatPattern units = platform::parse_format("###");
+    platform::FormatPattern index = platform::parse_format("##");
+    platform::FormatPattern emf = platform::parse_format("#.####");
+    std::vector<std::string> boiler, pm, so2;
+    std::vector<std::string> fuel;  // by census fuel slot
+    std::vector<int> code;          // by census fuel slot, 0 for a free one
+
+    explicit ReportTexts(const database::Tables& t) {
+        for (int c = 0; c <= kBoilerCategories; ++c) boiler.push_back(category_name(t, c, kBoilerGroup));
+        for (int c = 0; c <= kPmCategories; ++c) pm.push_back(category_name(t, c, kPmGroup));
+        for (int c = 0; c <= kSo2Categories; ++c) so2.push_back(category_name(t, c, kSo2Group));
+        for (int k = 0; k <= kFuelSlots; ++k) {
+            code.push_back(t.bincount(k, 0, 0, 0, 0));
+            fuel.push_back(database::fuelname(t, code.back()));
+        }
+    }
+
+    // The census slot of a code: the first of slots 1 to 50 that holds it.
+    [[nodiscard]] std::optional<int> slot_of(int c) const {
+        for (int k = 1; k <= kFuelSlots; ++k)
+            if (code[static_cast<std::size_t>(k)] == c) return k;
+        return std::nullopt;
+    }
+};
+
+std::string sign_blank(int n) { return platform::str(static_cast<std::int32_t>(n)); }
+
+int fuel_code(const CountTable& count, int slot) { return count(slot, 0, 0, 0, 0); }
+
+// The slot that holds the code or the first free one, which takes it.
+std::optional<int> take_slot(CountTable& count, int code) {
+    for (int k = 1; k <= kFuelSlots; ++k) {
+        database::Integer& held = count(k, 0, 0, 0, 0);
+        if (held == code) return k;
+        if (held == 0) {
+            held = static_cast<database::Integer>(code);
+            return k;
+        }
+    }
+    return std::nullopt;
+}
+
+bool in_census(int b, int m, int s) {
+    return b >= 0 && b <= kBoilerCategories && m >= 0 && m <= kPmCategories && s >= 0 && s <= kSo2Categories;
+}
+
+// True when the unit burned the code in a month 1 to 12 in one of its fuel slots.
+bool burned(const database::Tables& t, int u, int code) {
+    for (int month = 1; month <= 12; ++month) {
+        const database::unitcoalrec& use = t.unitcoal(u, month);
+        for (std::size_t f = 1; f <= 4; ++f)
+            if (use.fuel[f] == code) return true;
+    }
+    return false;
+}
+
+void add_count(database::Integer& cell) {
+    if (cell < INT16_MAX) ++cell;
+}
+
+struct Totals {
+    double coal = 0;
+    double mercury = 0;
+    std::vector<float> fuel_use = std::vector<float>(kLastFuelCode + 1);
+    std::vector<float> bituminous = std::vector<float>(decltype(database::Tables::unitc)::upper[0] + 1);
+};
+
+// The plant of unit u, or none with an error-log line.
+std::optional<int> plant_of(const database::Tables& t, int u, database::ErrorLog& log) {
+    const int p = t.idunit(u).plantno;
+    if (decltype(t.plant)::in_bounds(p)) return p;
+    log.errorlog("unit type report: unit" + sign_blank(u) + " has plant" + sign_blank(p) +
+                 ", which is not in the plant table; left out");
+    return std::nullopt;
+}
+
+// Counts the units into the census and gives the cells that received a
+// count in plane 0, each once.
+std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, platform::Progress& progress,
+                              Totals& totals) {
+    std::vector<Cell> counted;
+    const int units = t.unit_count();
+    const long step = std::lround(units / 100.0 + 2);
+    for (int u = 1; u <= units; ++u) {
+        progress.set(static_cast<double>(u) / static_cast<double>(step));
+        const std::optional<int> p = plant_of(t, u, log);
+        if (!p) continue;
+        const database::unitcrec& unit = t.unitc(u);
+        const int b = unit.boiler, m = unit.pm, s = unit.so2;
+        if (!in_census(b, m, s)) {
+            log.errorlog("unit type report: unit" + sign_blank(u) + " has a category outside the census; left out");
+            continue;
+        }
+        const int cls = capacity_class(unit.mw);
+        std::array<const database::unitcoalrec*, 13> months{};
+        for (int month = 1; month <= 12; ++month) months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
+        for (int j = 1; j <= 10; ++j) {
+            const int code = t.plant(*p).fuelno[static_cast<std::size_t>(j)];
+            if (code <= 0) continue;
+            const std::optional<int> k = take_slot(t.bincount, code);
+            if (!k) {
+                log.errorlog("unit type report: fuel code" + sign_blank(code) + " of unit" + sign_blank(u) +
+                             " finds no free census fuel slot; left out");
+                continue;
+            }
+            float& mercury = t.binmercury(*k, b, m, s);
+            for (std::size_t f = 1; f <= 4; ++f)
+                for (std::size_t month = 1; month <= 12; ++month) {
+                    const database::unitcoalrec& use = *months[month];
+                    if (use.fuel[f] != code) continue;
+                    const double kg = kKgPerTonPpm * use.burn[f] * use.conc[f];
+                    mercury = static_cast<float>(mercury + kg);
+                    totals.mercury += kg;
+                    totals.coal += use.burn[f];
+                    if (code <= kLastFuelCode) totals.fuel_use[static_cast<std::size_t>(code)] += use.burn[f];
+                    if (code == kBituminous) totals.bituminous[static_cast<std::size_t>(u)] += use.burn[f];
+                }
+            // Plane 0 of the cell with all categories 0 holds the slot's code.
+            if (b != 0 || m != 0 || s != 0) {
+                database::Integer& units = t.bincount(*k, b, m, s, 0);
+                if (units == 0) counted.push_back(Cell{*k, b, m, s});
+                add_count(units);
+            }
+            add_count(t.bincount(*k, b, m, s, cls));
+        }
+    }
+    return counted;
+}
+
+// The cells the census table and the bin listing show, in their order:
+// those of fuel slots 1 to 25 with no category 0 that hold units.
+std::vector<Cell> listed_cells(std::vector<Cell> counted) {
+    std::erase_if(counted, [](const Cell& c) {
+        return c.slot > kListedFuelSlots || c.boiler == 0 || c.pm == 0 || c.so2 == 0;
+    });
+    auto key = [](const Cell& c) { return std::tuple(c.slot, c.boiler, c.pm, c.so2); };
+    std::sort(counted.begin(), counted.end(), [&](const Cell& a, const Cell& b) { return key(a) < key(b); });
+    return counted;
+}
+
+void section_census(database::ReportBuffer& report, database::Tables& t, platform::Progress& progress,
+                    const CaptionLine& caption_line, const Totals& totals, const ReportTexts& text,
+                    const std::vector<Cell>& cells) {
+    report.addline("FUEL TYPE SUMMARY OF COAL USE");
+    for (int c = 1; c <= kLastFuelCode; ++c) {
+        const float use = totals.fuel_use[static_cast<std::size_t>(c)];
+        if (use > 0) report.addline(platform::format(c, "####   ") + "\t" + platform::str(use));
+    }
+    report.addline("BITUNINIOUS COAL USE BY UNIT");
+    for (std::size_t u = 1; u < totals.bituminous.size(); ++u) {
+        const float use = totals.bituminous[u];
+        if (use <= 0) continue;
+        const int unit = static_cast<int>(u);
+        database::ColumnLine line(80);
+        line.put(2, platform::format(unit, "####   "));
+        put_tab(line, 8, platform::format(use, "###########"));
+        const int p = t.idunit(unit).plantno;
+        if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
+        put_tab(line, 50, t.idunit(unit).unitname);
+        add(report, line);
+    }
+    report.addline(std::string(61, '='));
+    report.addline("");
+    caption_line("Preparing text for display ");
+
+    database::ColumnLine heads(150);
+    heads.put(2, "ID\t No.");
+    const std::pair<int, const char*> columns[] = {{12, "kg Hg"},      {22, "fuel types"}, {62, "boiler type"},
+                                                   {82, "PM contr."},  {102, "SO2 cont."}, {115, "NOx cont."},
+                                                   {125, "Large"},     {130, "Medium"},    {135, "Small"}};
+    for (const auto& [column, head] : columns) put_tab(heads, column, head);
+    add(report, heads);
+
+    int number = 0;
+    int shown_slot = 0;
+    for (const Cell& c : cells) {
+        if (c.slot != shown_slot) {
+            shown_slot = c.slot;
+            progress.set(2.0 * c.slot);
+        }
+        ++number;
+        t.bincount(c.slot, c.boiler, c.pm, c.so2, 4) = static_cast<database::Integer>(std::min(number, INT16_MAX + 0));
+        const std::string& boiler = text.boiler[static_cast<std::size_t>(c.boiler)];
+        auto units = [&](int plane) {
+            return platform::render(text.units, static_cast<double>(t.bincount(c.slot, c.boiler, c.pm, c.so2, plane)));
+        };
+        auto index = [&](int v) { return platform::render(text.index, static_cast<double>(v)); };
+        database::ColumnLine line(152);
+        line.put(1, platform::render(text.cell_number, static_cast<double>(number)));
+        put_tab(line, 5, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
+        put_tab(line, 12, platform::render(text.kg, t.binmercury(c.slot, c.boiler, c.pm, c.so2)));
+        put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
+        put_tab(line, 62, boiler);
+        put_tab(line, 82, text.pm[static_cast<std::size_t>(c.pm)]);
+        put_tab(line, 102, text.so2[static_cast<std::size_t>(c.so2)]);
+        put_tab(line, 115, nox_text(boiler));
+        put_tab(line, 125, units(3));
+        put_tab(line, 130, units(2));
+        put_tab(line, 135, units(1));
+        put_tab(line, 140, index(c.slot));
+        put_tab(line, 143, index(c.boiler));
+        put_tab(line, 146, index(c.pm));
+        put_tab(line, 149, index(c.so2));
+        add(report, line);
+    }
+
+    report.addline("Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
+    report.addline("Total mercury in coal " + platform::format(totals.mercury, "########") + "kg (" +
+                    platform::format(totals.mercury / kKgPerShortTon, "###.##") + " tons)");
+    report.addline(" a large unit is >600 MW and a medium unit is >100 MW.");
+    report.addline("#");
+}
+
+void section_units(database::ReportBuffer& report, const database::Tables& t, const ReportTexts& text) {
+    report.addline("A listing of units by unit type codes");
+    database::ColumnLine heads(120);
+    heads.put(2, "ID");
+    heads.put(10, "\tunit");
+    heads.put(25, "\tplant");
+    heads.put(70, "\tfuel");
+    add(report, heads);
+    const int units = t.unit_count();
+    for (int u = 1; u <= units; ++u) {
+        const int p = t.idunit(u).plantno;
+        if (!decltype(t.plant)::in_bounds(p)) continue;
+        const database::unitcrec& unit = t.unitc(u);
+        for (int j = 1; j <= 10; ++j) {
+            const int code = t.plant(p).fuelno[static_cast<std::size_t>(j)];
+            if (code <= 0 || !burned(t, u, code)) continue;
+            int number = 0;
+            const std::optional<int> k = text.slot_of(code);
+            if (k && in_census(unit.boiler, unit.pm, unit.so2))
+                number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
+            database::ColumnLine line(120);
+            line.put(2, sign_blank(number));
+            put_tab(line, 10, t.idunit(u).unitname);
+            if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 25, t.idplant(p).name);
+            if (k)
+                put_tab(line, 70, text.fuel[static_cast<std::size_t>(*k)]);
+            else
+                put_tab(line, 70, database::fuelname(t, code));
+            add(report, line);
+        }
+    }
+    report.addline("#");
+}
+
+// The first unit-configuration row of the cell, and the first free row.
+struct RowSearch {
+    std::optional<int> match;
+    std::optional<int> free;
+};
+
+RowSearch find_row(const BinindexTable& binindex, Cell c, int code) {
+    RowSearch found;
+    for (int r = 1; r <= 300 && !found.match; ++r) {
+        const database::binindexrec& row = binindex(r);
+        if (!found.free && row.unitpm == 0 && row.unitfuel == 0 && row.unitboiler == 0) found.free = r;
+        if (row.unitboiler == c.boiler && row.unitfuel == code && row.unitpm == c.pm && row.unitso2 == c.so2)
+            found.match = r;
+    }
+    return found;
+}
+
+void section_bins(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log,
+                  platform::Progress& progress, const ReportTexts& text, const std::vector<Cell>& cells) {
+    database::ColumnLine heads(120);
+    heads.put(2, "Number");
+    heads.put(8, " kg Hg in");
+    heads.put(22, "emf");
+    heads.put(32, "kg Hg stack");
+    heads.put(50, "control type");
+    add(report, heads);
+
+    double coal_mercury = 0;
+    double emissions = 0;
+    int n = 0;
+    int shown_slot = 0;
+    for (const Cell& c : cells) {
+        if (c.slot != shown_slot) {
+            shown_slot = c.slot;
+            progress.set(3.0 * c.slot);
+        }
+        ++n;
+        const int code = fuel_code(t.bincount, c.slot);
+        const float kg = t.binmercury(c.slot, c.boiler, c.pm, c.so2);
+        const RowSearch rows = find_row(t.binindex, c, code);
+        if (!rows.match) {
+            if (!rows.free) {
+                log.errorlog("unit type report: no free unit-configuration row for census cell" + sign_blank(n) +
+                             "; no row added");
+                continue;
+            }
+            database::binindexrec& row = t.binindex(*rows.free);
+            row.unitfuel = static_cast<database::Integer>(code);
+            row.unitpm = static_cast<database::Byte>(c.pm);
+            row.unitso2 = static_cast<database::Byte>(c.so2);
+            row.unitboiler = static_cast<database::Byte>(c.boiler);
+            continue;
+        }
+        const int bin = t.binindex(*rows.match).unitcode;
+        const float emf = std::min(t.binindex(bin).efactor, 1.0f);
+        database::ColumnLine line(140);
+        line.put(1, platform::render(text.units, static_cast<double>(n)));
+        line.put(4, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
+        line.put(9, platform::render(text.kg, kg));
+        line.put(22, platform::render(text.emf, emf));
+        line.put(32, platform::render(text.kg, kg * emf));
+        line.put(50, sign_blank(bin));
+        line.put(55, text.fuel[static_cast<std::size_t>(c.slot)]);
+        line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);
+        line.put(115, text.pm[static_cast<std::size_t>(c.pm)]);
+        line.put(130, text.so2[static_cast<std::size_t>(c.so2)]);
+        add(report, line);
+        emissions += static_cast<double>(kg * emf);
+        coal_mercury += kg;
+    }
+
+    report.addline("Total national mercury in coal " + platform::format(coal_mercury, "########") + "kg (" +
+                    platform::format(coal_mercury / kKgPerShortTon, "###.##") + " tons)");
+    report.addline("Total national mercury emissions " + platform::format(emissions, "########") + "kg (" +
+                    platform::format(emissions / kKgPerShortTon, "###.##") + " tons)");
+    report.addline("#");
+}
+
+}  // namespace
+
+std::string_view nox_text(std::string_view name) {
+    for (std::string_view kind : {"SCR", "SNCR", "NONOX", "NOX"})
+        if (name.find(kind) != std::string_view::npos) return kind;
+    return "  ";
+}
+
+int capacity_class(float mw) {
+    if (mw > 600) return 3;
+    if (mw > 100) return 2;
+    return 1;
+}
+
+void cmdunittype(database::ReportBuffer& report, database::Tables& tables, database::ErrorLog& log,
+                 platform::Progress& progress, const CaptionLine& caption_line) {
+    tables.bincount.reset();
+    tables.binmercury.reset();
+    progress.caption("calculating unit type data ");
+    report.start_titled(2);
+    report.addline("  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls. ");
+    report.addline("");
+    report.addline("  ");
+
+    Totals totals;
+    const std::vector<Cell> cells = listed_cells(count_units(tables, log, progress, totals));
+    const ReportTexts text(tables);
+    section_census(report, tables, progress, caption_line, totals, text, cells);
+    section_units(report, tables, text);
+    section_bins(report, tables, log, progress, text, cells);
+    progress.done();
+}
+
+}  // namespace factors

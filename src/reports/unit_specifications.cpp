@@ -1,0 +1,187 @@
+#include "reports/unit_specifications.h"
+
+#include <cstdint>
+#include <string>
+
+#include "database/registry.h"
+#include "database/column_line.h"
+#include "factors/table_types.h"
+#include "platform/datetime.h"
+#include "estimate/report_numbers.h"
+#include "platform/format.h"
+#include "platform/strings.h"
+
+namespace reports {
+
+namespace {
+
+using database::ColumnLine;
+
+template <std::size_t N>
+std::string text(const platform::FixedText<N>& field) {
+    return field.str();
+}
+
+// A record of a table at an index that a unit record names; an index
+// outside the table reads as a record never written.
+template <class Table>
+typename Table::value_type record_at(const Table& table, int index) {
+    return Table::in_bounds(index) ? table(index) : typename Table::value_type{};
+}
+
+template <int Upper>
+std::string name_at(const database::NameList<Upper>& list, int index) {
+    return database::NameList<Upper>::in_bounds(index) ? list(index) : std::string();
+}
+
+}  // namespace
+
+int reported_unit(int selunit) {
+    return selunit <= 0 || !database::BoundedTable<int, 2000>::in_bounds(selunit) ? 1 : selunit;
+}
+
+std::string missing_plant_message(int unit) { return "Unit" + estimate::number_text(unit) + " has no plant record."; }
+
+bool cmdlinedes(const database::Tables& t, database::Options& options, int selunit,
+                const estimate::ReportContext& context) {
+    const bool appended = options.reportvariant == database::ReportVariant::summary;
+    options.reportvariant = database::ReportVariant::full;
+    const int u = reported_unit(selunit);
+    const database::unitcrec& unit = t.unitc(u);
+    const int p = unit.plantno;
+    if (!t.plant.in_bounds(p) || !t.idplant.in_bounds(p)) {
+        context.host.msgbox(missing_plant_message(u));
+        return false;
+    }
+    const database::plantrec& plant = t.plant(p);
+    database::ReportBuffer& report = context.report;
+
+    if (!appended) {
+        report.start_with_title_block(3);
+        report.set_line(1, "  A LISTING OF UNIT SPECIFICATIONS");
+        report.set_line(2, "  Unit " + estimate::number_text(u) + "   " + platform::rtrim(plant.name.view()) + "  " +
+                               platform::rtrim(unit.boilerid.view()) + "    " +
+                               platform::date_text(context.host.now()));
+    }
+
+    const database::ownerrec owner = record_at(t.owner, unit.ownerno);
+    const database::operatorrec op = record_at(t.operator_, unit.operatorno);
+    for (const std::string& line :
+         {std::string(), std::string(" The unit owner data____________________________"), text(owner.name),
+          text(owner.operatorname), text(owner.info1), text(owner.info4), text(owner.info2), text(owner.info3),
+          text(owner.info5), std::string(), std::string(" The unit operator data_________________________"),
+          text(op.name), std::string("____street address______________________        "), text(op.street1),
+          text(op.street3), text(op.street4), text(op.street5), text(op.street6), std::string(),
+          std::string("____mailing address______________________        "), text(op.mail1), text(op.mail2),
+          text(op.mail3), text(op.mail4), text(op.mail5), text(op.mail6), std::string(),
+          std::string(" The unit plant location data___________________"), text(plant.name),
+          "pf code " + text(t.idplant(p).pfcode), std::string("____street address______________________        "),
+          text(plant.street1), text(plant.street2), text(plant.street3), text(plant.state), text(plant.street5),
+          text(plant.street6), std::string(), std::string("____mailing address______________________        "),
+          text(plant.mail1), text(plant.mail3), text(plant.mail4), text(plant.mail5), text(plant.mail6),
+          std::string(), std::string(" The unit characteristics_______________________"),
+          "Supplemental fuel: " + text(record_at(t.idfuel, unit.otherfuel).name)})
+        report.addline(line);
+    if (unit.lignite == 1) report.addline("Lignite coal burned.");
+    if (unit.bituminous == 1) report.addline("Bituminous coal burned.");
+    if (unit.subbituminous == 1) report.addline("Sub-bituminous coal burned.");
+    if (unit.anthracite == 1) report.addline("Anthracite coal burned.");
+    report.addline("");
+    report.addline("__Specified Unit Characteristics");
+    add_specified_characteristics(report, t, unit);
+    report.addline("");
+    add_model_characteristics(report, t, unit);
+    report.addline("");
+
+    report.addline(" COAL BURN DATA BY MONTH ");
+    report.addline("");
+    report.addline("  month          dry tons      type of fuel       ");
+    for (int m = 1; m <= 12; ++m) {
+        const database::unitcoalrec& month = t.unitcoal(u, m);
+        for (std::size_t s = 0; s <= 4; ++s)
+            if (month.burn[s] > 0 || month.fuel[s] > 0)
+                report.addline("   " + estimate::number_text(m) + "          " + platform::str(month.burn[s]) + "     " +
+                                database::fuelname(t, month.fuel[s]));
+    }
+
+    report.addline("");
+    report.addline("______Reported mercury measurements at plant___ ");
+    report.addline(" Plant  Month     mercury (ppmw)          fuel ");
+    bool non_detect = false;
+    for (int j = 1; j <= t.meas_count(); ++j) {
+        const database::measrec& a = t.meas(j);
+        if (a.plantno != p) continue;
+        std::string mark = platform::space(8);
+        if (a.ndflag == 1) {
+            mark = "*(" + platform::format(2 * a.mercury, "#.###") + ")";
+            non_detect = true;
+        }
+        report.addline("   " + platform::str(a.plantno) + "  " + platform::str(a.month) + "        " +
+                        platform::format(a.mercury, "##.###") + mark + database::fuelname(t, a.fuel));
+    }
+    if (non_detect)
+        for (const char* line : {"________________________________________",
+                                 "* The test method was not able to accurately measure the mercury.",
+                                 "    One half the accuracy limit was used as the measurement.",
+                                 "    The accuracy limit is reported in parenthesis.", ""})
+            report.addline(line);
+
+    report.addline(" ______Plant mercury testing summary________");
+    report.addline(" Month     average mercury     fuel tested");
+    report.addline("            (ppmw) ");
+    for (int m = 1; m <= 12; ++m)
+        for (std::size_t k = 1; k <= 10; ++k) {
+            int c = plant.fuelno[k];
+            if (c <= 0) continue;
+            ColumnLine line(25);
+            line.put(2, estimate::number_text(m));
+            float hg = plant.mercury[static_cast<std::size_t>(m)][k];
+            line.put(13, hg > 0 ? platform::format(hg, "##.###") + platform::space(6)
+                                 : platform::format(plant.mercury[0][k], "##.#000") + " (avg)");
+            report.addline(line.text() + database::fuelname(t, c));
+        }
+
+    report.addline("");
+    report.addline("______Match with burn rate at unit___________ ");
+    report.addline(" Month   burnrate      mercury      fuel type");
+    report.addline("         (tons)        (ppmw)");
+    double hg_tons = 0;
+    for (int m = 1; m <= 12; ++m) {
+        const database::unitcoalrec& month = t.unitcoal(u, m);
+        for (std::size_t s = 1; s <= 4; ++s) {
+            int c = month.fuel[s];
+            if (c <= 0) continue;
+            ColumnLine line(38);
+            line.put(2, estimate::number_text(m));
+            if (month.count[s] < 0) line.put(31, "(avg.)");
+            line.put(10, platform::format(month.burn[s], "######.##"));
+            line.put(25, platform::format(month.conc[s], "##.###"));
+            report.addline(line.text() + database::fuelname(t, c));
+            hg_tons += static_cast<double>(month.burn[s]) * month.conc[s] / 1000000.0;
+        }
+    }
+    report.addline("__________________________");
+    report.addline(" Total mercury (tons) " + platform::format(hg_tons, "##.####"));
+
+    if (appended) return false;
+    report.addline("#");
+    return true;
+}
+
+void add_specified_characteristics(database::ReportBuffer& report, const database::Tables& t,
+                                   const database::unitcrec& unit) {
+    report.addline(" Boiler type: " + name_at(t.boilers, unit.boilerspec));
+    report.addline(" Particulate control: " + name_at(t.pms, unit.pmspec));
+    report.addline(" NOx control: " + name_at(t.noxs, unit.noxspec));
+    report.addline(" SO2 control: " + name_at(t.scrubs, unit.scrubspec));
+}
+
+void add_model_characteristics(database::ReportBuffer& report, const database::Tables& t,
+                               const database::unitcrec& unit) {
+    report.addline("__Model Unit Characteristics");
+    report.addline("Boiler/NOx type: " + factors::emfactor_row(t.emfactor, unit.boiler, factors::kBoilerGroup).efname.str());
+    report.addline("Particulate control: " + factors::emfactor_row(t.emfactor, unit.pm, factors::kPmGroup).efname.str());
+    report.addline("SO2 control: " + factors::emfactor_row(t.emfactor, unit.so2, factors::kSo2Group).efname.str());
+}
+
+}  // namespace reports
