@@ -23,6 +23,8 @@
 #include <system_error>
 
 #include "database/working_files.h"
+#include "evaluation/evaluation.h"
+#include "evaluation/method2_import.h"
 #include "platform/paths.h"
 #include "platform/scripted_host.h"
 #include "program/program.h"
@@ -83,6 +85,12 @@ int build(int argc, char** argv) {
     p.frmplants.cmdunittype.click();
     p.frmplants.cmdsaveallupdate.click();
     if (!host.message_boxes.empty()) return 1;
+    // The method-2 files come from database2/partfactors.txt, as the
+    // evaluation window's "load emis factors" writes them.
+    if (platform::find_file_case_insensitive(folder, evaluation::partfactors_text)) {
+        evaluation::cmdloadefacts_Click(p.evaluation_context);
+        if (!host.message_boxes.empty()) return 1;
+    }
     for (database::WorkingFile f : {database::WorkingFile::partfactors1, database::WorkingFile::partfactors2}) {
         const std::filesystem::path file = std::filesystem::path(folder) / database::file_name(f);
         if (std::filesystem::exists(file)) continue;

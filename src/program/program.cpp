@@ -1,16 +1,20 @@
 #include "program/program.h"
 
 #include "platform/paths.h"
+#include "program/database_listings_menu.h"
 #include "program/estimate_menu.h"
+#include "program/evaluation_window.h"
 #include "program/factor_reports.h"
 #include "program/file_menu.h"
 #include "program/help_menu.h"
 #include "program/import_menu.h"
+#include "program/legacy_menus.h"
 #include "program/main_commands.h"
 #include "program/maintainer_reports.h"
 #include "program/plant_choice.h"
 #include "program/project_options.h"
 #include "program/startup.h"
+#include "program/test_data_reports.h"
 #include "program/unit_reports_menu.h"
 #include "program/viewer.h"
 
@@ -48,6 +52,10 @@ Program::Program(platform::Host& h, StartupFolders folders) : host(h), startup(s
     attach_estimates(*this);
     attach_unit_reports(*this);
     attach_maintainer_reports(*this);
+    attach_database_listings(*this);
+    attach_legacy(*this);
+    attach_evaluation(*this);
+    attach_test_data_reports(*this);
     // The other menu items get their handlers with their features.
 }
 

@@ -20,9 +20,13 @@
 #include "database/report_buffer.h"
 #include "database/tables.h"
 #include "estimate/plant_emissions.h"
+#include "evaluation/evaluation.h"
+#include "evaluation/evaluation_window.h"
 #include "factors/bins.h"
+#include "legacy/legacy_state.h"
 #include "platform/host.h"
 #include "platform/printer.h"
+#include "reports/material_balance.h"
 #include "ui/about_box.h"
 #include "ui/help_notes.h"
 #include "ui/main_window.h"
@@ -56,7 +60,9 @@ struct Program {
     Program& operator=(const Program&) = delete;
 
     // Every window of the program, for a front end to draw.
-    [[nodiscard]] std::vector<platform::Form*> forms() { return {&frmplants, &frmabout, &frmwiz, &frmDisplay}; }
+    [[nodiscard]] std::vector<platform::Form*> forms() {
+        return {&frmplants, &frmabout, &frmwiz, &frmDisplay, &Form1, &legacy.frmedit};
+    }
 
     platform::Host& host;
     const StartupFolders startup;
@@ -79,6 +85,9 @@ struct Program {
     factors::FactorState factor_state;
     // Each plant's figures that the national and plant reports leave.
     estimate::PlantEmissions plantemissions;
+    // The material-balance ratios that the emission factor report resets and
+    // prints and the total removal test report adds to.
+    reports::BalanceTallies balance;
 
     // The calculation-methods document and its reader.
     ui::MethodsDocument methods_document;
@@ -89,6 +98,15 @@ struct Program {
     ui::frmDisplay_form frmDisplay;
     // The main window's progress display, for the long runs of every layer.
     ui::ProgressDisplay progress{frmplants, host};
+    // The hidden compound and data-set features, with the record editor's window.
+    legacy::LegacyState legacy;
+
+    // The unit control evaluation window, its state and what its handlers reach.
+    evaluation::Form1_form Form1;
+    evaluation::EvaluationState evaluation;
+    evaluation::EvaluationContext evaluation_context{Form1,  evaluation, frmplants, tables,
+                                                     options, folders,    factor_state, report,
+                                                     host,   selection.selunit};
 };
 
 }  // namespace program

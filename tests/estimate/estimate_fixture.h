@@ -251,9 +251,10 @@ inline void fixture_control_factors(database::Tables& t) {
 
 // Compares a whole buffer with the golden file, line by line so that a
 // failure names the first line that differs. With QUENTAR_UPDATE_GOLDEN set
-// the file is written instead.
-inline void expect_golden(const std::string& actual, const std::string& name) {
-    std::string path = std::string(QUENTAR_FIXTURES) + "/estimate/" + name;
+// the file is written instead. The files lie in tests/fixtures/<folder>.
+inline void expect_golden(const std::string& actual, const std::string& name,
+                          const std::string& folder = "estimate") {
+    std::string path = std::string(QUENTAR_FIXTURES) + "/" + folder + "/" + name;
     if (std::getenv("QUENTAR_UPDATE_GOLDEN")) {
         std::ofstream(path, std::ios::binary) << actual;
         return;

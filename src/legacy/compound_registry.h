@@ -1,0 +1,100 @@
+#pragma once
+// The compound registry of the compound model: the hidden compound list
+// (the main window's List1, entry n being compound n), the table `compound`
+// mirrored by compound.dat, the emission-factor records `emisf` read from
+// EMISDATA.prn into emisf.dat, and the control-device list (List2).
+//
+// compound.dat always lives in the program folder, whichever command writes
+// it, and every write of it replaces the file atomically. A slot that a
+// different name takes starts afresh: its concentration, spare bytes and
+// type go back to 0; a slot that keeps its name keeps them.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "database/bounded_table.h"
+#include "database/error_log.h"
+#include "database/raw_export.h"
+#include "legacy/records.h"
+#include "platform/io_error.h"
+#include "platform/list_box.h"
+
+namespace legacy {
+
+inline constexpr int compound_limit = 300;  // compounds 1 to 300
+inline constexpr int emisf_limit = 3000;    // EMISDATA.prn data lines 1 to 3000
+
+struct CompoundRegistry {
+    database::BoundedTable<compoundrec, compound_limit> compound;  // element 0 is not used
+    database::BoundedTable<emisfrec, emisf_limit> emisf;           // element 0 is not used
+    // The program folder, which holds compound.dat, emisf.dat and emisf2.dat.
+    std::string programdir;
+    // The first write of compound.dat that failed since it was last cleared;
+    // the caller names the file in a message and clears it.
+    platform::IoStatus write_failure;
+
+    [[nodiscard]] std::filesystem::path compound_file() const;
+};
+
+// Writes compound(k) as record k of compound.dat; the first failure is kept
+// in write_failure.
+void write_compound(CompoundRegistry& registry, int k);
+
+// Returns the compound number of the name without its trailing blanks,
+// registering a new name (exact, case-sensitive comparison; the last equal
+// entry wins): it joins List1, takes the next element of `compound` and is
+// written as that record of compound.dat. A 301st name is not registered:
+// the result is 0 and an error-log line says so.
+[[nodiscard]] int addcompound(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name,
+                              database::ErrorLog& log);
+
+// Why an EMISDATA.prn line is not taken, or no value when it is.
+// Fills record n from the line's fixed columns, leaving its spare2: device
+// name 1-20, spare number 21-28, compound name 29-68, factor 69-82, device
+// number 83-90 and compound number 91-98, the three numbers rounded to
+// Integers. A number too large for an Integer rejects the line and leaves
+// the record as it was.
+[[nodiscard]] std::optional<std::string> parseemisline(CompoundRegistry& registry, std::string_view line, int n);
+
+struct EmisfLoad {
+    int count = 0;  // data lines taken
+    database::ImportResult result;
+    platform::IoStatus save_error;  // emisf.dat or compound.dat could not be written
+};
+
+// "Load emission factor data": reads programdir/EMISDATA.prn (heading line
+// skipped; each line through a 1250-character buffer) into emisf 1, 2, ...;
+// rebuilds List1 from the records' compound names and sets each record's
+// compound number; writes compound.dat and emisf.dat (records 1 to count),
+// each in one atomic replacement; and rebuilds List2 as "No Controls"
+// followed by the device name of the first record of each device number
+// 1 to 100 present, in number order. A line that cannot be taken, that is
+// cut by the buffer, or that the tables cannot hold is logged; a missing
+// EMISDATA.prn changes nothing.
+[[nodiscard]] EmisfLoad cmdemisf(CompoundRegistry& registry, platform::ListBox& List1, platform::ListBox& List2,
+                                 database::ErrorLog& log);
+
+// "update compound type": for each line of datadir/compounds.prn (through a
+// 250-character buffer: name 1-40 without trailing blanks, type 41-48
+// rounded to an Integer) registers the name when new and sets its type in
+// `compound` and compound.dat. A type too large for an Integer rejects the
+// line with an error-log line. A missing file changes nothing.
+[[nodiscard]] database::ImportResult cmdcompdtype(CompoundRegistry& registry, platform::ListBox& List1,
+                                                  std::string_view datadir, database::ErrorLog& log);
+
+// Reads the emission data set in force into emisf 1, 2, ...: emisf.dat for
+// emisset 1, emisf2.dat for 2, as far as the file goes (at most 3000
+// records). Returns the number of records read, or the message for another
+// emisset.
+struct EmisfRead {
+    int count = 0;
+    std::optional<std::string> message;
+};
+[[nodiscard]] EmisfRead loademisf(CompoundRegistry& registry, int emisset);
+
+// The message for an emission data set option with no file.
+[[nodiscard]] std::string no_emission_data_set(int emisset);
+
+}  // namespace legacy

@@ -1,0 +1,217 @@
+#include "program/legacy_menus.h"
+
+#include <string>
+
+#include "database/error_log.h"
+#include "legacy/fuel_data_loaders.h"
+#include "legacy/hidden_items.h"
+#include "legacy/record_editor.h"
+#include "legacy/unit_reports.h"
+#include "platform/datetime.h"
+#include "platform/paths.h"
+#include "program/viewer.h"
+
+namespace program {
+namespace {
+
+// The hidden features keep their files in the program folder.
+legacy::LegacyState& state(Program& p) {
+    p.legacy.registry.programdir = p.folders.programdir;
+    p.legacy.editor.programdir = p.folders.programdir;
+    return p.legacy;
+}
+
+// Names a file that could not be read; true when it was read.
+bool was_read(Program& p, const database::ImportResult& r) {
+    if (!r.file_error) return true;
+    p.host.msgbox("The file " + r.file_error->file + " could not be read: " + r.file_error->reason +
+                      ".\nNothing was changed.",
+                  platform::vbExclamation);
+    return false;
+}
+
+// Names a file of the registry that could not be written; it kept its old contents.
+void say_write_failure(Program& p, platform::IoStatus& failure) {
+    if (!failure) return;
+    p.host.msgbox("The file " + failure->file + " could not be written: " + failure->reason +
+                      ".\nIt keeps its earlier contents.",
+                  platform::vbExclamation);
+    failure = {};
+}
+
+// Ends a report: the viewer shows the report buffer.
+void show_report(Program& p) {
+    p.options.reportflag = 0;
+    show_viewer(p);
+}
+
+std::vector<std::string> list_items(const platform::ListBox& list) {
+    std::vector<std::string> items;
+    for (int i = 0; i < list.list_count(); ++i) items.push_back(list.list(i));
+    return items;
+}
+
+std::string today(Program& p) { return platform::date_text(p.host.now()); }
+
+// Runs a compound report with its inputs; a report that refuses says why.
+template <class Report>
+void compound_report(Program& p, Report&& report) {
+    p.options.reportflag = 0;
+    legacy::LegacyState& s = state(p);
+    const legacy::OptionsInForce options = options_in_force(p);
+    const legacy::ReportLists lists = report_lists(p);
+    const legacy::CompoundReportInput in{s.registry, s.model, s.concrange, lists, options, s.selcompound, today(p)};
+    if (std::optional<std::string> refused = report(in)) {
+        p.host.msgbox(*refused);
+        return;
+    }
+    show_report(p);
+}
+
+// Wraps a report that always runs.
+template <class Report>
+auto always(Report&& report) {
+    return [report](const legacy::CompoundReportInput& in) -> std::optional<std::string> {
+        report(in);
+        return std::nullopt;
+    };
+}
+
+}  // namespace
+
+legacy::OptionsInForce options_in_force(const Program& p) {
+    const ui::frmplants_form& w = p.frmplants;
+    legacy::OptionsInForce in{p.options, {}, {}};
+    for (int i = 0; i < w.List12.list_count(); ++i) in.states.push_back({w.List12.list(i), w.List12.selected(i)});
+    in.upgrades = {w.Option7.value(), w.Option9.value(), w.Option10.value(), w.Option12.value(), w.Option13.value()};
+    return in;
+}
+
+legacy::ReportLists report_lists(const Program& p) {
+    const ui::frmplants_form& w = p.frmplants;
+    return {list_items(w.List1), list_items(w.List2), w.List3.list_count(), list_items(w.List6), list_items(w.List7)};
+}
+
+void cmdemisf_Click(Program& p) {
+    ui::frmplants_form& w = p.frmplants;
+    legacy::LegacyState& s = state(p);
+    ui::clearscr(w);
+    p.progress.caption("Loading emission modification factors");
+    p.progress.do_events();
+    w.Label9.caption = "Updating compound file";
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    legacy::EmisfLoad load = legacy::cmdemisf(s.registry, w.List1, w.List2, log);
+    ui::clearscr(w);
+    if (!was_read(p, load.result)) return;
+    say_write_failure(p, load.save_error);
+}
+
+void cmdcompdtype_Click(Program& p) {
+    legacy::LegacyState& s = state(p);
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    const database::ImportResult result = legacy::cmdcompdtype(s.registry, p.frmplants.List1, p.folders.datadir, log);
+    if (was_read(p, result)) say_write_failure(p, s.registry.write_failure);
+}
+
+void cmdupdatetraceoil_Click(Program& p) {
+    legacy::LegacyState& s = state(p);
+    const auto file = legacy::choose_data_set_file(p.frmplants.CommonDialog1, p.host, p.folders.datadir);
+    if (!file) return;
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    const database::ImportResult result = legacy::cmdupdatetraceoil(s.registry, p.frmplants.List1, *file, log);
+    if (was_read(p, result)) say_write_failure(p, s.registry.write_failure);
+}
+
+void cmdupdcoal_Click(Program& p) {
+    const auto file = legacy::choose_data_set_file(p.frmplants.CommonDialog1, p.host, p.folders.datadir);
+    if (!file) return;
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    (void)was_read(p, legacy::cmdupdcoal(*file, log));
+}
+
+void cmdcompdnumb_Click(Program& p) {
+    compound_report(p, always([&p](const auto& in) { legacy::cmdcompdnumb(p.report, in); }));
+}
+void cmdplantemisfacts_Click(Program& p) {
+    compound_report(p, [&p](const auto& in) { return legacy::cmdplantemisfacts(p.report, in); });
+}
+void cmdsummunits_Click(Program& p) {
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    compound_report(p, [&p, &log](const auto& in) { return legacy::cmdsummunits(p.report, in, log); });
+}
+void cmdconcs_Click(Program& p) {
+    compound_report(p, always([&p](const auto& in) { legacy::cmdconcs(p.report, in); }));
+}
+void cmdemisdataq_Click(Program& p) {
+    compound_report(p, always([&p](const auto& in) { legacy::cmdemisdataq(p.report, in); }));
+}
+void cmdwasteconc_Click(Program& p) {
+    compound_report(p, always([&p](const auto& in) { legacy::cmdwasteconc(p.report, in); }));
+}
+void cmdwastedes_Click(Program& p) {
+    compound_report(p, [&p](const auto& in) { return legacy::cmdwastedes(p.report, in); });
+}
+void cmdunitcon_Click(Program& p) { p.host.msgbox(legacy::unitcon_message); }
+
+void cmdoverall_Click(Program& p) {
+    p.options.reportflag = 0;
+    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    legacy::cmdoverall(p.report, p.tables, p.frmplants.List1.list_count(), p.progress, log);
+    show_report(p);
+}
+
+void cmdplantspecs_Click(Program& p) {
+    legacy::cmdplantspecs(p.report, options_in_force(p), p.frmplants.List3.list_count());
+    show_report(p);
+}
+
+void cmddetailed_Click(Program& p) {
+    legacy::cmddetailed(p.report, list_items(p.frmplants.List2), today(p));
+    show_report(p);
+}
+
+void cmddefdatabase_Click(Program& p) {
+    legacy::cmddefdatabase(p.report, platform::join_path(p.folders.programdir, legacy::fielddef_file_name), today(p));
+    show_report(p);
+}
+
+void cmddata_Click(Program& p, int d) {
+    legacy::LegacyState& s = state(p);
+    legacy::cmddata(s.editor, s.model, p.selection.selunitno, d, s.frmedit, p.host);
+}
+
+void attach_legacy(Program& p) {
+    ui::frmplants_form& w = p.frmplants;
+    w.cmdemisf.Click = [&p] { cmdemisf_Click(p); };
+    w.cmdcompdtype.Click = [&p] { cmdcompdtype_Click(p); };
+    w.cmdupdatetraceoil.Click = [&p] { cmdupdatetraceoil_Click(p); };
+    w.cmdupdcoal.Click = [&p] { cmdupdcoal_Click(p); };
+    // "update gas data" does nothing.
+
+    w.cmdcompdnumb.Click = [&p] { cmdcompdnumb_Click(p); };
+    w.cmdplantemisfacts.Click = [&p] { cmdplantemisfacts_Click(p); };
+    w.cmdsummunits.Click = [&p] { cmdsummunits_Click(p); };
+    w.cmdconcs.Click = [&p] { cmdconcs_Click(p); };
+    w.cmdemisdataq.Click = [&p] { cmdemisdataq_Click(p); };
+    w.cmdwasteconc.Click = [&p] { cmdwasteconc_Click(p); };
+    w.cmdwastedes.Click = [&p] { cmdwastedes_Click(p); };
+    w.cmdunitcon.Click = [&p] { cmdunitcon_Click(p); };
+
+    w.cmdoverall.Click = [&p] { cmdoverall_Click(p); };
+    w.cmdplantspecs.Click = [&p] { cmdplantspecs_Click(p); };
+    w.cmddetailed.Click = [&p] { cmddetailed_Click(p); };
+    w.cmddefdatabase.Click = [&p] { cmddefdatabase_Click(p); };
+
+    w.cmdeditprop.Click = [&p] { legacy::cmdeditprop(p.frmplants.List3, p.legacy.list_choice); };
+    w.cmdselcompd.Click = [&p] { legacy::cmdselcompd(p.frmplants.List1, p.legacy.list_choice, p.host); };
+    w.cmdseld.Click = [&p] { legacy::cmdseld(p.frmplants.List2, p.legacy.list_choice, p.host); };
+    w.cmddata1.Click = [&p] { cmddata_Click(p, 1); };
+    w.cmddata2.Click = [&p] { cmddata_Click(p, 2); };
+    w.cnddata3.Click = [&p] { cmddata_Click(p, 3); };
+    // "compound plant summary", "dioxin report 1" and "Update plant
+    // information" do nothing; "Data set controls", "Edit default data base"
+    // and "edit coal characteristics" name editor windows that the program
+    // does not have, so they do nothing either.
+}
+
+}  // namespace program

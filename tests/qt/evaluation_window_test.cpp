@@ -1,0 +1,89 @@
+// The evaluation window on the Qt front end, offscreen: the program starts
+// on the sample program folder of the build, the evaluation window opens on
+// a sample unit through its model, and its image is saved beside the build
+// (evaluation_window.png) with its frames and boxes filled.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTimer>
+#include <string>
+
+#include "qt/form_window.h"
+#include "qt_app.h"
+#include "quentar_app.h"
+
+namespace {
+
+program::StartupFolders sample_folders() {
+    std::array<std::string, 5> nowhere;
+    nowhere.fill("/nonexistent-quentar-folder/");
+    return {QUENTAR_PROGRAM_FOLDER, nowhere};
+}
+
+// The first unit with a fuel burnt in the year.
+int unit_with_fuel(const database::Tables& t) {
+    for (int u = 1; u <= t.unit_count(); ++u)
+        for (int m = 1; m <= 12; ++m)
+            for (int k = 1; k <= 4; ++k)
+                if (t.unitcoal(u, m).burn[k] > 0 && t.unitcoal(u, m).fuel[k] != 202) return u;
+    return 1;
+}
+
+TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
+    qttest::app();
+    app::QuentarApp quentar(sample_folders());
+    program::Program& p = quentar.program();
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!p.frmplants.visible()) return;
+        poll.stop();
+        p.selection.selunit = unit_with_fuel(p.tables);
+        quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
+        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->windowTitle().toStdString(), p.Form1.caption);
+
+        auto* fuel = qobject_cast<QComboBox*>(window->widget_of(p.Form1.Combo2[0]));
+        ASSERT_NE(fuel, nullptr);
+        EXPECT_EQ(fuel->count(), 18);
+        EXPECT_EQ(fuel->currentIndex(), p.Form1.Combo2[0].list_index());
+        EXPECT_NE(fuel->currentText().toStdString(), "NONE");
+        auto* tons = qobject_cast<QLineEdit*>(window->widget_of(p.Form1.Text2[0]));
+        ASSERT_NE(tons, nullptr);
+        EXPECT_EQ(tons->text().toStdString(), p.Form1.Text2[0].text());
+        EXPECT_NE(tons->text().toStdString(), "0");
+        auto* boiler = qobject_cast<QComboBox*>(window->widget_of(p.Form1.Combo3[0]));
+        ASSERT_NE(boiler, nullptr);
+        EXPECT_EQ(boiler->count(), 5);
+        auto* existing = qobject_cast<QComboBox*>(window->widget_of(p.Form1.Combo1[0]));
+        ASSERT_NE(existing, nullptr);
+        EXPECT_FALSE(existing->isEnabled());
+        for (const platform::Frame* frame : {&p.Form1.Frame1, &p.Form1.Frame2, &p.Form1.Frame3}) {
+            QWidget* w = window->widget_of(*frame);
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible());
+        }
+        EXPECT_FALSE(window->widget_of(p.Form1.Frame4)->isVisible());
+
+        QImage image = window->grab().toImage();
+        EXPECT_GT(image.width(), 600);
+        EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_window.png"));
+        checked = true;
+        quentar.host().end();
+    });
+    poll.start(10);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
+    watchdog.start(60000);
+    quentar.run();
+    EXPECT_TRUE(checked);
+}
+
+}  // namespace
