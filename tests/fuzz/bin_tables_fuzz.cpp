@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t k = 0; k < parts.size(); ++k) {
             const auto& p = *parts[k];
             fuzz::check(!p.file_error, std::string(kFiles[k]) + " was not read");
-            fuzz::check(p.stored + p.skipped <= p.lines && p.noted + p.skipped <= p.lines, std::string(kFiles[k]) + ": counts");
+            fuzz::check(p.stored + p.skipped <= p.lines && p.noted <= p.lines, std::string(kFiles[k]) + ": counts");
             skipped += p.skipped;
             noted += p.noted;
         }

@@ -119,9 +119,10 @@ inline int log_lines_starting(const database::ErrorLog& log, std::size_t from, s
 // The lines of an import account for the file: every data line after the
 // `headers` header lines is counted (`headers` < 0: not known here); each
 // line left out has its "skipped line" entry in the log and each line noted
-// its "line N of" entry; the lines stored, or noted, and the lines skipped
-// are no more than the lines read (the rest were passed over by the file's
-// rules, a noted line among them where a bin read as 0 passes it over).
+// its "line N of" entry; the lines stored and skipped are no more than the
+// lines read (the rest were passed over by the file's rules), nor are the
+// lines noted (which may be stored, passed over where a bin reads as 0, or
+// left out after a cut by their buffer).
 inline void check_lines(const database::ImportResult& r, const database::ErrorLog& log, std::size_t from,
                         const std::string& path, int headers) {
     if (r.file_error) fail("a regular file was not read: " + path);
@@ -129,7 +130,7 @@ inline void check_lines(const database::ImportResult& r, const database::ErrorLo
     check(r.stored >= 0 && r.skipped >= 0 && r.noted >= 0, "negative count" + where);
     check(r.stored + r.skipped <= r.lines, "stored " + std::to_string(r.stored) + " + skipped " +
                                                std::to_string(r.skipped) + " > lines " + std::to_string(r.lines) + where);
-    check(r.noted + r.skipped <= r.lines, "more lines noted and skipped than read" + where);
+    check(r.noted <= r.lines, "more lines noted than read" + where);
     const int logged = log_lines_starting(log, from, "skipped line ");
     check(logged == r.skipped, std::to_string(r.skipped) + " lines skipped but " + std::to_string(logged) + " logged" + where);
     const int noted = log_lines_starting(log, from, "line ");
