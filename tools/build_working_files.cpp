@@ -19,6 +19,7 @@
 #include <fstream>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -52,7 +53,9 @@ int build(int argc, char** argv) {
     std::filesystem::remove(std::filesystem::path(folder) / "errorlog.txt", ec);
 
     LoggingHost host;
-    program::Program p(host, program::StartupFolders{folder, {}});
+    // The program state is too large for the stack of a sanitized build.
+    auto program = std::make_unique<program::Program>(host, program::StartupFolders{folder, {}});
+    program::Program& p = *program;
     // As the start-up leaves a program folder without working files: blank
     // fuel names, the main window loaded with its states.
     database::preset_idfuel(p.tables);

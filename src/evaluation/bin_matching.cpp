@@ -127,9 +127,14 @@ int fuelto(int fuellong) {
     }
 }
 
+bool scan_finds_no_control(int scrubi, int pmi) {
+    Normalised n = normalise(0, 0, 0, scrubi, pmi);
+    return n.so2 == 3 && n.pm == 15;
+}
+
 int scanbins(const BinTable& bintable, BinMatches& binmatches, int fueli, int bn1i, int bn2i, int scrubi, int pmi) {
+    if (scan_finds_no_control(scrubi, pmi)) return 0;
     Normalised n = normalise(fueli, bn1i, bn2i, scrubi, pmi);
-    if (n.so2 == 3 && n.pm == 15) return 0;
     if (n.pm == 2 && n.so2 == 5) {
         n.pm = 15;
     } else if (n.pm == 1 && n.so2 == 10) {

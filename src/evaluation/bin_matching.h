@@ -59,6 +59,10 @@ struct CoarseCodes {
 [[nodiscard]] int scanbins(const BinTable& bintable, BinMatches& binmatches, int fueli, int bn1i, int bn2i,
                            int scrubi, int pmi);
 
+// True when scanbins takes the SO2 and particulate categories for no
+// control at all (and answers bin 0 without scoring).
+[[nodiscard]] bool scan_finds_no_control(int scrubi, int pmi);
+
 // The bin of the first unit-configuration row 1 to 300 whose fuel code,
 // boiler type, NOx index, particulate and SO2 category equal those given;
 // 90 when none does. A row's boiler/NOx category is decoded by boilertype and

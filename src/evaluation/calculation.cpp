@@ -1,9 +1,476 @@
 #include "evaluation/calculation.h"
 
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <map>
+
+#include "database/column_line.h"
+#include "database/number_formats.h"
+#include "database/registry.h"
 #include "evaluation/evaluation.h"
+#include "factors/bin_listing.h"
+#include "factors/bins.h"
+#include "platform/colour.h"
+#include "platform/format.h"
+#include "platform/strings.h"
 
 namespace evaluation {
+namespace {
 
-void compute(EvaluationContext&) {}
+constexpr platform::Colour light_yellow = 0xC0FFFF;
+constexpr platform::Colour light_orange = 0xC0E0FF;
+constexpr const char* amount_pattern = "######.####";
+
+constexpr const char* yellow_bin_tip = "This is the bin assignment.  Yellow indicates the absence of an exact match.";
+constexpr const char* orange_bin_tip =
+    "This is the bin assignment.  Orange indicates a computer assigned best match.  See long report for details.";
+constexpr const char* exact_bin_tip = "This is the bin assignment.  There is an exact bin match.";
+constexpr const char* capped_factor_tip =
+    "This is the emission modification factor.  The orange background indicates the EMF is limited to 1.0.";
+constexpr const char* factor_tip = "This is the emission modification factor (with % removed by the control).";
+
+// One configuration's categories.
+struct Configuration {
+    int boiler = 0;  // boiler/NOx category
+    int so2 = 0;
+    int pm = 0;
+};
+
+// The values one run shares between its steps; none outlives it.
+class Run {
+public:
+    explicit Run(EvaluationContext& c) : c_(c), f_(c.form), s_(c.state) {}
+
+    void operator()() {
+        show_method();
+        uncontrolled();
+        existing_ = {f_.Combo1[0].list_index(), f_.Combo1[2].list_index(), f_.Combo1[1].list_index()};
+        if (reporting())
+            lines({"3.0  EVALUATION OF EXISTING (Current) FURNACE/BOILER MERCURY CONTROLS",
+                   "    This section presents an estimation of the effectiveness of the ",
+                   "existing mercury emission controls that were identified for this unit.", " "});
+        for (int i = 0; i < 4; ++i) existing_slot(i);
+        evaluated_ = {evaluated_category(f_.Combo3[0].list_index(), f_.Combo3[3].list_index(), existing_.boiler),
+                      f_.Combo3[2].list_index(), f_.Combo3[1].list_index()};
+        if (reporting()) {
+            lines({"4.0  EVALUATION OF PROPOSED (Future) FURNACE/BOILER MERCURY CONTROLS",
+                   "    This section presents an estimation of the effectiveness of the ",
+                   "potential mercury emission controls that were specified for evaluation.", " ",
+                   " The following controls were specified for evaluation."});
+            add(" Furnace/boiler type:  " + f_.Combo3[0].text());
+            add(" Furnace/boiler NOx control:  " + f_.Combo3[3].text());
+            add(" Furnace/boiler particulate control:  " + f_.Combo3[1].text());
+            add(" Furnace/boiler sulfur control:  " + f_.Combo3[2].text());
+            add(" ");
+        }
+        s_.binmatches.clear();
+        for (int i = 0; i < 4; ++i) evaluated_slot(i);
+        reductions();
+        if (reporting()) speciated_comparison();
+        tips();
+    }
+
+private:
+    EvaluationContext& c_;
+    Form1_form& f_;
+    EvaluationState& s_;
+    Configuration existing_;
+    Configuration evaluated_;
+    int closest_ = 0;
+    // The report run's amounts by configuration (0 existing, 1 evaluated,
+    // 3 in the fuel), slot (4 the combined fuels) and species (0 total,
+    // 1 particulate, 2 oxidized, 3 elemental).
+    std::array<std::array<std::array<double, 4>, 5>, 4> emissiontable_{};
+    // The factor each bin had when this run first used it, so an existing and
+    // an evaluated configuration on one bin take the same factor even after a
+    // bin listing rewrote it in between.
+    std::map<int, float> factors_;
+
+    [[nodiscard]] static bool real_fuel(int code) { return code != 0 && code != kNoneFuelCode; }
+
+    // The fuel code of the slot's selected item; nothing selected stands for 0.
+    [[nodiscard]] int fuel_code(int i) const {
+        const platform::ComboBox& box = f_.Combo2[i];
+        return box.list_index() < 0 ? 0 : box.item_data(box.list_index());
+    }
+
+    [[nodiscard]] double cell_value(int k) const { return platform::val(f_.Label3[k].caption); }
+
+    [[nodiscard]] float bin_factor(int bin) {
+        auto [it, inserted] = factors_.try_emplace(bin, 0.0f);
+        if (inserted && factors::BinindexTable::in_bounds(bin)) it->second = c_.tables.binindex(bin).efactor;
+        return it->second;
+    }
+
+    [[nodiscard]] factors::UnitBin lookup(double u, int fuel, const Configuration& k, int so2, int pm) {
+        factors::LookupOptions options{100, c_.frmplants.Check1[1].value() == 1};
+        factors::UnitBin r = factors::unitbinfactor(c_.tables.binindex, c_.tables.emfactor, options, u, fuel,
+                                                    k.boiler, so2, pm, 0);
+        if (r.speciation) c_.factor_state.unitspeciation = *r.speciation;
+        return r;
+    }
+
+    void show_method() {
+        for (int i = 0; i < 4; ++i) {
+            bool bins = s_.methodshown == 1;
+            f_.Label15.caption = bins ? "bins" : "M 2";
+            f_.Label14[i].visible = bins;
+        }
+    }
+
+    void uncontrolled() {
+        double conversion = conversion_factor(s_.unitfactor);
+        for (int i = 0; i < 4; ++i) {
+            double amount = platform::val(f_.Text1[i].text()) * conversion * platform::val(f_.Text2[i].text());
+            f_.Label3[4 * i].caption = platform::format(amount, amount_pattern);
+        }
+    }
+
+    void existing_slot(int i) {
+        int fuel = fuel_code(i);
+        double u = cell_value(4 * i);
+        factors::UnitBin r = lookup(u, fuel, existing_, existing_.so2, existing_.pm);
+        int bin = r.bin.value_or(factors::kNoBin);
+        double emitted = r.hgout;
+        double emf = r.factor;
+        bool by_scan = bin == factors::kNoBin;
+        if (bin == factors::kNoBin) {
+            int fuel_number = 0;
+            for (int n = 0; n < f_.Combo2[i].list_count(); ++n)
+                if (f_.Combo2[i].item_data(n) == fuel) fuel_number = n + 1;
+            int type = factors::boilertype(existing_.boiler, 0);
+            int nox = factors::noxtype(existing_.boiler, 0);
+            if (scan_finds_no_control(existing_.so2, existing_.pm)) {
+                // Without any control the fuel's mercury all leaves the stack.
+                bin = factors::kUnityBin;
+                factors_[bin] = 1.0f;
+            } else {
+                bin = scanbins(s_.bintable, s_.binmatches, fuel_number, type, nox, existing_.so2, existing_.pm);
+            }
+            emf = static_cast<double>(bin_factor(bin));
+            emitted = emf * u;
+        } else {
+            (void)bin_factor(bin);
+        }
+        f_.Label3[4 * i + 1].caption = platform::format(emitted, amount_pattern);
+        if (!real_fuel(fuel) || !reporting()) return;
+        std::string n = std::to_string(i + 1);
+        add("3." + n + "  For the fuel " + f_.Combo2[i].text());
+        add("  3." + n + ".1 Summary of fuel " + n + " current control performance");
+        add("    Current mercury loading in this fuel is " + platform::format(u, "######.###") + suffix());
+        add("    The bin evaluation for this unit is " + platform::format(bin, "##"));
+        if (by_scan) add("    This bin was selected by the computer.");
+        add("    Current estimated emission modification factor is " +
+            platform::format(emf, "#.###") + " (outlet/inlet).");
+        add("    Total estimated mercury emission after controls     " + platform::format(emitted, "######.###") +
+            suffix());
+        emissiontable_[3][static_cast<std::size_t>(i)][0] = u;
+        bin_pages("  3." + n + ".2", bin, emitted, emissiontable_[0][static_cast<std::size_t>(i)]);
+    }
+
+    [[nodiscard]] bool reporting() const { return c_.options.reportflag == 1; }
+    void add(std::string_view line) { c_.report.addline(line); }
+    void lines(std::initializer_list<std::string_view> texts) {
+        for (std::string_view t : texts) add(t);
+    }
+    [[nodiscard]] std::string suffix() const { return s_.unitfactor > 2 ? " lb/yr." : " kg/yr."; }
+
+    // The emitted mercury split by the bin's species fractions (stored in
+    // unitspeciation), then the landscape pages of the bin's listing under
+    // the numbered heading.
+    void bin_pages(const std::string& number, int bin, double emitted, std::array<double, 4>& species) {
+        factors::Speciation k{};
+        if (factors::BinindexTable::in_bounds(bin)) {
+            const database::binindexrec& b = c_.tables.binindex(bin);
+            k = {b.specpart, b.specoxid, b.specelem};
+        }
+        c_.factor_state.unitspeciation = k;
+        species = {emitted, static_cast<double>(k.part) * emitted, static_cast<double>(k.oxid) * emitted,
+                   static_cast<double>(k.elem) * emitted};
+        add("     Total estimated particulate mercury after controls " +
+            database::fmtvalue(static_cast<double>(k.part) * emitted));
+        add("     Total estimated oxidized mercury after controls    " +
+            database::fmtvalue(static_cast<double>(k.oxid) * emitted));
+        add("     Total estimated elemental mercury after controls   " +
+            database::fmtvalue(static_cast<double>(k.elem) * emitted));
+        add(" ");
+        add("@NEW PAGEL");
+        add(number + " Emission control device background bin information");
+        factors::printbinnumber(c_.report, c_.tables, c_.factor_state, bin);
+        add("@NEW PAGE");
+    }
+
+    // The five closest bins of slot i (binmatches slot i + 1) and the
+    // configuration evaluated, in fixed columns.
+    void top_five(int i) {
+        std::string n = std::to_string(i + 1);
+        add(" 4." + n + " Fuel number " + n + " " + f_.Combo2[i].text());
+        add("       4." + n + ".1 Summary of fuel " + n + " future control performance");
+        lines({" ", " ________Evaluation of top 5 bin assignment matches_________________",
+               " bin      desirability*     emission** ", " match     of match      modification factor"});
+        auto item = [](const platform::ListControl& box, int position) {
+            return platform::rtrim(box.list(position));
+        };
+        for (int r = 1; r <= 5; ++r) {
+            const BinMatch& m = s_.binmatches.ranks[i + 1][r];
+            float factor = factors::BinindexTable::in_bounds(m.bin) ? c_.tables.binindex(m.bin).efactor : 0.0f;
+            auto cell = [&](int column) { return static_cast<int>(s_.bintable(m.row, column)); };
+            database::ColumnLine line(100);
+            line.put(2, platform::format(m.bin, "##"))
+                .put(13, platform::format(m.desirability, "0.####"))
+                .put(30, platform::format(factor, "0.####"))
+                .put(40, "  " + item(f_.Combo3[0], cell(2)) + "  " + item(f_.Combo3[3], cell(3)) + "  " +
+                             item(f_.Combo3[1], cell(4)) + "  " + item(f_.Combo3[2], cell(5)) + "  " +
+                             item(f_.Combo2[0], cell(1) - 1));
+            database::add(c_.report, line);
+        }
+        add("- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ");
+        database::ColumnLine spec(100);
+        spec.put(2, "Evaluation specifications........")
+            .put(40, "  " + platform::rtrim(f_.Combo3[0].text()) + "  " + platform::rtrim(f_.Combo3[3].text()) +
+                         "  " + platform::rtrim(f_.Combo3[1].text()) + "  " + platform::rtrim(f_.Combo3[2].text()) +
+                         "  " + platform::rtrim(f_.Combo2[i].text()));
+        database::add(c_.report, spec);
+        lines({"____________________________________________________________________",
+               " *  The desirability has a value between 1.0 (exact) and 0 (no match)",
+               "    and is based on similarities between existing bins and ",
+               "    the characteristics that are specified for evaluation.",
+               " ** The emission modification factor is the fraction of the mercury in the fuel ",
+               "    that is emitted to the atmosphere through the stack.", " "});
+    }
+
+    void evaluated_report(int i, int bin, double u, double emf, double emitted) {
+        std::string n = std::to_string(i + 1);
+        add("       4." + n + ".2 Summary of fuel " + n + " control evaluation");
+        add(" ");
+        add("For the fuel " + f_.Combo2[i].text());
+        add("   Current mercury loading in this fuel is " + platform::format(u, "######.###") + suffix());
+        add("   The bin evaluation for this unit is " + platform::format(bin, "##"));
+        add("   Current estimated emission modification factor is                 " + platform::format(emf, "#.###") +
+            " (outlet/inlet).");
+        add("   Total estimated mercury emission after controls      " + platform::format(emitted, "######.###") +
+            suffix());
+        bin_pages("  4." + n + ".3", bin, emitted, emissiontable_[1][static_cast<std::size_t>(i)]);
+        if (factors::BinindexTable::in_bounds(bin)) {
+            const database::binindexrec& b = c_.tables.binindex(bin);
+            c_.factor_state.unitspeciation = {b.specpart, b.specoxid, b.specelem};
+        }
+    }
+
+    void evaluated_slot(int i) {
+        int fuel = fuel_code(i);
+        int n = i + 1;
+        double u = cell_value(4 * i);
+        int bin = lookup(u, fuel, evaluated_, evaluated_.so2, evaluated_.pm).bin.value_or(factors::kNoBin);
+        if (bin == factors::kNoBin) {
+            CoarseCodes coarse = collapse(evaluated_.so2, evaluated_.pm);
+            bin = lookup(u, fuel, evaluated_, coarse.so2, coarse.pm).bin.value_or(factors::kNoBin);
+        }
+        platform::Label& bin_cell = f_.Label14[i];
+        platform::Label& factor_cell = f_.Label26[i];
+        paint(bin_cell, light_yellow, yellow_bin_tip);
+        if (bin == factors::kNoBin && real_fuel(fuel)) {
+            s_.binmatches.slot = n;
+            closest_ = scanbins(s_.bintable, s_.binmatches, f_.Combo2[i].list_index() + 1, f_.Combo3[0].list_index(),
+                                f_.Combo3[3].list_index(), evaluated_.so2, evaluated_.pm);
+            if (s_.warnstate < 1) {
+                c_.host.msgbox(
+                    "There is no exact bin match in the manual bin assignments for your selections for fuel " +
+                    database::fuelname(c_.tables, fuel) +
+                    "  When there is no match, no control can be assessed for this fuel in that unit. I have "
+                    "selected the closest match to your Furnace/boiler characterization as bin " +
+                    platform::str(static_cast<std::int32_t>(closest_)));
+            }
+            if (reporting()) top_five(i);
+            bin = closest_;
+            paint(bin_cell, light_orange, orange_bin_tip);
+        }
+        if (checkbinnumbermatch(c_.tables, evaluated_configuration(f_, i), bin))
+            paint(bin_cell, platform::vbButtonFace, exact_bin_tip);
+
+        bool truncate = c_.frmplants.Check1[1].value() == 1;
+        float stored = bin_factor(bin);
+        if (factors::BinindexTable::in_bounds(bin)) {
+            const database::binindexrec& b = c_.tables.binindex(bin);
+            c_.factor_state.unitspeciation = {b.specpart, b.specoxid, b.specelem};
+        }
+        double emf = stored > 1 && truncate ? 1.0 : static_cast<double>(stored);
+        double emitted = emf * u;
+        if (reporting() && real_fuel(fuel)) {
+            evaluated_report(i, bin, u, emf, emitted);
+            // The cell shows the bin's factor as the listing left it.
+            if (factors::BinindexTable::in_bounds(bin)) stored = c_.tables.binindex(bin).efactor;
+        }
+
+        if (real_fuel(fuel)) {
+            bin_cell.caption = platform::format(bin, "##");
+            double shown = stored;
+            if (shown > 1 && s_.methodshown == 1) {
+                shown = 1;
+                paint(factor_cell, light_orange, capped_factor_tip);
+            } else {
+                paint(factor_cell, platform::vbButtonFace, factor_tip);
+            }
+            factor_cell.caption = platform::format(shown, "0.###  (") + platform::format(1 - shown, "#0.0%)");
+        } else {
+            bin_cell.caption = "NA";
+            factor_cell.caption = " ";
+            factor_cell.tool_tip.clear();
+        }
+        f_.Label3[4 * i + 2].caption = platform::format(emitted, amount_pattern);
+    }
+
+    static void paint(platform::Label& cell, platform::Colour colour, const char* tip) {
+        cell.back_colour = colour;
+        cell.tool_tip = tip;
+    }
+
+    static void mark(platform::Label& cell, bool positive) {
+        cell.fore_colour = positive ? platform::vbBlack : platform::vbRed;
+        cell.font.bold = !positive;
+    }
+
+    void reductions() {
+        double total_u = 0;
+        double total_e = 0;
+        double total_v = 0;
+        for (int i = 0; i < 4; ++i) {
+            double e = cell_value(4 * i + 1);
+            double v = cell_value(4 * i + 2);
+            double r = e > 0 ? (e - v) / e : 0;
+            platform::Label& cell = f_.Label3[4 * i + 3];
+            cell.caption = platform::format(100 * r, "###.####");
+            mark(cell, r > 0);
+            total_u += cell_value(4 * i);
+            total_e += e;
+            total_v += v;
+        }
+        platform::Label& overall = f_.Label3[16];
+        if (total_e > 0) {
+            double p = 100 * ((total_e - total_v) / total_e);
+            overall.caption = platform::format(p, "###.####");
+            mark(overall, p > 0);
+        } else {
+            overall.caption.clear();
+        }
+        f_.Label3[17].caption = total_u > 0 ? platform::format(total_v / total_u, "##0.####") : std::string{};
+        f_.Label25.caption = platform::format(1 - cell_value(17), "( ##0.0% remov.)");
+    }
+
+    // The tips of the sixteen result cells: each slot's fuel with the totals
+    // over all four slots, and on the reduction cell the share remaining.
+    void tips() {
+        std::string word = s_.unitfactor > 2 ? "lb/yr" : "kg/yr";
+        double loadall = 0;
+        double existall = 0;
+        double evalall = 0;
+        for (int i = 0; i < 4; ++i) {
+            double u = cell_value(4 * i);
+            double v = cell_value(4 * i + 2);
+            loadall += u;
+            existall += cell_value(4 * i + 1);
+            evalall += v;
+            f_.Label3[4 * i + 3].tool_tip = u > 0 ? "% remaining after evaluation control for the fuel " +
+                                                        fuel_text(i) + " is " + platform::format(v / u, "### %")
+                                                  : "No mercury in fuel";
+        }
+        auto totals = [&](const char* what, double total) {
+            return std::string{"  For all fuels the "} + what + " are " + database::fmtvalue(total) + " (" + word +
+                   ")";
+        };
+        for (int i = 0; i < 4; ++i) {
+            f_.Label3[4 * i].tool_tip = "Total Hg loading for the fuel " + fuel_text(i) + "  The Hg in all fuels are " +
+                                        database::fmtvalue(loadall) + " (" + word + ")";
+            f_.Label3[4 * i + 1].tool_tip = "Emissions for the fuel " + fuel_text(i) + totals("emissions", existall);
+            f_.Label3[4 * i + 2].tool_tip = "Emissions for the fuel " + fuel_text(i) + totals("emissions", evalall);
+        }
+    }
+
+    // Section 5.0: for each slot with a real fuel and mercury in it, the
+    // species of the existing and evaluated emissions beside the mercury in
+    // the fuel; with two such tables or more, the combined fuels as well.
+    void speciated_comparison() {
+        lines({"5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS",
+               "   This section compares the performance of the evaluation controls",
+               "to the existing controls.  The percent reduction in the following",
+               "tables is the amount of the uncontrolled emissions (or the mercury ",
+               "that is in the fuel) that are removed by the control device."});
+        auto& ex = emissiontable_[0];
+        auto& ev = emissiontable_[1];
+        ex[4] = {};
+        ev[4] = {};
+        int printed = 0;
+        for (std::size_t f = 0; f <= 4; ++f) {
+            if (f == 4 && printed < 2) return;
+            int fuel = 1;
+            double hgfuel = 0;
+            if (f < 4) {
+                fuel = fuel_code(static_cast<int>(f));
+                hgfuel = emissiontable_[3][f][0];
+            } else {
+                for (std::size_t slot = 0; slot < 4; ++slot) {
+                    hgfuel += emissiontable_[3][slot][0];
+                    for (std::size_t k = 0; k < 4; ++k) {
+                        ev[4][k] += ev[slot][k];
+                        ex[4][k] += ex[slot][k];
+                    }
+                }
+            }
+            std::string n = std::to_string(f + 1);
+            add(" ");
+            add("    5." + n + ". Speciated comparison of current and proposed controls for " +
+                (f < 4 ? "fuel " + n : std::string{"the combined fuels."}));
+            if (!real_fuel(fuel) || !(hgfuel > 0)) {
+                c_.report.linecount = std::max(0, c_.report.linecount - 2);
+                continue;
+            }
+            ++printed;
+            std::string u = s_.unitfactor > 2 ? "lb/yr" : "kg/yr";
+            add(" ");
+            add(f < 4 ? "                    Summary for the fuel " + f_.Combo2[static_cast<int>(f)].text()
+                      : std::string{"                    Summary for all of the fuels."});
+            lines({"                                  _____Air emissions from the stack___",
+                   "                  Hg in fuel      Hg existing        Hg evaluation    "});
+            add("                   (" + u + ")            (" + u + ")           (" + u + ")");
+            auto row = [&](std::string_view label, std::string_view fuel_part, const std::string& existing,
+                           const std::string& evaluated) {
+                database::ColumnLine line(118);
+                line.put(1, label).put(19, fuel_part).put(37, existing).put(56, evaluated);
+                database::add(c_.report, line);
+            };
+            using database::fmtvalue;
+            row(" particulate Hg   ", "", fmtvalue(ex[f][1]), fmtvalue(ev[f][1]));
+            row(" oxidized Hg      ", "", fmtvalue(ex[f][2]), fmtvalue(ev[f][2]));
+            row(" Elemental Hg     ", "", fmtvalue(ex[f][3]), fmtvalue(ev[f][3]));
+            row("                  ", "", "___________", "___________");
+            row(" Total Hg         ", fmtvalue(hgfuel), fmtvalue(ex[f][0]), fmtvalue(ev[f][0]));
+            row("Percent reduction ", "", fmtvalue(100 * (hgfuel - ex[f][0]) / hgfuel),
+                fmtvalue(100 * (hgfuel - ev[f][0]) / hgfuel));
+        }
+    }
+
+    [[nodiscard]] std::string fuel_text(int i) const { return platform::rtrim(f_.Combo2[i].text()); }
+};
+
+}  // namespace
+
+double conversion_factor(float unitfactor) { return 0.00090718 * 12 * static_cast<double>(unitfactor); }
+
+int evaluated_category(int boiler_type, int nox, int existing) {
+    struct Pair {
+        int type;
+        int nox;
+        int category;
+    };
+    static constexpr std::array<Pair, 15> pairs{{{0, 0, 1},  {3, 2, 2},  {0, 3, 3},  {2, 3, 4},  {2, 0, 5},
+                                                 {3, 3, 6},  {1, 0, 7},  {1, 3, 10}, {1, 2, 11}, {0, 1, 13},
+                                                 {3, 0, 14}, {0, 2, 15}, {2, 2, 17}, {1, 1, 21}, {4, 0, 22}}};
+    for (const Pair& p : pairs)
+        if (p.type == boiler_type && p.nox == nox) return p.category;
+    return existing;
+}
+
+void compute(EvaluationContext& c) { Run{c}(); }
 
 }  // namespace evaluation
