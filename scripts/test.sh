@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds and runs every test twice: plainly, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer; then builds the fuzz harnesses with clang and
+# replays each harness's corpus.
 set -e
 cd "$(dirname "$0")/.."
 sh scripts/deps.sh
@@ -15,3 +16,7 @@ for variant in plain sanitize; do
   cmake --build "build/test-$variant" -j "$jobs"
   ctest --test-dir "build/test-$variant" --output-on-failure -j "$jobs"
 done
+echo "== fuzz harnesses: replay of every corpus"
+CXX=clang++ cmake -S tests/fuzz -B build/test-fuzz -G Ninja
+cmake --build build/test-fuzz -j "$jobs"
+ctest --test-dir build/test-fuzz --output-on-failure -j "$jobs"

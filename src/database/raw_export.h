@@ -22,7 +22,7 @@ struct ImportResult {
     int lines = 0;    // data lines read after the header lines
     int stored = 0;   // lines that went into the tables
     int skipped = 0;  // lines left out, each with an error-log line
-    int noted = 0;    // lines stored with an error-log line on a field read as 0
+    int noted = 0;    // lines with an error-log line of their own: a field read as 0, a line cut by a buffer
     // Set when the file could not be read; then nothing was imported.
     platform::IoStatus file_error;
 };

@@ -42,7 +42,10 @@ int register_name(CompoundRegistry& registry, platform::ListBox& List1, std::str
     return k;
 }
 
-void log_cut_line(database::ErrorLog& log, std::string_view path, int file_line, std::size_t width) {
+// A line cut by its buffer is noted, whatever becomes of it then.
+void log_cut_line(database::ImportResult& result, database::ErrorLog& log, std::string_view path, int file_line,
+                  std::size_t width) {
+    ++result.noted;
     log.errorlog(database::line_problem(path, file_line,
                                         "longer than " + std::to_string(width) + " characters; read up to there"));
 }
@@ -102,7 +105,7 @@ EmisfLoad cmdemisf(CompoundRegistry& registry, platform::ListBox& List1, platfor
         const int file_line = static_cast<int>(i) + 1;
         ++load.result.lines;
         const BufferedLine buffered = buffered_line(lines->lines[i], emisdata_buffer);
-        if (buffered.cut) log_cut_line(log, path, file_line, emisdata_buffer);
+        if (buffered.cut) log_cut_line(load.result, log, path, file_line, emisdata_buffer);
         if (load.count == emisf_limit) {
             database::skip_line(load.result, log, path, file_line,
                                 "the table holds " + std::to_string(emisf_limit) + " records");
@@ -157,7 +160,7 @@ database::ImportResult cmdcompdtype(CompoundRegistry& registry, platform::ListBo
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
         const BufferedLine buffered = buffered_line(lines->lines[i], compounds_buffer);
-        if (buffered.cut) log_cut_line(log, path, file_line, compounds_buffer);
+        if (buffered.cut) log_cut_line(result, log, path, file_line, compounds_buffer);
         const auto type = column_integer(buffered.text, 41, 48);
         if (!type) {
             database::skip_line(result, log, path, file_line, *integer_overflow(41, 48));

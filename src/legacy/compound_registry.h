@@ -71,7 +71,7 @@ struct EmisfLoad {
 // each in one atomic replacement; and rebuilds List2 as "No Controls"
 // followed by the device name of the first record of each device number
 // 1 to 100 present, in number order. A line that cannot be taken, that is
-// cut by the buffer, or that the tables cannot hold is logged; a missing
+// cut by the buffer (also counted as noted), or that the tables cannot hold is logged; a missing
 // EMISDATA.prn changes nothing.
 [[nodiscard]] EmisfLoad cmdemisf(CompoundRegistry& registry, platform::ListBox& List1, platform::ListBox& List2,
                                  database::ErrorLog& log);

@@ -14,7 +14,7 @@ constexpr int reset_compounds = 150;
 constexpr double reset_lowest = 5000;
 
 // Visits the data lines (every line after the heading) through the buffer,
-// each with its line number; a cut line is logged.
+// each with its line number; a cut line is logged and counted as noted.
 template <class Visit>
 void each_data_line(const std::vector<std::string_view>& lines, const std::string& file, database::ImportResult& result,
                     database::ErrorLog& log, Visit&& visit) {
@@ -22,9 +22,11 @@ void each_data_line(const std::vector<std::string_view>& lines, const std::strin
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
         const BufferedLine buffered = buffered_line(lines[i], line_buffer);
-        if (buffered.cut)
+        if (buffered.cut) {
+            ++result.noted;
             log.errorlog(database::line_problem(file, file_line,
                                                 "longer than " + std::to_string(line_buffer) + " characters; read up to there"));
+        }
         visit(buffered.text, file_line);
     }
 }

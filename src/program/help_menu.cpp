@@ -30,8 +30,8 @@ void attach_help_menu(Program& p) {
     const std::pair<platform::MenuItem*, const char*> help_items[] = {
         {&w.cmdoldcaseh, "National report"}, {&w.cmdpipe, "region"}, {&w.cmdnewcaseh, "unit"},
         {&w.cmdlistbystatee, "state"},       {&w.cmdhint, "summary"}, {&w.cmdtrouble, "trouble"}};
-    for (const auto& [item, file] : help_items)
-        item->Click = [&p, file] { ui::openhelp(p.frmwiz, p.host, p.folders.programdir, file); };
+    for (const auto& [item, name] : help_items)
+        item->Click = [&p, file = name] { ui::openhelp(p.frmwiz, p.host, p.folders.programdir, file); };
     w.Command23.Click = [&p] { ui::Command23_Click(p.frmwiz, p.host); };
     attach_help_notes(p.frmwiz, p.host);
 

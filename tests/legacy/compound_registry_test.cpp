@@ -88,6 +88,7 @@ TEST(Cmdemisf, OverflowingNumberRejectsItsLineAndALongLineIsLogged) {
     const legacy::EmisfLoad load = r.load(fixture + bad + "\r\n" + longline + "\r\n");
     EXPECT_EQ(load.count, 6);  // five of the fixture and the long line, read up to its buffer
     EXPECT_EQ(load.result.skipped, 1);
+    EXPECT_EQ(load.result.noted, 1);  // the long line
     const std::string path = r.dir.folder() + "EMISDATA.prn";
     EXPECT_EQ(legacytest::log_lines(r.log), (std::vector<std::string>{
                                  "skipped line 7 of " + path + ": the number in columns 83-90 does not fit an Integer",

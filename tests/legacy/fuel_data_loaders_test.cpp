@@ -129,3 +129,22 @@ TEST(ChooseDataSetFile, ACancelOrAPatternAnswersNoFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A line longer than the 250-character buffer is read up to there, logged
+// and counted as noted, so the log lines and the counts agree.
+TEST(Cmdupdatetraceoil, ALineCutByTheBufferIsNoted) {
+    Loaders l;
+    std::string line(54, ' ');
+    line.replace(16, 7, "Arsenic");
+    l.dir.write("long.PRN", "heading\r\n" + line + std::string(300, 'x') + "\r\n" + line + "\r\n");
+    const database::ImportResult result =
+        legacy::cmdupdatetraceoil(l.registry, l.form.List1, l.dir.folder() + "long.PRN", l.log);
+    EXPECT_EQ(result.lines, 2);
+    EXPECT_EQ(result.noted, 1);
+    EXPECT_EQ(legacytest::log_lines(l.log),
+              (std::vector<std::string>{"line 2 of " + l.dir.folder() + "long.PRN: longer than 250 characters; read up to there"}));
+}
+
+}  // namespace
