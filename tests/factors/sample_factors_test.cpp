@@ -14,33 +14,11 @@
 #include "database/bin_table_import.h"
 #include "factors/bin_listing.h"
 #include "factors/bins.h"
+#include "support/published_configurations.h"
 #include "support/temp_dir.h"
 
 namespace factors {
 namespace {
-
-enum class Rank { bituminous, subbituminous, lignite };
-
-bool of_rank(int fuel, Rank rank) {
-    switch (rank) {
-        case Rank::bituminous: return fuel == 102 || fuel == 203 || fuel == 206;
-        case Rank::subbituminous: return fuel == 204;
-        case Rank::lignite: return fuel == 205;
-    }
-    return false;
-}
-
-// A unit-configuration row of a pulverized-coal boiler burning a coal of the
-// rank with these controls, or 0.
-int configuration_row(const BinindexTable& binindex, Rank rank, int pm, int so2) {
-    for (int r = 1; r <= 300; ++r) {
-        const database::binindexrec& row = binindex(r);
-        if (of_rank(row.unitfuel, rank) && row.unitpm == pm && row.unitso2 == so2 && row.unitboiler > 0 &&
-            boilertype(row.unitboiler, -1) == 0)
-            return r;
-    }
-    return 0;
-}
 
 std::string sample_folder() { return std::string(QUENTAR_SAMPLE) + "/"; }
 
@@ -72,35 +50,10 @@ TEST(SampleFactors, BinFactorsLieNearThePublishedFactors) {
     ASSERT_TRUE(sample.imported->messages.empty());
     ASSERT_GT(sample.imported->runs, 0);
 
-    // Particulate categories: 1 ESP-CS, 2 BAGHOUSE, 4 ESP-HS, 8 PARTSCRUB;
-    // SO2 categories: 1 WETSCRUB, 3 NONE, 5 SDA.
-    struct Row {
-        int line;
-        Rank rank;
-        int pm, so2;
-        double published;
-    };
-    const Row rows[] = {
-        {__LINE__, Rank::bituminous, 1, 3, 0.64},    {__LINE__, Rank::subbituminous, 1, 3, 0.97},
-        {__LINE__, Rank::lignite, 1, 3, 1.00},       {__LINE__, Rank::bituminous, 4, 3, 0.91},
-        {__LINE__, Rank::subbituminous, 4, 3, 0.94}, {__LINE__, Rank::lignite, 4, 3, 0.98},
-        {__LINE__, Rank::bituminous, 2, 3, 0.10},    {__LINE__, Rank::subbituminous, 2, 3, 0.28},
-        {__LINE__, Rank::lignite, 2, 3, 0.90},       {__LINE__, Rank::bituminous, 8, 3, 0.90},
-        {__LINE__, Rank::subbituminous, 8, 3, 0.91}, {__LINE__, Rank::lignite, 8, 3, 0.95},
-        {__LINE__, Rank::bituminous, 1, 5, 0.50},    {__LINE__, Rank::subbituminous, 1, 5, 0.65},
-        {__LINE__, Rank::lignite, 1, 5, 0.95},       {__LINE__, Rank::bituminous, 2, 5, 0.02},
-        {__LINE__, Rank::subbituminous, 2, 5, 0.76}, {__LINE__, Rank::lignite, 2, 5, 1.00},
-        {__LINE__, Rank::bituminous, 1, 1, 0.25},    {__LINE__, Rank::subbituminous, 1, 1, 0.71},
-        {__LINE__, Rank::lignite, 1, 1, 0.56},       {__LINE__, Rank::bituminous, 4, 1, 0.51},
-        {__LINE__, Rank::subbituminous, 4, 1, 0.71}, {__LINE__, Rank::lignite, 4, 1, 0.60},
-        {__LINE__, Rank::bituminous, 2, 1, 0.02},    {__LINE__, Rank::subbituminous, 2, 1, 0.30},
-        {__LINE__, Rank::lignite, 2, 1, 0.60},       {__LINE__, Rank::bituminous, 8, 1, 0.88},
-        {__LINE__, Rank::subbituminous, 8, 1, 1.00}, {__LINE__, Rank::lignite, 8, 1, 0.67},
-    };
     int checked = 0;
-    for (const Row& row : rows) {
+    for (const testsupport::PublishedConfiguration& row : testsupport::kPublishedConfigurations) {
         SCOPED_TRACE(row.line);
-        int r = configuration_row(t.binindex, row.rank, row.pm, row.so2);
+        int r = testsupport::configuration_row(t.binindex, row);
         if (r == 0) continue;  // the sample fleet has no such unit
         const database::binindexrec& cfg = t.binindex(r);
         UnitBin found =

@@ -19,6 +19,7 @@
 #include "reports/emission_factor_report.h"
 #include "reports/emission_factor_summary.h"
 #include "reports/total_removal_report.h"
+#include "support/published_configurations.h"
 
 namespace reports {
 namespace {
@@ -120,17 +121,6 @@ std::map<int, double> printed_factors(const database::ReportBuffer& report, cons
     return out;
 }
 
-enum class Rank { bituminous, subbituminous, lignite };
-
-bool of_rank(int fuel, Rank rank) {
-    switch (rank) {
-        case Rank::bituminous: return fuel == 102 || fuel == 203 || fuel == 206;
-        case Rank::subbituminous: return fuel == 204;
-        case Rank::lignite: return fuel == 205;
-    }
-    return false;
-}
-
 TEST(SampleFactorReports, PrintedFactorsOfThePublishedConfigurationsAgreeWithTheirBins) {
     SampleTables s;
     database::Tables& t = *s.t;
@@ -140,35 +130,10 @@ TEST(SampleFactorReports, PrintedFactorsOfThePublishedConfigurationsAgreeWithThe
     const std::map<int, double> printed = printed_factors(report, t);
     ASSERT_GT(printed.size(), 300u);
 
-    // Particulate categories: 1 ESP-CS, 2 BAGHOUSE, 4 ESP-HS, 8 PARTSCRUB;
-    // SO2 categories: 3 NONE, 5 SDA.
-    struct Row {
-        int line;
-        Rank rank;
-        int pm, so2;
-        double published;
-    };
-    const Row rows[] = {
-        {__LINE__, Rank::bituminous, 1, 3, 0.64},    {__LINE__, Rank::subbituminous, 1, 3, 0.97},
-        {__LINE__, Rank::lignite, 1, 3, 1.00},       {__LINE__, Rank::bituminous, 4, 3, 0.91},
-        {__LINE__, Rank::subbituminous, 4, 3, 0.94}, {__LINE__, Rank::lignite, 4, 3, 0.98},
-        {__LINE__, Rank::bituminous, 2, 3, 0.10},    {__LINE__, Rank::subbituminous, 2, 3, 0.28},
-        {__LINE__, Rank::lignite, 2, 3, 0.90},       {__LINE__, Rank::bituminous, 8, 3, 0.90},
-        {__LINE__, Rank::subbituminous, 8, 3, 0.91}, {__LINE__, Rank::lignite, 8, 3, 0.95},
-        {__LINE__, Rank::bituminous, 1, 5, 0.50},    {__LINE__, Rank::subbituminous, 1, 5, 0.65},
-        {__LINE__, Rank::lignite, 1, 5, 0.95},       {__LINE__, Rank::bituminous, 2, 5, 0.02},
-        {__LINE__, Rank::subbituminous, 2, 5, 0.76}, {__LINE__, Rank::lignite, 2, 5, 1.00},
-    };
     int checked = 0;
-    for (const Row& row : rows) {
+    for (const testsupport::PublishedConfiguration& row : testsupport::kPublishedConfigurations) {
         SCOPED_TRACE(row.line);
-        int cfg = 0;
-        for (int r = 1; r <= database::kBinRows && cfg == 0; ++r) {
-            const database::binindexrec& b = t.binindex(r);
-            if (of_rank(b.unitfuel, row.rank) && b.unitpm == row.pm && b.unitso2 == row.so2 && b.unitboiler > 0 &&
-                factors::boilertype(b.unitboiler, -1) == 0)
-                cfg = r;
-        }
+        const int cfg = testsupport::configuration_row(t.binindex, row);
         if (cfg == 0) continue;  // the sample fleet has no such unit
         const database::binindexrec& c = t.binindex(cfg);
         factors::UnitBin found = factors::unitbinfactor(t.binindex, t.emfactor, {100, false}, 1, c.unitfuel,
