@@ -8,6 +8,7 @@
 #include "database/column_line.h"
 #include "database/number_formats.h"
 #include "database/registry.h"
+#include "evaluation/emission_table.h"
 #include "evaluation/evaluation.h"
 #include "factors/bin_listing.h"
 #include "factors/bins.h"
@@ -78,10 +79,7 @@ private:
     Configuration existing_;
     Configuration evaluated_;
     int closest_ = 0;
-    // The report run's amounts by configuration (0 existing, 1 evaluated,
-    // 3 in the fuel), slot (4 the combined fuels) and species (0 total,
-    // 1 particulate, 2 oxidized, 3 elemental).
-    std::array<std::array<std::array<double, 4>, 5>, 4> emissiontable_{};
+    EmissionTable emissiontable_{};
     // The factor each bin had when this run first used it, so an existing and
     // an evaluated configuration on one bin take the same factor even after a
     // bin listing rewrote it in between.
