@@ -37,6 +37,11 @@ void expand_column_directive(std::string& line) {
     line = std::move(rebuilt);
 }
 
+std::string_view without_trailing_blanks(std::string_view line) {
+    const std::size_t end = line.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
+}
+
 }  // namespace
 
 void ReportBuffer::erase() { reportlines.assign(1, std::string()); }
@@ -74,10 +79,17 @@ void ReportBuffer::addline(std::string& line) {
     }
     ++linecount;
     expand_column_directive(line);
-    if (linecount >= 1) set_line(linecount, platform::rtrim(line));
+    if (linecount >= 1) set_line(linecount, std::string(without_trailing_blanks(line)));
 }
 
 void ReportBuffer::addline(std::string_view line) {
+    // Most lines have no directive: they go to the line table in one copy.
+    if (line.find("@NEW PAGE") == std::string_view::npos && line != "#" &&
+        line.find("Tab(") == std::string_view::npos) {
+        ++linecount;
+        if (linecount >= 1) set_line(linecount, std::string(without_trailing_blanks(line)));
+        return;
+    }
     std::string copy(line);
     addline(copy);
 }

@@ -1,9 +1,14 @@
 #include "platform/format.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
 
 #include "platform/strings.h"
 
@@ -14,13 +19,82 @@ namespace {
 bool is_placeholder(char c) { return c == '#' || c == '0'; }
 
 // A magnitude as significant digits: value = d[0].d[1]d[2]... x 10^exp.
+// At most 17 digits are ever asked for (15 for a Double, 7 for a Single).
 struct Digits {
-    std::string d;
+    char d[24];
+    int count = 0;
     int exp = 0;
+    // The digit at decimal position p (0 the units, -1 the tenths, ...).
+    [[nodiscard]] char at(int position) const {
+        const int idx = exp - position;
+        return idx >= 0 && idx < count ? d[idx] : '0';
+    }
 };
 
+// The digits of a scientific text before its "e".
+int significant_digits(const char* first, const char* last) {
+    int count = 0;
+    for (; first < last && *first != 'e'; ++first)
+        if (*first != '.') ++count;
+    return count;
+}
+
+__extension__ typedef unsigned __int128 Wide;
+
+// The value rounded to `significant` digits by whole-number arithmetic, a
+// half to the even digit, as the general writer below rounds. It applies
+// when the value is below 10^significant and the scaled value fits 126
+// bits, which covers the Singles of the reports; false otherwise.
+bool exact_digits(double magnitude, int significant, Digits& out) {
+    if (!(magnitude >= std::numeric_limits<double>::min()) || significant > 17) return false;
+    int binary_exp = 0;
+    const double fraction = std::frexp(magnitude, &binary_exp);
+    // magnitude = mantissa x 2^-shift exactly.
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - binary_exp;
+    int e = static_cast<int>(std::floor(std::log10(magnitude)));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int scale = significant - 1 - e;  // digits wanted after the point
+        if (scale < 0 || shift < 0 || shift > 120 || 53 + 4 * scale > 126) return false;
+        Wide num = mantissa;
+        for (int i = 0; i < scale; ++i) num *= 10;
+        Wide q = num >> shift;
+        const Wide r = num - (q << shift);
+        Wide low = 1;
+        for (int i = 1; i < significant; ++i) low *= 10;
+        const Wide high = low * 10;
+        if (q >= high) {
+            ++e;
+            continue;
+        }
+        if (q < low) {
+            --e;
+            continue;
+        }
+        const Wide half = shift == 0 ? 0 : Wide{1} << (shift - 1);
+        if (shift > 0 && (r > half || (r == half && (q & 1) != 0))) ++q;
+        if (q == high) {
+            q = low;
+            ++e;
+        }
+        char buf[40];
+        int count = 0;
+        for (Wide t = q; t != 0; t /= 10) buf[count++] = static_cast<char>('0' + static_cast<int>(t % 10));
+        for (int i = 0; i < count; ++i) out.d[i] = buf[count - 1 - i];
+        out.count = count;
+        out.exp = e;
+        return true;
+    }
+    return false;
+}
+
 Digits digits_of(double magnitude, int significant) {
-    if (magnitude == 0) return {"0", 0};
+    Digits out;
+    if (magnitude == 0) {
+        out.d[0] = '0';
+        out.count = 1;
+        return out;
+    }
     char buf[64];
     // A whole number that fits the significant digits needs no rounding: its
     // digits, padded with zeros to the count, are those of the scientific form.
@@ -28,76 +102,50 @@ Digits digits_of(double magnitude, int significant) {
         auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(magnitude));
         const int count = static_cast<int>(whole.ptr - buf);
         if (count <= significant) {
-            Digits out{std::string(buf, whole.ptr), count - 1};
-            out.d.append(static_cast<std::size_t>(significant - count), '0');
+            std::memcpy(out.d, buf, static_cast<std::size_t>(count));
+            std::memset(out.d + count, '0', static_cast<std::size_t>(significant - count));
+            out.count = significant;
+            out.exp = count - 1;
             return out;
         }
     }
-    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
-    std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-    std::size_t e = s.find('e');
-    Digits out;
-    for (char c : s.substr(0, e))
-        if (c != '.') out.d.push_back(c);
-    std::string_view exponent = s.substr(e + 1);
-    if (!exponent.empty() && exponent.front() == '+') exponent.remove_prefix(1);
-    std::from_chars(exponent.data(), exponent.data() + exponent.size(), out.exp);
+    if (exact_digits(magnitude, significant, out)) return out;
+    // The shortest text that reads back as the same Double is quick to
+    // write. When it has no more digits than asked for, it is also the value
+    // rounded to that many: a normal Double lies within half its unit in the
+    // last place of that text (2^-53 of it), closer than half a step of a
+    // 15-digit number (at least 5 x 10^-16 of it), so no other number of that
+    // many digits is nearer. Otherwise the value is rounded to the count.
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    if (significant > 15 || magnitude < std::numeric_limits<double>::min() ||
+        significant_digits(buf, res.ptr) > significant)
+        res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
+    const char* p = buf;
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p != '.') out.d[out.count++] = *p;
+    if (p < res.ptr) ++p;  // the "e"
+    if (p < res.ptr && *p == '+') ++p;
+    std::from_chars(p, res.ptr, out.exp);
     return out;
 }
 
-// The digits rounded to `decimals` places, a half away from zero: the
-// integer digits (at least one, possibly "0") and exactly `decimals` more.
-struct Fixed {
-    std::string integer;
-    std::string fraction;
-};
-
-Fixed to_fixed(const Digits& v, int decimals) {
-    auto digit_at = [&](int position) -> char {
-        int idx = v.exp - position;
-        return idx >= 0 && idx < static_cast<int>(v.d.size()) ? v.d[static_cast<std::size_t>(idx)] : '0';
-    };
-    int hi = v.exp > 0 ? v.exp : 0;
-    std::string all;
-    for (int p = hi; p >= -decimals; --p) all.push_back(digit_at(p));
-    if (digit_at(-decimals - 1) >= '5') {
-        std::size_t i = all.size();
-        while (i > 0) {
-            --i;
-            if (all[i] == '9') {
-                all[i] = '0';
-            } else {
-                ++all[i];
-                break;
-            }
-            if (i == 0) all.insert(all.begin(), '1');
-        }
-    }
-    std::size_t split = all.size() - static_cast<std::size_t>(decimals);
-    return {all.substr(0, split), all.substr(split)};
-}
-
-std::string group_thousands(const std::string& digits) {
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
-        out.push_back(digits[i]);
-    }
-    return out;
-}
-
-std::string exponent_text(const FormatPattern& f, int x) {
-    std::string out(1, f.exponent_letter);
+void append_exponent(std::string& out, const FormatPattern& f, int x) {
+    out.push_back(f.exponent_letter);
     if (x < 0)
         out.push_back('-');
     else if (f.exponent_plus)
         out.push_back('+');
-    std::string digits = std::to_string(std::abs(x));
-    if (static_cast<int>(digits.size()) < f.exponent_zeros)
-        digits.insert(0, static_cast<std::size_t>(f.exponent_zeros) - digits.size(), '0');
-    return out + digits;
+    char buf[16];
+    auto res = std::to_chars(buf, buf + sizeof buf, x < 0 ? -x : x);
+    const int count = static_cast<int>(res.ptr - buf);
+    if (count < f.exponent_zeros) out.append(static_cast<std::size_t>(f.exponent_zeros - count), '0');
+    out.append(buf, res.ptr);
 }
 
+// Writes the number straight into the text that already holds the prefix:
+// the digits rounded to the pattern's decimals, then the integer part's
+// zeros, grouping, point and sign put in place. No text but the result is
+// built, as every report line formats several numbers.
 template <class F>
 std::string render_number(const FormatPattern& f, F value, int significant) {
     if (!f.has_number) {
@@ -108,46 +156,69 @@ std::string render_number(const FormatPattern& f, F value, int significant) {
     if (f.percent) v *= 100.0;
     if (!std::isfinite(v)) return f.prefix + ltrim(str(v)) + f.suffix;
 
-    bool negative = v < 0;
-    double magnitude = std::fabs(v);
-    Digits digits = digits_of(magnitude, significant);
+    const bool negative = v < 0;
+    Digits digits = digits_of(std::fabs(v), significant);
 
-    std::string integer;
-    std::string fraction;
-    std::string exponent;
+    int x = 0;
     int integer_zeros = f.integer_zeros;
     if (f.exponent) {
-        int x = digits.d == "0" ? 0 : digits.exp;
-        Fixed m = to_fixed(Digits{digits.d, 0}, f.decimals);
-        if (m.integer == "10") {
-            m.integer = "1";
-            ++x;
-        }
-        integer = m.integer;
-        fraction = m.fraction;
-        exponent = exponent_text(f, x);
+        // The mantissa has its one digit before the point.
+        x = digits.count == 1 && digits.d[0] == '0' ? 0 : digits.exp;
+        digits.exp = 0;
         if (integer_zeros > 1) integer_zeros = 1;
-    } else {
-        Fixed fixed = to_fixed(digits, f.decimals);
-        integer = fixed.integer;
-        fraction = fixed.fraction;
+    }
+    const int hi = digits.exp > 0 ? digits.exp : 0;
+    const std::size_t decimals = static_cast<std::size_t>(f.decimals);
+
+    std::string out;
+    out.reserve(f.prefix.size() + static_cast<std::size_t>(hi) + decimals + f.suffix.size() + 16);
+    out = f.prefix;
+    const std::size_t start = out.size();
+    for (int p = hi; p >= -f.decimals; --p) out.push_back(digits.at(p));
+    // Rounding a half away from zero: carry up from the last place kept.
+    if (digits.at(-f.decimals - 1) >= '5') {
+        std::size_t i = out.size();
+        while (i > start) {
+            --i;
+            if (out[i] == '9') {
+                out[i] = '0';
+            } else {
+                ++out[i];
+                break;
+            }
+            if (i == start) out.insert(start, 1, '1');
+        }
+    }
+    std::size_t integer_len = out.size() - start - decimals;
+    if (f.exponent && integer_len == 2 && out[start] == '1' && out[start + 1] == '0') {
+        out.erase(start + 1, 1);  // a mantissa of 10 is 1 with the exponent one higher
+        integer_len = 1;
+        ++x;
     }
 
-    std::size_t first = integer.find_first_not_of('0');
-    integer = first == std::string::npos ? std::string() : integer.substr(first);
-    if (static_cast<int>(integer.size()) < integer_zeros)
-        integer.insert(0, static_cast<std::size_t>(integer_zeros) - integer.size(), '0');
-    bool all_zero = integer.find_first_not_of('0') == std::string::npos &&
-                    fraction.find_first_not_of('0') == std::string::npos;
-    if (f.grouping) integer = group_thousands(integer);
-    while (static_cast<int>(fraction.size()) > f.min_decimals && fraction.back() == '0') fraction.pop_back();
-
-    std::string out = f.prefix;
-    if (negative && !all_zero) out.push_back('-');
-    out += integer;
-    if (f.point) out.push_back('.');
-    out += fraction;
-    out += exponent;
+    std::size_t leading = 0;
+    while (leading < integer_len && out[start + leading] == '0') ++leading;
+    out.erase(start, leading);
+    integer_len -= leading;
+    if (static_cast<int>(integer_len) < integer_zeros) {
+        const std::size_t pad = static_cast<std::size_t>(integer_zeros) - integer_len;
+        out.insert(start, pad, '0');
+        integer_len += pad;
+    }
+    const bool all_zero = out.find_first_not_of('0', start) == std::string::npos;
+    if (f.grouping)
+        for (std::size_t left = integer_len; left > 3; left -= 3) {
+            out.insert(start + left - 3, 1, ',');
+            ++integer_len;
+        }
+    std::size_t fraction_len = decimals;
+    while (fraction_len > static_cast<std::size_t>(f.min_decimals) && out.back() == '0') {
+        out.pop_back();
+        --fraction_len;
+    }
+    if (f.point) out.insert(start + integer_len, 1, '.');
+    if (negative && !all_zero) out.insert(start, 1, '-');
+    if (f.exponent) append_exponent(out, f, x);
     out += f.suffix;
     return out;
 }
@@ -206,7 +277,31 @@ FormatPattern parse_format(std::string_view p) {
 std::string render(const FormatPattern& pattern, double value) { return render_number(pattern, value, 15); }
 std::string render(const FormatPattern& pattern, float value) { return render_number(pattern, value, 7); }
 
-std::string format(double value, std::string_view pattern) { return render(parse_format(pattern), value); }
-std::string format(float value, std::string_view pattern) { return render(parse_format(pattern), value); }
+namespace {
+
+// The parsed form of a pattern, kept from one call to the next: the report
+// writers pass the same few patterns for every line. A slot holds the last
+// pattern whose text hashed to it, so any text is parsed at most once per
+// run of calls and the answer is always that of parse_format.
+const FormatPattern& parsed(std::string_view pattern) {
+    struct Slot {
+        bool used = false;
+        std::string text;
+        FormatPattern parsed;
+    };
+    thread_local std::array<Slot, 64> slots;
+    Slot& slot = slots[std::hash<std::string_view>{}(pattern) % slots.size()];
+    if (!slot.used || slot.text != pattern) {
+        slot.parsed = parse_format(pattern);
+        slot.text.assign(pattern);
+        slot.used = true;
+    }
+    return slot.parsed;
+}
+
+}  // namespace
+
+std::string format(double value, std::string_view pattern) { return render(parsed(pattern), value); }
+std::string format(float value, std::string_view pattern) { return render(parsed(pattern), value); }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // The number formatter behind every report pattern ("##0.###", "#.###e+0",
 // "( ##0.0% remov.)"). It is a pure function of the value and the pattern:
-// no locale, no state between calls.
+// no locale; the parsed patterns that format keeps for reuse change no result.
 //
 // Grammar of a pattern:
 //   pattern  := literal* [ number ] literal*
