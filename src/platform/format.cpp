@@ -42,46 +42,57 @@ int significant_digits(const char* first, const char* last) {
 __extension__ typedef unsigned __int128 Wide;
 
 // The value rounded to `significant` digits by whole-number arithmetic, a
-// half to the even digit, as the general writer below rounds. It applies
-// when the value is below 10^significant and the scaled value fits 126
-// bits, which covers the Singles of the reports; false otherwise.
+// half to the even digit, as the general writer below rounds: the binary
+// mantissa times a power of ten, shifted down by the binary exponent. It
+// applies to normal values below 2^53 that need at most 18 decimals for
+// their digits, which covers the numbers of the reports; false otherwise.
 bool exact_digits(double magnitude, int significant, Digits& out) {
-    if (!(magnitude >= std::numeric_limits<double>::min()) || significant > 17) return false;
+    constexpr std::uint64_t kPowers[] = {1ULL,
+                                         10ULL,
+                                         100ULL,
+                                         1000ULL,
+                                         10000ULL,
+                                         100000ULL,
+                                         1000000ULL,
+                                         10000000ULL,
+                                         100000000ULL,
+                                         1000000000ULL,
+                                         10000000000ULL,
+                                         100000000000ULL,
+                                         1000000000000ULL,
+                                         10000000000000ULL,
+                                         100000000000000ULL,
+                                         1000000000000000ULL,
+                                         10000000000000000ULL,
+                                         100000000000000000ULL,
+                                         1000000000000000000ULL};
+    if (!(magnitude >= std::numeric_limits<double>::min()) || significant < 1 || significant > 17) return false;
     int binary_exp = 0;
     const double fraction = std::frexp(magnitude, &binary_exp);
-    // magnitude = mantissa x 2^-shift exactly.
+    // magnitude = mantissa x 2^-shift exactly, and 2^(binary_exp - 1) <= magnitude.
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
     const int shift = 53 - binary_exp;
-    int e = static_cast<int>(std::floor(std::log10(magnitude)));
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    if (shift < 0 || shift > 120) return false;
+    // The decimal exponent of 2^(binary_exp - 1), at most one below the value's.
+    int e = ((binary_exp - 1) * 78913) >> 18;
+    const std::uint64_t low = kPowers[significant - 1];
+    const std::uint64_t high = kPowers[significant];
+    for (int attempt = 0; attempt < 2; ++attempt, ++e) {
         const int scale = significant - 1 - e;  // digits wanted after the point
-        if (scale < 0 || shift < 0 || shift > 120 || 53 + 4 * scale > 126) return false;
-        Wide num = mantissa;
-        for (int i = 0; i < scale; ++i) num *= 10;
+        if (scale < 0 || scale > 18) return false;
+        const Wide num = static_cast<Wide>(mantissa) * kPowers[scale];
         Wide q = num >> shift;
+        if (q >= high) continue;
+        if (q < low) return false;
         const Wide r = num - (q << shift);
-        Wide low = 1;
-        for (int i = 1; i < significant; ++i) low *= 10;
-        const Wide high = low * 10;
-        if (q >= high) {
-            ++e;
-            continue;
-        }
-        if (q < low) {
-            --e;
-            continue;
-        }
         const Wide half = shift == 0 ? 0 : Wide{1} << (shift - 1);
         if (shift > 0 && (r > half || (r == half && (q & 1) != 0))) ++q;
         if (q == high) {
             q = low;
             ++e;
         }
-        char buf[40];
-        int count = 0;
-        for (Wide t = q; t != 0; t /= 10) buf[count++] = static_cast<char>('0' + static_cast<int>(t % 10));
-        for (int i = 0; i < count; ++i) out.d[i] = buf[count - 1 - i];
-        out.count = count;
+        auto res = std::to_chars(out.d, out.d + sizeof out.d, static_cast<std::uint64_t>(q));
+        out.count = static_cast<int>(res.ptr - out.d);
         out.exp = e;
         return true;
     }
@@ -142,10 +153,9 @@ void append_exponent(std::string& out, const FormatPattern& f, int x) {
     out.append(buf, res.ptr);
 }
 
-// Writes the number straight into the text that already holds the prefix:
-// the digits rounded to the pattern's decimals, then the integer part's
-// zeros, grouping, point and sign put in place. No text but the result is
-// built, as every report line formats several numbers.
+// The digits are worked out in a small buffer (a larger one only for a
+// pattern of very many places) and the result is written once: no other
+// text is built, as every report line formats several numbers.
 template <class F>
 std::string render_number(const FormatPattern& f, F value, int significant) {
     if (!f.has_number) {
@@ -170,54 +180,53 @@ std::string render_number(const FormatPattern& f, F value, int significant) {
     const int hi = digits.exp > 0 ? digits.exp : 0;
     const std::size_t decimals = static_cast<std::size_t>(f.decimals);
 
-    std::string out;
-    out.reserve(f.prefix.size() + static_cast<std::size_t>(hi) + decimals + f.suffix.size() + 16);
-    out = f.prefix;
-    const std::size_t start = out.size();
-    for (int p = hi; p >= -f.decimals; --p) out.push_back(digits.at(p));
+    // buf[0] takes a carry out of the highest digit; then the digits from
+    // position hi down to the last decimal.
+    const std::size_t n = static_cast<std::size_t>(hi) + 1 + decimals;
+    char local[80];
+    std::string large;
+    char* buf = local;
+    if (n + 1 > sizeof local) {
+        large.resize(n + 1);
+        buf = large.data();
+    }
+    buf[0] = '0';
+    for (std::size_t i = 0; i < n; ++i) buf[i + 1] = digits.at(hi - static_cast<int>(i));
     // Rounding a half away from zero: carry up from the last place kept.
     if (digits.at(-f.decimals - 1) >= '5') {
-        std::size_t i = out.size();
-        while (i > start) {
-            --i;
-            if (out[i] == '9') {
-                out[i] = '0';
-            } else {
-                ++out[i];
-                break;
-            }
-            if (i == start) out.insert(start, 1, '1');
-        }
+        std::size_t i = n;
+        while (buf[i] == '9') buf[i--] = '0';
+        ++buf[i];
     }
-    std::size_t integer_len = out.size() - start - decimals;
-    if (f.exponent && integer_len == 2 && out[start] == '1' && out[start + 1] == '0') {
-        out.erase(start + 1, 1);  // a mantissa of 10 is 1 with the exponent one higher
-        integer_len = 1;
+    const char* integer = buf[0] == '0' ? buf + 1 : buf;
+    const char* fraction = buf + 1 + (n - decimals);
+    std::size_t integer_len = static_cast<std::size_t>(fraction - integer);
+    if (f.exponent && integer_len == 2 && integer[0] == '1' && integer[1] == '0') {
+        integer_len = 1;  // a mantissa of 10 is 1 with the exponent one higher
         ++x;
     }
-
-    std::size_t leading = 0;
-    while (leading < integer_len && out[start + leading] == '0') ++leading;
-    out.erase(start, leading);
-    integer_len -= leading;
-    if (static_cast<int>(integer_len) < integer_zeros) {
-        const std::size_t pad = static_cast<std::size_t>(integer_zeros) - integer_len;
-        out.insert(start, pad, '0');
-        integer_len += pad;
+    while (integer_len > 0 && *integer == '0') {
+        ++integer;
+        --integer_len;
     }
-    const bool all_zero = out.find_first_not_of('0', start) == std::string::npos;
-    if (f.grouping)
-        for (std::size_t left = integer_len; left > 3; left -= 3) {
-            out.insert(start + left - 3, 1, ',');
-            ++integer_len;
-        }
+    bool all_zero = integer_len == 0;
+    for (std::size_t i = 0; all_zero && i < decimals; ++i) all_zero = fraction[i] == '0';
     std::size_t fraction_len = decimals;
-    while (fraction_len > static_cast<std::size_t>(f.min_decimals) && out.back() == '0') {
-        out.pop_back();
-        --fraction_len;
+    while (fraction_len > static_cast<std::size_t>(f.min_decimals) && fraction[fraction_len - 1] == '0') --fraction_len;
+    const std::size_t pad =
+        static_cast<int>(integer_len) < integer_zeros ? static_cast<std::size_t>(integer_zeros) - integer_len : 0;
+    const std::size_t whole = pad + integer_len;
+
+    std::string out;
+    out.reserve(f.prefix.size() + 1 + whole + whole / 3 + 1 + fraction_len + 16 + f.suffix.size());
+    out = f.prefix;
+    if (negative && !all_zero) out.push_back('-');
+    for (std::size_t k = 0; k < whole; ++k) {
+        if (f.grouping && k > 0 && (whole - k) % 3 == 0) out.push_back(',');
+        out.push_back(k < pad ? '0' : integer[k - pad]);
     }
-    if (f.point) out.insert(start + integer_len, 1, '.');
-    if (negative && !all_zero) out.insert(start, 1, '-');
+    if (f.point) out.push_back('.');
+    out.append(fraction, fraction_len);
     if (f.exponent) append_exponent(out, f, x);
     out += f.suffix;
     return out;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
@@ -219,7 +220,9 @@ void mid_assign(std::string& target, int start1, int len, std::string_view repla
     std::size_t b = static_cast<std::size_t>(start1 - 1);
     if (b >= target.size()) return;
     std::size_t n = std::min({replacement.size(), static_cast<std::size_t>(len), target.size() - b});
-    target.replace(b, n, replacement.substr(0, n));
+    // As many characters go in as come out, so they are copied over in place
+    // (memmove, as the replacement may be part of the target).
+    if (n > 0) std::memmove(target.data() + b, replacement.data(), n);
 }
 
 void mid_assign(std::string& target, int start1, std::string_view replacement) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -222,6 +224,49 @@ TEST(Format, SingleValuesKeepSevenDigits) {
     EXPECT_EQ(format(1.23455f, "#####0.####"), "1.2346");
     EXPECT_EQ(format(16777217.0f, "#"), "16777220");
     EXPECT_EQ(format(0.256f, "###%"), "26%");
+}
+
+// The significant digits come by three routes (whole-number arithmetic,
+// the shortest text, general rounding); values at their edges.
+TEST(Format, SignificantDigitsAtEveryMagnitude) {
+    const Row rows[] = {
+        {__LINE__, 1000000000000005.0, "#", "1000000000000000"},   // a tie at the 16th digit: to even
+        {__LINE__, 1000000000000015.0, "#", "1000000000000020"},
+        {__LINE__, 123456789012345.6, "#", "123456789012346"},
+        {__LINE__, 0.1234567890123456, "#.################", ".123456789012346"},
+        {__LINE__, 1.5e-12, "#.##############", ".0000000000015"},
+        {__LINE__, 2.2250738585072014e-308, "0.000e+0", "2.225e-308"},  // smallest normal value
+        {__LINE__, 4.9406564584124654e-324, "0.000e+0", "4.941e-324"},  // smallest subnormal value
+        {__LINE__, 1.7976931348623157e308, "0.000e+0", "1.798e+308"},
+        {__LINE__, 0.000123456789, "0.000000000e+0", "1.234567890e-4"},
+    };
+    check_rows(std::begin(rows), std::end(rows));
+    EXPECT_EQ(format(1234568.5f, "#"), "1234568");  // a tie at the 7th digit: to even
+    EXPECT_EQ(format(1234567.5f, "#"), "1234568");
+    EXPECT_EQ(format(0.0001234565f, "0.000000e+0"), "1.234565e-4");
+    EXPECT_EQ(format(9999999.5f, "#"), "10000000");
+}
+
+// format keeps the patterns it has parsed; whatever it holds, the text is
+// that of the pattern parsed afresh, also when a pattern's text changes in
+// the same place or more patterns pass than it keeps.
+TEST(Format, KeptPatternsGiveTheTextOfAFreshParse) {
+    const double values[] = {0, -0.5, 2.675, 1234.5678, 9999.7, 0.00012};
+    std::string pattern;
+    for (int round = 0; round < 2; ++round)
+        for (int decimals = 0; decimals < 40; ++decimals)
+            for (const char* lead : {"#", "0", "#,##0", "( ##0", "#.###e+"}) {
+                pattern.assign(lead);
+                if (lead[1] != '.') pattern += '.';
+                pattern.append(static_cast<std::size_t>(decimals % 7), decimals % 2 ? '#' : '0');
+                if (decimals >= 20) pattern += "% x)";
+                const platform::FormatPattern fresh = platform::parse_format(pattern);
+                for (double v : values) {
+                    EXPECT_EQ(format(v, pattern), platform::render(fresh, v)) << '"' << pattern << '"';
+                    EXPECT_EQ(format(static_cast<float>(v), pattern), platform::render(fresh, static_cast<float>(v)))
+                        << '"' << pattern << '"';
+                }
+            }
 }
 
 TEST(Format, WholeNumbersAndParsedPatterns) {
