@@ -1,6 +1,7 @@
 #include "platform/format.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -44,7 +45,7 @@ __extension__ typedef unsigned __int128 Wide;
 // The value rounded to `significant` digits by whole-number arithmetic, a
 // half to the even digit, as the general writer below rounds: the binary
 // mantissa times a power of ten, shifted down by the binary exponent. It
-// applies to normal values below 2^53 that need at most 18 decimals for
+// applies to normal values below 2^53 that need at most 22 decimals for
 // their digits, which covers the numbers of the reports; false otherwise.
 bool exact_digits(double magnitude, int significant, Digits& out) {
     constexpr std::uint64_t kPowers[] = {1ULL,
@@ -67,10 +68,10 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
                                          100000000000000000ULL,
                                          1000000000000000000ULL};
     if (!(magnitude >= std::numeric_limits<double>::min()) || significant < 1 || significant > 17) return false;
-    int binary_exp = 0;
-    const double fraction = std::frexp(magnitude, &binary_exp);
     // magnitude = mantissa x 2^-shift exactly, and 2^(binary_exp - 1) <= magnitude.
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int binary_exp = static_cast<int>((bits >> 52) & 0x7ff) - 1022;
+    const std::uint64_t mantissa = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
     const int shift = 53 - binary_exp;
     if (shift < 0 || shift > 120) return false;
     // The decimal exponent of 2^(binary_exp - 1), at most one below the value's.
@@ -79,8 +80,10 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
     const std::uint64_t high = kPowers[significant];
     for (int attempt = 0; attempt < 2; ++attempt, ++e) {
         const int scale = significant - 1 - e;  // digits wanted after the point
-        if (scale < 0 || scale > 18) return false;
-        const Wide num = static_cast<Wide>(mantissa) * kPowers[scale];
+        // 53 bits of mantissa times at most 10^22 (below 2^74) fit.
+        if (scale < 0 || scale > 22) return false;
+        Wide num = static_cast<Wide>(mantissa) * kPowers[scale > 18 ? 18 : scale];
+        if (scale > 18) num *= kPowers[scale - 18];
         Wide q = num >> shift;
         if (q >= high) continue;
         if (q < low) return false;
