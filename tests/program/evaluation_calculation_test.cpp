@@ -331,7 +331,11 @@ that is in the fuel) that are removed by the control device.
  Total Hg           0.1089            0.02723            0.01089
 Percent reduction                    75.                90.
 )";
-    EXPECT_EQ(w.p.report.to_text(), testsupport::report_text("0?8F8", testsupport::lines_of(listing)));
+    // Sections 6.0 on, which follow, have tests of their own; the page index
+    // covers them too.
+    const std::string text = w.p.report.to_text();
+    EXPECT_EQ(text.substr(0, text.find("@NEW PAGE\n6.0  EVALUATION OF UNCERTAINTY")),
+              testsupport::report_text("0?8F8CN5NNF11", testsupport::lines_of(listing)));
 }
 
 }  // namespace
@@ -387,7 +391,12 @@ TEST(EvaluationReport, TheCombinedFuelsTableSumsTheSlots) {
         .put(19, database::fmtvalue(.1089 + .2177))
         .put(37, database::fmtvalue(.25 * .1089 + .25 * .2177))
         .put(56, database::fmtvalue(.1 * .1089 + .1 * .2177));
-    EXPECT_EQ(lines[static_cast<std::size_t>(w.p.report.linecount) - 1], platform::rtrim(total.text()));
+    // The table ends section 5.0 (its total, then the percent reduction),
+    // before the page break that opens section 6.0.
+    auto six = std::find(lines.begin(), lines.end(),
+                         "6.0  EVALUATION OF UNCERTAINTY IN THE ESTIMATED EFFECTIVENESS OF THE CONTROLS");
+    ASSERT_NE(six, lines.end());
+    EXPECT_EQ(*(six - 3), platform::rtrim(total.text()));
 }
 
 }  // namespace
