@@ -202,17 +202,15 @@ private:
         database::add(c_.report, line);
     }
 
-    // The five closest bins of slot i weighted by their desirability (close
-    // matches count double, far ones half, the closest once more by half),
-    // the weights made into probabilities that add up to 1.
+    // The five closest bins of slot i weighted by their desirability, the
+    // weights made into probabilities that add up to 1 (left as they are
+    // when all five are 0).
     void matches(int i, factors::SelectionTable& selection) {
         const auto& ranks = c_.state.binmatches.ranks[static_cast<std::size_t>(i + 1)];
         float sum = 0;
         for (int k = 1; k <= 5; ++k) {
             const BinMatch& m = ranks[static_cast<std::size_t>(k)];
-            const float d = m.desirability;
-            float w = d > 0.8f ? 2 * d : d > 0.3f ? d : 0.5f * d;
-            if (k == 1) w *= 1.5f;
+            const float w = selection_weight(m.desirability, k);
             selection(i, k, 0) = static_cast<float>(m.bin);
             selection(i, k, 1) = w;
             sum += w;
@@ -246,6 +244,12 @@ factors::MonteCarloRange bin_method_limits(factors::FactorState& state, int bin,
     state.binlimits[2] = static_cast<float>(r.high);
     state.binlimits[3] = static_cast<float>(r.low);
     return r;
+}
+
+float selection_weight(float desirability, int rank) {
+    const float d = desirability;
+    const float w = d > 0.8f ? 2 * d : d > 0.3f ? d : 0.5f * d;
+    return rank == 1 ? w * 1.5f : w;
 }
 
 bool listed_fuel(std::string_view text) { return text.substr(0, 4) != "NONE"; }

@@ -35,6 +35,12 @@ factors::MonteCarloRange bin_method_limits(factors::FactorState& state, int bin,
 // one that begins with the capitals "NONE".
 [[nodiscard]] bool listed_fuel(std::string_view text);
 
+// The weight of a closest bin by its desirability d: 2 x d above 0.8, d
+// above 0.3 and d / 2 below that, rank 1 half as much again. The bounds are
+// compared in single precision, as d is held, so 0.8 itself weighs 0.8 and
+// 0.3 weighs 0.15.
+[[nodiscard]] float selection_weight(float desirability, int rank);
+
 // Sections 6.0 to 6.3: refreshes the bins' test-run samples and series
 // links, writes the introduction and the bin-method table from rangetable
 // (filling its row 4), then scans the closest bins of every fuel slot for the
