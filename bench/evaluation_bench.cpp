@@ -1,6 +1,7 @@
 // Times the evaluation calculation on the sample's program folder: one
 // recalculation of the window (what every keystroke runs) with four fuels,
-// and one report run of the calculation, which also lists each fuel's bins.
+// and one report run of the calculation, which also lists each fuel's bins
+// and simulates each fuel's factor over its closest bins.
 
 #include <benchmark/benchmark.h>
 
@@ -53,6 +54,17 @@ void BM_Recalculation(benchmark::State& state) {
     state.counters["gate"] = w.p.Form1.Label12.caption == "Y";
 }
 BENCHMARK(BM_Recalculation)->Unit(benchmark::kMillisecond);
+
+// The same with method 2 shown: each fuel's cells also run the method-2
+// device and speciation look-ups of both configurations.
+void BM_RecalculationMethod2(benchmark::State& state) {
+    auto window = std::make_unique<Window>();
+    Window& w = *window;
+    w.p.evaluation.methodshown = 0;
+    for (auto _ : state) evaluation::calculates(w.p.evaluation_context);
+    state.counters["gate"] = w.p.Form1.Label12.caption == "Y";
+}
+BENCHMARK(BM_RecalculationMethod2)->Unit(benchmark::kMillisecond);
 
 void BM_ReportRun(benchmark::State& state) {
     auto window = std::make_unique<Window>();
