@@ -329,8 +329,8 @@ private:
             factor_cell.caption = " ";
             factor_cell.tool_tip.clear();
         }
-        double shown = s_.methodshown == 1 ? emitted : u * method2(c_, i, 0);
-        f_.Label3[4 * i + 2].caption = platform::format(shown, amount_pattern);
+        double evaluated = s_.methodshown == 1 ? emitted : u * method2(c_, i, 0);
+        f_.Label3[4 * i + 2].caption = platform::format(evaluated, amount_pattern);
     }
 
     static void paint(platform::Label& cell, platform::Colour colour, const char* tip) {
