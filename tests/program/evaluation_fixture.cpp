@@ -56,6 +56,12 @@ void EvaluationStart::open_calculating() {
     p.evaluation.warnstate = 0;
 }
 
+OpenEvaluation::OpenEvaluation() {
+    p.selection.selunit = 1;
+    p.frmplants.cmdunitwindow.click();
+    take_runs();
+}
+
 std::vector<CalculationRun> EvaluationStart::take_runs() {
     std::vector<CalculationRun> taken;
     taken.swap(runs);
