@@ -191,18 +191,20 @@ platform::PrintStatus QtHost::print_form(const platform::Form& form, const platf
     FormWindow* window = frontend_.window(form);
     if (window == nullptr) return printer_error();
     frontend_.refresh(form);
-    QPixmap image = window->client()->grab();
+    QWidget* client = window->client();
     const Twips& t = frontend_.twips();
     QPrinter* chosen = job_printer(printer_model.orientation, printer_model.copies);
     if (chosen == nullptr) return platform::PrintError{"cancelled", true};
     QPrinter& p = *chosen;
     QPainter painter;
     if (!painter.begin(&p)) return printer_error();
+    // The window is drawn into the printer's painter rather than copied as a
+    // picture, so that its captions reach the page (and a PDF) as text.
     double scale = p.resolution() / 1440.0;
     painter.scale(scale, scale);
-    QRectF target(printer_model.scale_left, 0, t.to_twips(image.width() / image.devicePixelRatio()),
-                  t.to_twips(image.height() / image.devicePixelRatio()));
-    painter.drawPixmap(target, image, QRectF(image.rect()));
+    painter.translate(printer_model.scale_left, 0);
+    painter.scale(t.per_pixel(), t.per_pixel());
+    client->render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     if (!painter.end() || p.printerState() == QPrinter::Error) return printer_error();
     return std::nullopt;
 }
