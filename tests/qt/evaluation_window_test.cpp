@@ -6,15 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <string>
 
+#include "evaluation/short_form.h"
+#include "pdf_text.h"
+#include "platform/strings.h"
 #include "qt/form_window.h"
 #include "qt_app.h"
 #include "quentar_app.h"
+#include "support/temp_dir.h"
+#include "support/report_text.h"
 
 namespace {
 
@@ -74,6 +81,80 @@ TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
         QImage image = window->grab().toImage();
         EXPECT_GT(image.width(), 600);
         EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_window.png"));
+        checked = true;
+        quentar.host().end();
+    });
+    poll.start(10);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
+    watchdog.start(60000);
+    quentar.run();
+    EXPECT_TRUE(checked);
+}
+
+// Printed to a PDF, the window's image carries its captions as text, the
+// short form's lines among them, and the window returns to its height.
+TEST(EvaluationWindow, PrintsTheShortFormAsTextIntoAPdf) {
+    qttest::app();
+    testsupport::TempDir dir;
+    const std::string pdf = dir.folder() + "short_form.pdf";
+    app::QuentarApp quentar(sample_folders());
+    quentar.host().print_to_pdf(pdf);
+    program::Program& p = quentar.program();
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!p.frmplants.visible()) return;
+        poll.stop();
+        p.selection.selunit = unit_with_fuel(p.tables);
+        quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
+        quentar.frontend().dispatch([&] { p.Form1.cmdprintform.click(); });
+        EXPECT_EQ(p.Form1.height, evaluation::kFormHeight);
+        QFile file(QString::fromStdString(pdf));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        qttest::PdfSummary summary = qttest::summarise_pdf(file.readAll());
+        EXPECT_EQ(summary.pages, 1);
+        const QString text = summary.text.simplified();
+        for (const std::string& line :
+             testsupport::lines_of(evaluation::short_form_text(p.tables, p.evaluation.unit))) {
+            const std::string words = platform::trim(line);
+            if (words.empty()) continue;
+            EXPECT_TRUE(text.contains(QString::fromLatin1(words).simplified())) << words;
+        }
+        // The window's own captions around it are text as well.
+        EXPECT_TRUE(text.contains("fuel usage specifications (all numbers on a dry fuel basis)")) << text.toStdString();
+        checked = true;
+        quentar.host().end();
+    });
+    poll.start(10);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
+    watchdog.start(60000);
+    quentar.run();
+    EXPECT_TRUE(checked);
+}
+
+// A press of the right button on a fuel's bin label opens the viewer on the
+// bin's explanation and its removal listing.
+TEST(EvaluationWindow, ARightPressOnABinLabelExplainsTheBin) {
+    qttest::app();
+    app::QuentarApp quentar(sample_folders());
+    program::Program& p = quentar.program();
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!p.frmplants.visible()) return;
+        poll.stop();
+        p.selection.selunit = unit_with_fuel(p.tables);
+        quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
+        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->widget_of(p.Form1.Label14[0]), Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(p.frmDisplay.visible());
+        EXPECT_EQ(p.report.line(2), "This display presents the bin that is assigned for the fuel.");
+        EXPECT_NE(p.report.to_text().find("speciation % and % removal"), std::string::npos) << p.report.to_text();
         checked = true;
         quentar.host().end();
     });
