@@ -11,21 +11,17 @@ namespace {
 using programtest::EvaluationStart;
 using testsupport::report_text;
 
+// The window set up on unit 1, a press on a bin label at hand.
 struct OpenWindow : EvaluationStart {
-    evaluation::Form1_form& f = p.Form1;
-
-    OpenWindow() {
-        p.selection.selunit = 1;
-        p.frmplants.cmdunitwindow.click();
-    }
-    void press(int index, int button) { platform::raise(f.Label14[index].MouseDown, button, 0, 60.0, 30.0); }
+    OpenWindow() { p.frmplants.cmdunitwindow.click(); }
+    void press(int index, int button) { platform::raise(p.Form1.Label14[index].MouseDown, button, 0, 60.0, 30.0); }
 };
 
 TEST(BinLabelPress, LeftAndRightButtonsExplainTheBinInTheViewer) {
     for (int button : {platform::vbLeftButton, platform::vbRightButton}) {
         SCOPED_TRACE(button);
         OpenWindow s;
-        s.f.Label14[2].caption = "NA";
+        s.p.Form1.Label14[2].caption = "NA";
         s.press(2, button);
         EXPECT_TRUE(s.p.frmDisplay.visible());
         EXPECT_EQ(s.p.report.to_text(),
@@ -36,19 +32,19 @@ TEST(BinLabelPress, LeftAndRightButtonsExplainTheBinInTheViewer) {
 
 TEST(BinLabelPress, TheMiddleButtonAndAClickDoNothing) {
     OpenWindow s;
-    s.f.Label14[0].caption = "NA";
+    s.p.Form1.Label14[0].caption = "NA";
     s.p.report.start_titled(1);
     s.p.report.addline("kept");
     const std::string before = s.p.report.to_text();
     s.press(0, platform::vbMiddleButton);
-    s.f.Label14[0].click();
+    s.p.Form1.Label14[0].click();
     EXPECT_FALSE(s.p.frmDisplay.loaded());
     EXPECT_EQ(s.p.report.to_text(), before);
 }
 
 TEST(BinAssignmentMenu, ShowsTheScanInTheViewer) {
     OpenWindow s;
-    s.f.cmdbinassignments.click();
+    s.p.Form1.cmdbinassignments.click();
     EXPECT_TRUE(s.p.frmDisplay.visible());
     EXPECT_EQ(s.p.report.to_text(), report_text("02", {"", " Number___ bin asgn  bin find     control type"}));
 }
