@@ -1,8 +1,10 @@
 #include "program/evaluation_window.h"
 
 #include "estimate/all_unit_listing.h"
+#include "evaluation/bar_display.h"
 #include "evaluation/bin_assignment_scan.h"
 #include "evaluation/bin_explanation.h"
+#include "evaluation/control_sets.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/method2.h"
 #include "evaluation/short_form.h"
@@ -78,6 +80,12 @@ void attach_evaluation(Program& p) {
         show_viewer(p);
     };
     f.cmdprintform.Click = [&p] { evaluation::cmdprintform_Click(p.evaluation_context, p.printer); };
+    f.Command2[1].Click = [&c] { evaluation::Command2_Click(c, 1); };
+    f.Command4[1].Click = [&c] { evaluation::Command4_Click(c, 1); };
+    f.Command9[1].Click = [&c] { evaluation::Command9_Click(c, 1); };
+    f.Command8[1].Click = [&c] { evaluation::Command8_Click(c, 1); };
+    f.Picture1.Click = [&c] { evaluation::Picture1_Click(c); };
+    f.Timer1.Timer = [&c] { evaluation::Timer1_Timer(c); };
 }
 
 }  // namespace program

@@ -1,7 +1,10 @@
 // The evaluation window on the Qt front end, offscreen: the program starts
 // on the sample program folder of the build, the evaluation window opens on
 // a sample unit through its model, and its image is saved beside the build
-// (evaluation_window.png) with its frames and boxes filled.
+// (evaluation_window.png) with its frames and boxes filled; Scan 1 on a
+// tested unit draws its bars (evaluation_scan1.png); a press on a bin label
+// explains the bin in the viewer, and the printed short form lands in a PDF
+// as text.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +15,14 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "evaluation/bin_matching.h"
 #include "evaluation/short_form.h"
+#include "factors/bins.h"
 #include "pdf_text.h"
 #include "platform/strings.h"
 #include "qt/form_window.h"
@@ -40,26 +48,18 @@ int unit_with_fuel(const database::Tables& t) {
     return 1;
 }
 
-// Starts the program on the sample; once the main window shows, opens the
-// evaluation window on a unit with fuel and runs `check` on it, then ends.
-template <class Check>
-void on_the_evaluation_window(Check check) {
+// Starts the program on the sample folder, runs `check` once the main
+// window shows, and ends the program; true when the check ran.
+bool run_on_sample(const std::function<void(app::QuentarApp&)>& check) {
     qttest::app();
     app::QuentarApp quentar(sample_folders());
-    program::Program& p = quentar.program();
     bool checked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!p.frmplants.visible()) return;
+        if (!quentar.program().frmplants.visible()) return;
         poll.stop();
-        p.selection.selunit = unit_with_fuel(p.tables);
-        p.evaluation.warnstate = 2;
-        quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
-        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
-        if (window != nullptr) {
-            check(quentar, *window);
-            checked = true;
-        }
+        check(quentar);
+        checked = true;
         quentar.host().end();
     });
     poll.start(10);
@@ -68,13 +68,16 @@ void on_the_evaluation_window(Check check) {
     QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
     watchdog.start(60000);
     quentar.run();
-    EXPECT_TRUE(checked);
+    return checked;
 }
 
 TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
-    on_the_evaluation_window([](app::QuentarApp& quentar, qtfront::FormWindow& form) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
         program::Program& p = quentar.program();
-        qtfront::FormWindow* window = &form;
+        p.selection.selunit = unit_with_fuel(p.tables);
+        quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
+        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
+        ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle().toStdString(), p.Form1.caption);
 
@@ -103,19 +106,73 @@ TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
         QImage image = window->grab().toImage();
         EXPECT_GT(image.width(), 600);
         EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_window.png"));
-    });
+    }));
+}
+
+// The pixels of the image in exactly the colour.
+int pixels_of(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) ++n;
+    return n;
+}
+
+TEST(EvaluationWindow, Scan1OnATestedUnitDrawsItsBars) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
+        program::Program& p = quentar.program();
+        // A sample unit with the fuel of the first test run of a CONV/PC
+        // unit that feeds a bin in its first fuel box and that boiler type,
+        // so that at least that run gives a matching set.
+        const database::Tables& t = p.tables;
+        std::vector<evaluation::TestedRun> runs = evaluation::tested_runs(t);
+        auto run = std::find_if(runs.begin(), runs.end(), [](const evaluation::TestedRun& r) {
+            return r.bin != factors::kNoBin && r.boiler_type == 0 && r.fuel >= 1 && r.fuel <= 18 && r.fuel != 2 &&
+                   evaluation::fuelto(r.fuel) == r.fuel;
+        });
+        ASSERT_NE(run, runs.end());
+        p.selection.selunit = unit_with_fuel(t);
+        quentar.frontend().dispatch([&] {
+            p.frmplants.cmdunitwindow.click();
+            p.Form1.Combo2[0].click_item(run->fuel - 1);
+            p.Form1.Combo3[0].click_item(run->boiler_type);
+            p.Form1.Command9[1].click();
+        });
+        ASSERT_GT(p.evaluation.matchsets.count(), 0);
+        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
+        ASSERT_NE(window, nullptr);
+        QWidget* picture = window->widget_of(p.Form1.Picture1);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        QImage image = window->grab().toImage();
+        EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_scan1.png"));
+        QImage plot = picture->grab().toImage();
+        EXPECT_GT(pixels_of(plot, QColor(200, 0, 0)) + pixels_of(plot, QColor(0, 0, 200)), 100);
+    }));
+}
+
+// Opens the evaluation window on the first unit with a fuel, the bin
+// warnings off.
+qtfront::FormWindow* open_on_unit_with_fuel(app::QuentarApp& quentar) {
+    program::Program& p = quentar.program();
+    p.selection.selunit = unit_with_fuel(p.tables);
+    p.evaluation.warnstate = 2;
+    quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
+    return quentar.frontend().window(p.Form1);
 }
 
 // A press of the right button on a fuel's bin label opens the viewer on the
 // bin's explanation and its removal listing.
 TEST(EvaluationWindow, ARightPressOnABinLabelExplainsTheBin) {
-    on_the_evaluation_window([](app::QuentarApp& quentar, qtfront::FormWindow& window) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
         program::Program& p = quentar.program();
-        QTest::mouseClick(window.widget_of(p.Form1.Label14[0]), Qt::RightButton, {}, QPoint(5, 5));
+        qtfront::FormWindow* window = open_on_unit_with_fuel(quentar);
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->widget_of(p.Form1.Label14[0]), Qt::RightButton, {}, QPoint(5, 5));
         EXPECT_TRUE(p.frmDisplay.visible());
         EXPECT_EQ(p.report.line(2), "This display presents the bin that is assigned for the fuel.");
         EXPECT_NE(p.report.to_text().find("speciation % and % removal"), std::string::npos) << p.report.to_text();
-    });
+    }));
 }
 
 // Printed to a PDF, the window's image carries its captions as text, the
@@ -123,8 +180,9 @@ TEST(EvaluationWindow, ARightPressOnABinLabelExplainsTheBin) {
 TEST(EvaluationWindow, PrintsTheShortFormAsTextIntoAPdf) {
     testsupport::TempDir dir;
     const std::string pdf = dir.folder() + "short_form.pdf";
-    on_the_evaluation_window([&pdf](app::QuentarApp& quentar, qtfront::FormWindow&) {
+    EXPECT_TRUE(run_on_sample([&pdf](app::QuentarApp& quentar) {
         program::Program& p = quentar.program();
+        ASSERT_NE(open_on_unit_with_fuel(quentar), nullptr);
         quentar.host().print_to_pdf(pdf);
         quentar.frontend().dispatch([&] { p.Form1.cmdprintform.click(); });
         EXPECT_EQ(p.Form1.height, evaluation::kFormHeight);
@@ -141,7 +199,7 @@ TEST(EvaluationWindow, PrintsTheShortFormAsTextIntoAPdf) {
         }
         // The window's own captions around it are text as well.
         EXPECT_TRUE(text.contains("fuel usage specifications (all numbers on a dry fuel basis)")) << text.toStdString();
-    });
+    }));
 }
 
 }  // namespace
