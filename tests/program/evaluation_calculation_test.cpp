@@ -182,6 +182,9 @@ TEST(EvaluationCalculation, WorkedCasesFillTheCellsBinsAndFactors) {
         // takes bin 90's stored factor, 0 here.
         {__LINE__, "fuel NONE", {.fuel = none}, ".1089 | .1634 | . | 100.", "NA", yellow, " ", face,
          "100. | 0. | ( 100.0% remov.)"},
+        // So does a fuel box with nothing selected, which stands for fuel code 0.
+        {__LINE__, "no fuel selected", {.fuel = -1}, ".1089 | .1634 | . | 100.", "NA", yellow, " ", face,
+         "100. | 0. | ( 100.0% remov.)"},
         {__LINE__, "empty boxes", {.ppm = "", .tons = "abc"}, ". | . | . | .", "6", yellow, "0.1  (90.0%)", face,
          " |  | ( 100.0% remov.)"},
         // FBC with NOx control is category 14, which has no row; its closest
