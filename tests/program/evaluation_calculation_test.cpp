@@ -25,8 +25,10 @@ constexpr platform::Colour orange = 0xC0E0FF;
 constexpr platform::Colour face = platform::vbButtonFace;
 
 // Fuel-box positions.
+constexpr int fuel102 = 0;
 constexpr int none = 1;
 constexpr int fuel203 = 2;
+constexpr int fuel204 = 3;
 constexpr int fuel205 = 4;
 
 // The window open on unit 1 with the real calculation and a small bin
@@ -199,7 +201,7 @@ TEST(EvaluationCalculation, WorkedCasesFillTheCellsBinsAndFactors) {
         // Fuels 204, 205 and 102 have no row: existing closest bins 14, 4 and
         // 4 (1.5), evaluated 15, 33 and 7 (capped at 1).
         {__LINE__, "four fuels",
-         {.fuel3 = fuel205, .ppm3 = ".4", .fuel2 = 3, .fuel4 = 0, .ppm2 = ".3", .ppm4 = ".6"},
+         {.fuel3 = fuel205, .ppm3 = ".4", .fuel2 = fuel204, .fuel4 = fuel102, .ppm2 = ".3", .ppm4 = ".6"},
          ".1089 | .0272 | .0109 | 59.9265", "6", yellow, "0.1  (90.0%)", face, "33.6698 | 0.9357 | ( 6.4% remov.)", 3,
          {{".3266 | .4899 | .3266 | 33.3333", "15", orange, "1.  (0.0%)", orange},
           {".4354 | .6531 | .4354 | 33.3333", "33", orange, "1.  (0.0%)", orange},
