@@ -56,7 +56,7 @@ struct Sample {
 // Every unit of ten sample plants, opened in the evaluation window as the
 // user opens it (the set-up's calculation shows the bin warnings), then
 // evaluated once more in a report run. The plants hold boiler/NOx categories
-// 2 to 18 and 22 (COAL GAS), a bin found only by closest match, closest
+// 2 to 20 and 22 (COAL GAS), a bin found only by closest match, closest
 // bins with a tested unit of the configuration, and units burning two fuels.
 //
 // Each run ends with the gate open, and its only messages are the bin
