@@ -1,7 +1,8 @@
 // The evaluation window on the Qt front end, offscreen: the program starts
 // on the sample program folder of the build, the evaluation window opens on
 // a sample unit through its model, and its image is saved beside the build
-// (evaluation_window.png) with its frames and boxes filled.
+// (evaluation_window.png) with its frames and boxes filled; Scan 1 on a
+// tested unit draws its bars (evaluation_scan1.png).
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "evaluation/bin_matching.h"
+#include "factors/bins.h"
 #include "qt/form_window.h"
 #include "qt_app.h"
 #include "quentar_app.h"
@@ -33,15 +39,32 @@ int unit_with_fuel(const database::Tables& t) {
     return 1;
 }
 
-TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
+// Starts the program on the sample folder, runs `check` once the main
+// window shows, and ends the program; true when the check ran.
+bool run_on_sample(const std::function<void(app::QuentarApp&)>& check) {
     qttest::app();
     app::QuentarApp quentar(sample_folders());
-    program::Program& p = quentar.program();
     bool checked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!p.frmplants.visible()) return;
+        if (!quentar.program().frmplants.visible()) return;
         poll.stop();
+        check(quentar);
+        checked = true;
+        quentar.host().end();
+    });
+    poll.start(10);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
+    watchdog.start(60000);
+    quentar.run();
+    return checked;
+}
+
+TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
+        program::Program& p = quentar.program();
         p.selection.selunit = unit_with_fuel(p.tables);
         quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
         qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
@@ -74,16 +97,49 @@ TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
         QImage image = window->grab().toImage();
         EXPECT_GT(image.width(), 600);
         EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_window.png"));
-        checked = true;
-        quentar.host().end();
-    });
-    poll.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
-    watchdog.start(60000);
-    quentar.run();
-    EXPECT_TRUE(checked);
+    }));
+}
+
+// The pixels of the image in exactly the colour.
+int pixels_of(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) ++n;
+    return n;
+}
+
+TEST(EvaluationWindow, Scan1OnATestedUnitDrawsItsBars) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
+        program::Program& p = quentar.program();
+        // A sample unit with the fuel of the first test run of a CONV/PC
+        // unit that feeds a bin in its first fuel box and that boiler type,
+        // so that at least that run gives a matching set.
+        const database::Tables& t = p.tables;
+        std::vector<evaluation::TestedRun> runs = evaluation::tested_runs(t);
+        auto run = std::find_if(runs.begin(), runs.end(), [](const evaluation::TestedRun& r) {
+            return r.bin != factors::kNoBin && r.boiler_type == 0 && r.fuel >= 1 && r.fuel <= 18 && r.fuel != 2 &&
+                   evaluation::fuelto(r.fuel) == r.fuel;
+        });
+        ASSERT_NE(run, runs.end());
+        p.selection.selunit = unit_with_fuel(t);
+        quentar.frontend().dispatch([&] {
+            p.frmplants.cmdunitwindow.click();
+            p.Form1.Combo2[0].click_item(run->fuel - 1);
+            p.Form1.Combo3[0].click_item(run->boiler_type);
+            p.Form1.Command9[1].click();
+        });
+        ASSERT_GT(p.evaluation.matchsets.count(), 0);
+        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
+        ASSERT_NE(window, nullptr);
+        QWidget* picture = window->widget_of(p.Form1.Picture1);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        QImage image = window->grab().toImage();
+        EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_scan1.png"));
+        QImage plot = picture->grab().toImage();
+        EXPECT_GT(pixels_of(plot, QColor(200, 0, 0)) + pixels_of(plot, QColor(0, 0, 200)), 100);
+    }));
 }
 
 }  // namespace
