@@ -73,10 +73,9 @@ TEST(EvaluationOnTheSample, TenPlantsRunToTheirEndWithOnlyTheBinWarnings) {
     int units = 0;
     int warned = 0;
     int held = 0;
-    auto check = [&](int unit, const char* run) {
+    auto check = [&](int unit, const char* run, const std::string& owed) {
         SCOPED_TRACE(testing::Message() << "unit " << unit << ", " << run);
         EXPECT_EQ(s.f.Label12.caption, "Y");
-        const std::string owed = s.owed_warnings();
         EXPECT_EQ(programtest::prompts(s.run.host), owed);
         if (!owed.empty()) ++warned;
         for (int i = 0; i < 4; ++i) {
@@ -97,7 +96,11 @@ TEST(EvaluationOnTheSample, TenPlantsRunToTheirEndWithOnlyTheBinWarnings) {
             p.frmplants.cmdunitwindow.click();
             ASSERT_TRUE(s.f.loaded());
             ASSERT_EQ(p.evaluation.warnstate, 0);
-            check(unit, "set-up");
+            // The report run evaluates the same boxes, so it owes the same
+            // warnings; its uncertainty section scans the closest bins of
+            // every slot, so binmatches no longer tells them afterwards.
+            const std::string owed = s.owed_warnings();
+            check(unit, "set-up", owed);
 
             p.report.start_untitled();
             p.options.reportflag = 1;
@@ -108,7 +111,7 @@ TEST(EvaluationOnTheSample, TenPlantsRunToTheirEndWithOnlyTheBinWarnings) {
             EXPECT_NE(std::find(lines.begin(), end, "5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS"),
                       end)
                 << "unit " << unit;
-            check(unit, "report run");
+            check(unit, "report run", owed);
         }
     }
     EXPECT_EQ(units, 25);
