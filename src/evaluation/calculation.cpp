@@ -10,6 +10,7 @@
 #include "database/registry.h"
 #include "evaluation/emission_table.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/executive_summary.h"
 #include "factors/bin_listing.h"
 #include "factors/bins.h"
 #include "platform/colour.h"
@@ -69,6 +70,7 @@ public:
         for (int i = 0; i < 4; ++i) evaluated_slot(i);
         reductions();
         if (reporting()) speciated_comparison();
+        executive_summary(c_, emissiontable_);
         tips();
     }
 
