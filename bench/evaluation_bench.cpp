@@ -1,6 +1,7 @@
 // Times the evaluation calculation on the sample's program folder: one
 // recalculation of the window (what every keystroke runs) with four fuels,
-// and one report run of the calculation, which also lists each fuel's bins.
+// one report run of the calculation, which also lists each fuel's bins, and
+// the whole long report around it.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "evaluation/evaluation.h"
+#include "evaluation/long_report.h"
 #include "platform/scripted_host.h"
 #include "program/evaluation_window.h"
 #include "program/startup.h"
@@ -65,6 +67,17 @@ void BM_ReportRun(benchmark::State& state) {
     state.counters["lines"] = w.p.report.linecount;
 }
 BENCHMARK(BM_ReportRun)->Unit(benchmark::kMillisecond);
+
+// "view the report" without the viewer: the unit's records, the fuels, the
+// report run with its executive summary, and the similar units over the
+// whole unit table.
+void BM_LongReport(benchmark::State& state) {
+    auto window = std::make_unique<Window>();
+    Window& w = *window;
+    for (auto _ : state) evaluation::cmdreport_Click(w.p.evaluation_context);
+    state.counters["lines"] = w.p.report.linecount;
+}
+BENCHMARK(BM_LongReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

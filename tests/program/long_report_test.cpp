@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "evaluation/calculation.h"
 #include "evaluation_fixture.h"
 #include "platform/dialogs.h"
+#include "platform/text_input.h"
 #include "support/report_text.h"
 
 namespace {
@@ -257,6 +261,77 @@ that have similar controls.
 
 )";
     EXPECT_EQ(r.p.report.to_text(), testsupport::report_text("2LL=9:", reserved_then(70, body)));
+}
+
+// With the real calculation, the executive summary of four fuels takes
+// lines 4 to 71 and section 1.0 still opens with its page break behind it;
+// with three fuels the summary ends on line 70 and the block with it.
+TEST(LongReport, TheSummaryOfFourFuelsLeavesSectionOneWhole) {
+    struct Row {
+        int line;
+        std::array<int, 4> fuels;
+        int last;  // the summary's last line
+    } rows[] = {
+        {__LINE__, {fuel1, subbit_bit, fuel1, subbit_bit}, 71},
+        {__LINE__, {fuel1, subbit_bit, fuel1, none}, 70},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        LongReport r;
+        r.p.evaluation.calculation = evaluation::compute;
+        r.p.evaluation.warnstate = 2;
+        r.fuels(row.fuels, {"100", "200", "300", "400"}, {".1", ".2", ".3", ".4"});
+        r.f.cmdreport.click();
+        const database::ReportBuffer& b = r.p.report;
+        EXPECT_EQ(b.line(1), "An Evaluation of a Control Alternative for an Electric Utility Furnace");
+        EXPECT_EQ(b.line(4), "EXECUTIVE SUMMARY       07-04-1999");
+        EXPECT_EQ(b.line(row.last), " 7.0 IDENTIFICATION OF EXISTING UNITS WITH SIMILAR CONTROLS");
+        EXPECT_EQ(b.line(std::max(row.last, 70) + 1), "@NEW PAGE");
+        EXPECT_EQ(b.line(std::max(row.last, 70) + 2), "1.0 UNIT CHARACTERIZATION DATA PROVIDED BY THE PLANT");
+        // The first three screen pages hold the title block and the summary.
+        EXPECT_EQ(b.reportlines[0].substr(0, 4), row.last == 71 ? "2LL>" : "2LL=");
+        EXPECT_EQ(b.line(b.linecount - 1), "that have similar controls.");
+        EXPECT_EQ(r.f.Label12.caption, "Y");
+    }
+}
+
+// The terms and definitions: each line of the file (CR LF, a lone CR and
+// a lone LF all end a line) through the buffer's directives: "Tab(20)" puts
+// its text in column 20, "@NEW PAGE" closes a page, "#" closes the pages so
+// far and is not stored; trailing blanks go. The file's name is found in
+// any case.
+TEST(TermsAndDefinitions, TheFileThroughTheReportDirectives) {
+    LongReport r;
+    r.dir.write("Definitions.txt", "EMF\r\nTab(20)outlet over inlet   \r@NEW PAGE\r\n#\nBin\r\n");
+    r.f.Command3.click();
+    EXPECT_EQ(r.p.report.to_text(), testsupport::report_text("232", {"  A Listing of Important Terms and Their Definitions",
+                                                                     "", "EMF", std::string(19, ' ') + "outlet over inlet",
+                                                                     "@NEW PAGE", "Bin", "@NEW PAGE"}));
+    EXPECT_TRUE(r.p.frmDisplay.visible());
+    EXPECT_EQ(r.p.frmDisplay.caption, "Terms and Definitions........");
+}
+
+// Without the file the viewer says so under the title.
+TEST(TermsAndDefinitions, AMissingFileGivesOneLineThatSaysSo) {
+    LongReport r;
+    r.f.Command3.click();
+    EXPECT_EQ(r.p.report.to_text(),
+              testsupport::report_text("22", {"  A Listing of Important Terms and Their Definitions", "",
+                                              "The terms and definitions (definitions.txt) cannot be read in the "
+                                              "program folder " + r.dir.folder() + ".",
+                                              "@NEW PAGE"}));
+}
+
+// The build ships the file with the program, in pages of its own.
+TEST(TermsAndDefinitions, TheProgramFolderHoldsThem) {
+    std::optional<std::string> text = platform::read_text_file(QUENTAR_PROGRAM_FOLDER "definitions.txt");
+    ASSERT_TRUE(text);
+    database::ReportBuffer report;
+    report.start_with_title_block(2);
+    const int lines = evaluation::add_definitions(report, *text);
+    EXPECT_EQ(report.linecount, 2 + lines);
+    EXPECT_GE(report.page_count(), 5);
+    for (int k = 3; k <= report.linecount; ++k) EXPECT_LE(report.line(k).size(), 80u) << report.line(k);
 }
 
 }  // namespace

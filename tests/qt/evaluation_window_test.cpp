@@ -1,10 +1,14 @@
 // The evaluation window on the Qt front end, offscreen: the program starts
 // on the sample program folder of the build, the evaluation window opens on
 // a sample unit through its model, and its image is saved beside the build
-// (evaluation_window.png) with its frames and boxes filled.
+// (evaluation_window.png) with its frames and boxes filled; its menu item
+// "view the report" and its button for the terms show their texts in the
+// report viewer (long_report.png, definitions.png).
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
@@ -33,7 +37,10 @@ int unit_with_fuel(const database::Tables& t) {
     return 1;
 }
 
-TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
+// Starts the program on the sample; once the main window shows, opens the
+// evaluation window on a unit with fuel and runs `check` on it, then ends.
+template <class Check>
+void on_the_evaluation_window(Check check) {
     qttest::app();
     app::QuentarApp quentar(sample_folders());
     program::Program& p = quentar.program();
@@ -43,9 +50,28 @@ TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
         if (!p.frmplants.visible()) return;
         poll.stop();
         p.selection.selunit = unit_with_fuel(p.tables);
+        p.evaluation.warnstate = 2;
         quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
         qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
-        ASSERT_NE(window, nullptr);
+        if (window != nullptr) {
+            check(quentar, *window);
+            checked = true;
+        }
+        quentar.host().end();
+    });
+    poll.start(10);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
+    watchdog.start(60000);
+    quentar.run();
+    EXPECT_TRUE(checked);
+}
+
+TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
+    on_the_evaluation_window([](app::QuentarApp& quentar, qtfront::FormWindow& form) {
+        program::Program& p = quentar.program();
+        qtfront::FormWindow* window = &form;
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle().toStdString(), p.Form1.caption);
 
@@ -74,16 +100,36 @@ TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
         QImage image = window->grab().toImage();
         EXPECT_GT(image.width(), 600);
         EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_window.png"));
-        checked = true;
-        quentar.host().end();
     });
-    poll.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
-    watchdog.start(60000);
-    quentar.run();
-    EXPECT_TRUE(checked);
+}
+
+// The user picks "view the report" in the window's menu, then the button
+// "I need help understanding these terms."; the viewer shows each with its
+// caption, the first page of the long report opening with its title and
+// executive summary.
+TEST(EvaluationWindow, ShowsTheLongReportAndTheTermsInTheViewer) {
+    on_the_evaluation_window([](app::QuentarApp& quentar, qtfront::FormWindow& form) {
+        program::Program& p = quentar.program();
+        qtfront::FormWindow* window = &form;
+        QAction* item = nullptr;
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == "view the report") item = action;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        qtfront::FormWindow* viewer = quentar.frontend().window(p.frmDisplay);
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->windowTitle().toStdString(), "Long Form Report of the Evaluation of Controls....");
+        EXPECT_EQ(p.report.line(4).substr(0, 17), "EXECUTIVE SUMMARY");
+        EXPECT_TRUE(viewer->grab().toImage().save(QUENTAR_BUILD_DIR "/long_report.png"));
+
+        auto* terms = qobject_cast<QAbstractButton*>(window->widget_of(p.Form1.Command3));
+        ASSERT_NE(terms, nullptr);
+        terms->click();
+        EXPECT_EQ(viewer->windowTitle().toStdString(), "Terms and Definitions........");
+        EXPECT_GT(p.report.page_count(), 1);
+        EXPECT_TRUE(viewer->grab().toImage().save(QUENTAR_BUILD_DIR "/definitions.png"));
+    });
 }
 
 }  // namespace
