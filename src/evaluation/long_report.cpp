@@ -22,7 +22,8 @@ void add_lines(database::ReportBuffer& report, std::initializer_list<std::string
 }
 
 void unit_section(database::ReportBuffer& report, const database::Tables& t, int u) {
-    const database::unitcrec unit = decltype(t.unitc)::in_bounds(u) ? t.unitc(u) : database::unitcrec{};
+    // Element 0 holds the unit count, not a unit.
+    const database::unitcrec unit = u >= 1 && decltype(t.unitc)::in_bounds(u) ? t.unitc(u) : database::unitcrec{};
     add_lines(report, {"@NEW PAGE", "1.0 UNIT CHARACTERIZATION DATA PROVIDED BY THE PLANT",
                        "   This section presents data provided by the plant, ",
                        "together with how the data were used to model the plant.", "  "});
