@@ -184,19 +184,14 @@ int manualscan(const database::Tables& tables, int fuelcode, int bn1, int bn2, i
     return factors::kNoBin;
 }
 
-bool checkbinnumbermatch(const database::Tables& tables, const EvaluatedConfiguration& configuration,
-                         int binnumbertoMatch) {
-    int fuel = fuelto(configuration.fuel_index + 1);
-    if (fuel == 2) return false;
-    bool match = false;
+std::vector<TestedRun> tested_runs(const database::Tables& tables) {
+    std::vector<TestedRun> runs;
     int boiler = 0;
     int nox = 0;
-    int runs = tables.test_count();
-    for (int t = 1; t <= runs; ++t) {
+    int count = tables.test_count();
+    for (int t = 1; t <= count; ++t) {
         const database::testrec& run = tables.test(t);
         std::string site = platform::rtrim(run.testsite.view());
-        int test_fuel = run.fuelnumber;
-        if (test_fuel == 1 || test_fuel == 6) test_fuel = 3;
         int bin = factors::kNoBin;
         int translation = 0;
         for (int i = 1; i <= 81; ++i)
@@ -209,11 +204,23 @@ bool checkbinnumbermatch(const database::Tables& tables, const EvaluatedConfigur
         const database::unitcrec& tested = tables.unitc(unit);
         boiler = factors::boilertype(tested.boiler, boiler);
         nox = factors::noxtype(tested.boiler, nox);
-        if (bin == binnumbertoMatch && boiler == configuration.boiler_type && nox == configuration.nox &&
-            test_fuel == fuel && tested.pm == configuration.pm && tested.so2 == configuration.so2)
-            match = true;
+        runs.push_back({bin, run.fuelnumber, boiler, nox, tested.pm, tested.so2});
     }
-    return match;
+    return runs;
+}
+
+bool checkbinnumbermatch(const database::Tables& tables, const EvaluatedConfiguration& configuration,
+                         int binnumbertoMatch) {
+    int fuel = fuelto(configuration.fuel_index + 1);
+    if (fuel == 2) return false;
+    for (const TestedRun& run : tested_runs(tables)) {
+        int test_fuel = run.fuel == 1 || run.fuel == 6 ? 3 : run.fuel;
+        if (run.bin == binnumbertoMatch && run.boiler_type == configuration.boiler_type &&
+            run.nox == configuration.nox && test_fuel == fuel && run.pm == configuration.pm &&
+            run.so2 == configuration.so2)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace evaluation

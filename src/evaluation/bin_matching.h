@@ -8,6 +8,7 @@
 // compared (fuelto). None shows a message or changes the database.
 
 #include <array>
+#include <vector>
 
 #include "database/tables.h"
 #include "evaluation/bin_table.h"
@@ -81,12 +82,27 @@ struct EvaluatedConfiguration {
     friend bool operator==(const EvaluatedConfiguration&, const EvaluatedConfiguration&) = default;
 };
 
+// A test run as the matching reads it: the bin it feeds and the
+// configuration of its tested unit.
+struct TestedRun {
+    int bin = 0;    // the code of its translation row; 90 without one
+    int fuel = 0;   // its fuel number as stored
+    int boiler_type = 0;
+    int nox = 0;
+    int pm = 0;
+    int so2 = 0;
+};
+
+// The test runs 1 to the run count in table order. A run's bin is the code
+// of the last translation row 1 to 81 whose test name (trailing blanks
+// removed) equals its site exactly; its tested unit's boiler/NOx category is
+// decoded as in manualscan, held from run to run. A run whose translation
+// row names a unit outside the unit table is passed over.
+[[nodiscard]] std::vector<TestedRun> tested_runs(const database::Tables& tables);
+
 // True when a test run of exactly the configuration and fuel is translated
-// into the bin. Fuel "NONE" gives false without a look at the runs. A run's
-// bin is the code of the last translation row 1 to 81 named as its site; its
-// tested unit's boiler/NOx category is decoded as in manualscan, held from
-// run to run; its fuel counts 1 and 6 as 3. A run whose translation row names
-// a unit outside the unit table is passed over.
+// into the bin (tested_runs; a run's fuel counts 1 and 6 as 3). Fuel "NONE"
+// gives false without a look at the runs.
 [[nodiscard]] bool checkbinnumbermatch(const database::Tables& tables, const EvaluatedConfiguration& configuration,
                                        int binnumbertoMatch);
 

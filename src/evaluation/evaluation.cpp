@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/number_formats.h"
+#include "evaluation/bar_display.h"
 #include "evaluation/calculation.h"
 #include "factors/bin_samples.h"
 #include "evaluation/method2_import.h"
@@ -214,10 +215,11 @@ void Text2_Change(EvaluationContext& c, int index) {
     recalculate_quietly(c);
 }
 
-void Combo3_Click(EvaluationContext& c, int) {
+void Combo3_Click(EvaluationContext& c, int index) {
     Form1_form& f = c.form;
     // The matching sets of control set 1 start again after a change of the
-    // boiler type; they come with the matching-set buttons.
+    // boiler type.
+    if (index == 0) c.state.matchsets.clear();
     if (f.Combo3[0].list_index() == kCoalGas) {
         f.Combo3[1].set_list_index(0);
         f.Combo3[2].set_list_index(0);
@@ -252,7 +254,10 @@ void Command6_Click(EvaluationContext& c) {
         c.state.methodshown = 0;
     }
     recalculate_quietly(c);
-    if (f.Picture1.visible) c.host.do_events();
+    if (!f.Picture1.visible) return;
+    // A bar display on show is drawn again for the method now shown.
+    c.host.do_events();
+    redraw_bar_display(c);
 }
 
 void Command7_Click(EvaluationContext& c) { calculates(c); }

@@ -12,6 +12,7 @@
 #include "database/tables.h"
 #include "evaluation/bin_matching.h"
 #include "evaluation/bin_table.h"
+#include "evaluation/control_sets.h"
 #include "evaluation/evaluation_window.h"
 #include "factors/bins.h"
 #include "platform/host.h"
@@ -44,6 +45,11 @@ struct EvaluationState {
     int summary_block = 0;
     BinTable bintable;
     BinMatches binmatches;
+    // The matching sets of control set 1 and the control suggestions of
+    // control set 2 with their cycle positions. Like the rest of this state
+    // they outlive the window: closing and opening it keeps them.
+    MatchSets matchsets;
+    Suggestions suggestions;
     // What calculates runs between its gates; the evaluation calculation
     // (calculation.h) unless a caller puts another in.
     CalculationStep calculation;
@@ -106,12 +112,14 @@ void Combo2_Click(EvaluationContext& c, int index);
 // file always reads back what it stored.
 void Text1_Change(EvaluationContext& c, int index);
 void Text2_Change(EvaluationContext& c, int index);
-// The evaluation boxes: "COAL GAS" as boiler type puts particulate, SO2 and
-// NOx back to position 0; each box changed runs this handler in turn.
+// The evaluation boxes: a click on the boiler-type box empties the matching
+// sets; "COAL GAS" as boiler type puts particulate, SO2 and NOx back to
+// position 0; each box changed runs this handler in turn.
 void Combo3_Click(EvaluationContext& c, int index);
 void Combo3_DblClick(EvaluationContext& c, int index);
 void Command5_Click(EvaluationContext& c);   // kg/yr or lb/yr
-void Command6_Click(EvaluationContext& c);   // bin method or method 2 shown
+// Bin method or method 2 shown; a bar display on show is drawn again.
+void Command6_Click(EvaluationContext& c);
 void Command7_Click(EvaluationContext& c);   // hidden "update"
 void Command10_Click(EvaluationContext& c);  // warnings off and on
 void Command1_Click(EvaluationContext& c);   // unlock the existing configuration

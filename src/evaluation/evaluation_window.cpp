@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "evaluation/bar_display.h"
+
 namespace evaluation {
 namespace {
 
@@ -27,8 +29,8 @@ Form1_form::Form1_form() : Form("Form1") {
     platform::contain(Frame5, {&Command4[1], &Command8[1]});
     platform::contain(Frame4, {&Command12});
     for (int i = 0; i < 7; ++i) platform::contain(Frame4, {&Label27[i], &Text3[i]});
-    platform::contain(Picture1, {&Label18, &Label19, &Label20, &Label21, &Label22, &Label23, &Shape1[0], &Shape1[1],
-                                 &Shape1[2]});
+    platform::contain(Picture1, {&Label18, &Label19, &Label20[0], &Label20[1], &Label21, &Label22, &Label23, &Shape1,
+                                 &Shape2, &Shape3});
 }
 
 void Form1_form::design() {
@@ -202,18 +204,35 @@ void Form1_form::design() {
     Command12.caption = "Close";
     Command12.tool_tip = "This button will hide the advanced method input window.";
 
-    // The bar display, over the summary and the fuel frame.
-    Picture1.move(120, 0, 10455, 4215);
+    // The bar display, over the summary.
+    Picture1.move(-120, 0, 8775, 2055);
     Picture1.visible = false;
-    Picture1.back_colour = platform::vbWhite;
+    Picture1.back_colour = platform::vbTitleBarText;
+    Picture1.auto_redraw = true;
     Picture1.tool_tip = "Right click on this display to remove the display.";
-    Label18.move(120, 120, 10095, 255);
-    Label19.move(120, 3600, 2415, 255);
-    Label20.move(2640, 3600, 2415, 255);
-    Label21.move(5160, 3600, 2415, 255);
-    Label22.move(120, 3840, 2415, 255);
-    Label23.move(2640, 3840, 2415, 255);
-    for (int k = 0; k < 3; ++k) Shape1[k].move(7680 + 840 * k, 3600, 255, 255);
+    for (platform::Label* label : {&Label18, &Label19, &Label20[0], &Label20[1], &Label21, &Label22, &Label23})
+        label->back_style = 0;
+    Label18.move(120, 60, 4935, 255);
+    Label18.caption = std::string(bar_display_heading);
+    Label19.move(60, 300, 375, 195);
+    Label19.caption = "100";
+    Label20[0].move(60, 930, 375, 195);
+    Label20[0].caption = "50";
+    Label20[1].move(60, 1500, 375, 195);
+    Label20[1].caption = "0";
+    for (platform::Label* label : {&Label19, &Label20[0], &Label20[1]}) label->alignment = 1;
+    Shape1.move(480, 360, 8175, 1335);
+    Shape2.move(5160, 120, 135, 135);
+    Shape3.move(6240, 120, 135, 135);
+    Shape2.fill_colour = platform::vbBlue;
+    Shape3.fill_colour = platform::vbRed;
+    for (platform::Shape* square : {&Shape2, &Shape3}) square->fill_style = 0;
+    Label23.move(5340, 60, 855, 255);
+    Label23.caption = "% removed";
+    Label21.move(6420, 60, 1575, 255);
+    Label21.caption = "% remaining all fuels";
+    Label22.move(8160, 60, 495, 255);
+    Label22.caption = "fuels";
     Timer1.set_interval(10000);
     Timer1.set_enabled(false);
 

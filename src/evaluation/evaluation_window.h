@@ -108,15 +108,20 @@ public:
     platform::ControlArray<platform::TextBox> Text3{*this, "Text3", 7};
     platform::CommandButton Command12{*this, "Command12"};
 
-    // The bar display and the timer that hides it.
+    // The bar display and the timer that hides it: the heading, the axis
+    // labels "100", "50" and "0", the plot frame Shape1 and the legend (the
+    // blue square Shape2 "% removed", the red square Shape3 "% remaining all
+    // fuels" and "fuels", which Scan 2 shows).
     platform::PictureBox Picture1{*this, "Picture1"};
     platform::Label Label18{*this, "Label18"};
     platform::Label Label19{*this, "Label19"};
-    platform::Label Label20{*this, "Label20"};
+    platform::ControlArray<platform::Label> Label20{*this, "Label20", 2};
     platform::Label Label21{*this, "Label21"};
     platform::Label Label22{*this, "Label22"};
     platform::Label Label23{*this, "Label23"};
-    platform::ControlArray<platform::Shape> Shape1{*this, "Shape1", 3};
+    platform::Shape Shape1{*this, "Shape1"};
+    platform::Shape Shape2{*this, "Shape2"};
+    platform::Shape Shape3{*this, "Shape3"};
     platform::TimerControl Timer1{*this, "Timer1"};
 
     // The short-form text, below the visible area.

@@ -1,6 +1,8 @@
 #include "program/evaluation_window.h"
 
 #include "estimate/all_unit_listing.h"
+#include "evaluation/bar_display.h"
+#include "evaluation/control_sets.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/long_report.h"
 #include "evaluation/method2.h"
@@ -83,6 +85,12 @@ void attach_evaluation(Program& p) {
         evaluation::Command3_Click(c);
         show_with_caption(p, evaluation::definitions_caption);
     };
+    f.Command2[1].Click = [&c] { evaluation::Command2_Click(c, 1); };
+    f.Command4[1].Click = [&c] { evaluation::Command4_Click(c, 1); };
+    f.Command9[1].Click = [&c] { evaluation::Command9_Click(c, 1); };
+    f.Command8[1].Click = [&c] { evaluation::Command8_Click(c, 1); };
+    f.Picture1.Click = [&c] { evaluation::Picture1_Click(c); };
+    f.Timer1.Timer = [&c] { evaluation::Timer1_Timer(c); };
 }
 
 }  // namespace program

@@ -46,6 +46,12 @@ EvaluationStart::EvaluationStart() {
     };
 }
 
+OpenEvaluation::OpenEvaluation() {
+    p.selection.selunit = 1;
+    p.frmplants.cmdunitwindow.click();
+    take_runs();
+}
+
 std::vector<CalculationRun> EvaluationStart::take_runs() {
     std::vector<CalculationRun> taken;
     taken.swap(runs);

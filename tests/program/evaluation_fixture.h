@@ -32,4 +32,11 @@ struct EvaluationStart : SmallStart {
     std::vector<CalculationRun> take_runs();
 };
 
+// The window set up on unit 1 through "Existing Unit window", the runs of
+// its set-up forgotten.
+struct OpenEvaluation : EvaluationStart {
+    evaluation::Form1_form& f = p.Form1;
+    OpenEvaluation();
+};
+
 }  // namespace programtest

@@ -1,9 +1,10 @@
 // The evaluation window on the Qt front end, offscreen: the program starts
 // on the sample program folder of the build, the evaluation window opens on
 // a sample unit through its model, and its image is saved beside the build
-// (evaluation_window.png) with its frames and boxes filled; its menu item
-// "view the report" and its button for the terms show their texts in the
-// report viewer (long_report.png, definitions.png).
+// (evaluation_window.png) with its frames and boxes filled; Scan 1 on a
+// tested unit draws its bars (evaluation_scan1.png); its menu item "view the
+// report" and its button for the terms show their texts in the report viewer
+// (long_report.png, definitions.png).
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,13 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "evaluation/bin_matching.h"
+#include "factors/bins.h"
 #include "qt/form_window.h"
 #include "qt_app.h"
 #include "quentar_app.h"
@@ -37,26 +43,18 @@ int unit_with_fuel(const database::Tables& t) {
     return 1;
 }
 
-// Starts the program on the sample; once the main window shows, opens the
-// evaluation window on a unit with fuel and runs `check` on it, then ends.
-template <class Check>
-void on_the_evaluation_window(Check check) {
+// Starts the program on the sample folder, runs `check` once the main
+// window shows, and ends the program; true when the check ran.
+bool run_on_sample(const std::function<void(app::QuentarApp&)>& check) {
     qttest::app();
     app::QuentarApp quentar(sample_folders());
-    program::Program& p = quentar.program();
     bool checked = false;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!p.frmplants.visible()) return;
+        if (!quentar.program().frmplants.visible()) return;
         poll.stop();
-        p.selection.selunit = unit_with_fuel(p.tables);
-        p.evaluation.warnstate = 2;
-        quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
-        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
-        if (window != nullptr) {
-            check(quentar, *window);
-            checked = true;
-        }
+        check(quentar);
+        checked = true;
         quentar.host().end();
     });
     poll.start(10);
@@ -65,13 +63,16 @@ void on_the_evaluation_window(Check check) {
     QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
     watchdog.start(60000);
     quentar.run();
-    EXPECT_TRUE(checked);
+    return checked;
 }
 
 TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
-    on_the_evaluation_window([](app::QuentarApp& quentar, qtfront::FormWindow& form) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
         program::Program& p = quentar.program();
-        qtfront::FormWindow* window = &form;
+        p.selection.selunit = unit_with_fuel(p.tables);
+        quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
+        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
+        ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(window->windowTitle().toStdString(), p.Form1.caption);
 
@@ -100,7 +101,49 @@ TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
         QImage image = window->grab().toImage();
         EXPECT_GT(image.width(), 600);
         EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_window.png"));
-    });
+    }));
+}
+
+// The pixels of the image in exactly the colour.
+int pixels_of(const QImage& image, QColor colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour) ++n;
+    return n;
+}
+
+TEST(EvaluationWindow, Scan1OnATestedUnitDrawsItsBars) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
+        program::Program& p = quentar.program();
+        // A sample unit with the fuel of the first test run of a CONV/PC
+        // unit that feeds a bin in its first fuel box and that boiler type,
+        // so that at least that run gives a matching set.
+        const database::Tables& t = p.tables;
+        std::vector<evaluation::TestedRun> runs = evaluation::tested_runs(t);
+        auto run = std::find_if(runs.begin(), runs.end(), [](const evaluation::TestedRun& r) {
+            return r.bin != factors::kNoBin && r.boiler_type == 0 && r.fuel >= 1 && r.fuel <= 18 && r.fuel != 2 &&
+                   evaluation::fuelto(r.fuel) == r.fuel;
+        });
+        ASSERT_NE(run, runs.end());
+        p.selection.selunit = unit_with_fuel(t);
+        quentar.frontend().dispatch([&] {
+            p.frmplants.cmdunitwindow.click();
+            p.Form1.Combo2[0].click_item(run->fuel - 1);
+            p.Form1.Combo3[0].click_item(run->boiler_type);
+            p.Form1.Command9[1].click();
+        });
+        ASSERT_GT(p.evaluation.matchsets.count(), 0);
+        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
+        ASSERT_NE(window, nullptr);
+        QWidget* picture = window->widget_of(p.Form1.Picture1);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(picture->isVisible());
+        QImage image = window->grab().toImage();
+        EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_scan1.png"));
+        QImage plot = picture->grab().toImage();
+        EXPECT_GT(pixels_of(plot, QColor(200, 0, 0)) + pixels_of(plot, QColor(0, 0, 200)), 100);
+    }));
 }
 
 // The user picks "view the report" in the window's menu, then the button
@@ -108,9 +151,13 @@ TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {
 // caption, the first page of the long report opening with its title and
 // executive summary.
 TEST(EvaluationWindow, ShowsTheLongReportAndTheTermsInTheViewer) {
-    on_the_evaluation_window([](app::QuentarApp& quentar, qtfront::FormWindow& form) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
         program::Program& p = quentar.program();
-        qtfront::FormWindow* window = &form;
+        p.selection.selunit = unit_with_fuel(p.tables);
+        p.evaluation.warnstate = 2;
+        quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
+        qtfront::FormWindow* window = quentar.frontend().window(p.Form1);
+        ASSERT_NE(window, nullptr);
         QAction* item = nullptr;
         for (QAction* action : window->findChildren<QAction*>())
             if (action->text() == "view the report") item = action;
@@ -129,7 +176,7 @@ TEST(EvaluationWindow, ShowsTheLongReportAndTheTermsInTheViewer) {
         EXPECT_EQ(viewer->windowTitle().toStdString(), "Terms and Definitions........");
         EXPECT_GT(p.report.page_count(), 1);
         EXPECT_TRUE(viewer->grab().toImage().save(QUENTAR_BUILD_DIR "/definitions.png"));
-    });
+    }));
 }
 
 }  // namespace
