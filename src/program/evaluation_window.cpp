@@ -2,10 +2,13 @@
 
 #include "estimate/all_unit_listing.h"
 #include "evaluation/bar_display.h"
+#include "evaluation/bin_assignment_scan.h"
+#include "evaluation/bin_explanation.h"
 #include "evaluation/control_sets.h"
 #include "evaluation/evaluation.h"
 #include "evaluation/long_report.h"
 #include "evaluation/method2.h"
+#include "evaluation/short_form.h"
 #include "program/estimate_menu.h"
 #include "program/viewer.h"
 
@@ -85,6 +88,15 @@ void attach_evaluation(Program& p) {
         evaluation::Command3_Click(c);
         show_with_caption(p, evaluation::definitions_caption);
     };
+    for (int i = 0; i < 4; ++i)
+        f.Label14[i].MouseDown = [&p, i](int button, int, double, double) {
+            if (evaluation::Label14_MouseDown(p.evaluation_context, i, button)) show_viewer(p);
+        };
+    f.cmdbinassignments.Click = [&p] {
+        evaluation::cmdbinassignments_Click(p.evaluation_context);
+        show_viewer(p);
+    };
+    f.cmdprintform.Click = [&p] { evaluation::cmdprintform_Click(p.evaluation_context, p.printer); };
     f.Command2[1].Click = [&c] { evaluation::Command2_Click(c, 1); };
     f.Command4[1].Click = [&c] { evaluation::Command4_Click(c, 1); };
     f.Command9[1].Click = [&c] { evaluation::Command9_Click(c, 1); };
