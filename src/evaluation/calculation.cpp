@@ -10,6 +10,7 @@
 #include "database/registry.h"
 #include "evaluation/emission_table.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/executive_summary.h"
 #include "evaluation/method2.h"
 #include "evaluation/method2_comparison.h"
 #include "evaluation/uncertainty.h"
@@ -74,6 +75,7 @@ public:
         if (reporting()) speciated_comparison();
         if (reporting()) uncertainty(c_, rangetable_);
         if (reporting()) method2_comparison(c_, emissiontable_);
+        executive_summary(c_, emissiontable_);
         tips();
     }
 

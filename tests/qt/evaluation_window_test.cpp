@@ -4,10 +4,13 @@
 // (evaluation_window.png) with its frames and boxes filled; Scan 1 on a
 // tested unit draws its bars (evaluation_scan1.png); a press on a bin label
 // explains the bin in the viewer, and the printed short form lands in a PDF
-// as text.
+// as text; its menu item "view the report" and its button for the terms show
+// their texts in the report viewer (long_report.png, definitions.png).
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -199,6 +202,36 @@ TEST(EvaluationWindow, PrintsTheShortFormAsTextIntoAPdf) {
         }
         // The window's own captions around it are text as well.
         EXPECT_TRUE(text.contains("fuel usage specifications (all numbers on a dry fuel basis)")) << text.toStdString();
+    }));
+}
+
+// The user picks "view the report" in the window's menu, then the button
+// "I need help understanding these terms."; the viewer shows each with its
+// caption, the first page of the long report opening with its title and
+// executive summary.
+TEST(EvaluationWindow, ShowsTheLongReportAndTheTermsInTheViewer) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
+        program::Program& p = quentar.program();
+        qtfront::FormWindow* window = open_on_unit_with_fuel(quentar);
+        ASSERT_NE(window, nullptr);
+        QAction* item = nullptr;
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == "view the report") item = action;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        qtfront::FormWindow* viewer = quentar.frontend().window(p.frmDisplay);
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->windowTitle().toStdString(), "Long Form Report of the Evaluation of Controls....");
+        EXPECT_EQ(p.report.line(4).substr(0, 17), "EXECUTIVE SUMMARY");
+        EXPECT_TRUE(viewer->grab().toImage().save(QUENTAR_BUILD_DIR "/long_report.png"));
+
+        auto* terms = qobject_cast<QAbstractButton*>(window->widget_of(p.Form1.Command3));
+        ASSERT_NE(terms, nullptr);
+        terms->click();
+        EXPECT_EQ(viewer->windowTitle().toStdString(), "Terms and Definitions........");
+        EXPECT_GT(p.report.page_count(), 1);
+        EXPECT_TRUE(viewer->grab().toImage().save(QUENTAR_BUILD_DIR "/definitions.png"));
     }));
 }
 
