@@ -1,6 +1,8 @@
 // Times the evaluation calculation on the sample's program folder: one
 // recalculation of the window (what every keystroke runs) with four fuels,
-// and one report run of the calculation, which also lists each fuel's bins.
+// the same with method 2 shown, one report run of the calculation, which
+// also lists each fuel's bins and simulates each fuel's factor over its
+// closest bins, and the whole long report around it.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "evaluation/evaluation.h"
+#include "evaluation/long_report.h"
 #include "platform/scripted_host.h"
 #include "program/evaluation_window.h"
 #include "program/startup.h"
@@ -54,6 +57,17 @@ void BM_Recalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_Recalculation)->Unit(benchmark::kMillisecond);
 
+// The same with method 2 shown: each fuel's cells also run the method-2
+// device and speciation look-ups of both configurations.
+void BM_RecalculationMethod2(benchmark::State& state) {
+    auto window = std::make_unique<Window>();
+    Window& w = *window;
+    w.p.evaluation.methodshown = 0;
+    for (auto _ : state) evaluation::calculates(w.p.evaluation_context);
+    state.counters["gate"] = w.p.Form1.Label12.caption == "Y";
+}
+BENCHMARK(BM_RecalculationMethod2)->Unit(benchmark::kMillisecond);
+
 void BM_ReportRun(benchmark::State& state) {
     auto window = std::make_unique<Window>();
     Window& w = *window;
@@ -65,6 +79,17 @@ void BM_ReportRun(benchmark::State& state) {
     state.counters["lines"] = w.p.report.linecount;
 }
 BENCHMARK(BM_ReportRun)->Unit(benchmark::kMillisecond);
+
+// "view the report" without the viewer: the unit's records, the fuels, the
+// report run with its executive summary, and the similar units over the
+// whole unit table.
+void BM_LongReport(benchmark::State& state) {
+    auto window = std::make_unique<Window>();
+    Window& w = *window;
+    for (auto _ : state) evaluation::cmdreport_Click(w.p.evaluation_context);
+    state.counters["lines"] = w.p.report.linecount;
+}
+BENCHMARK(BM_LongReport)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

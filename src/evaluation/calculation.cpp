@@ -10,6 +10,10 @@
 #include "database/registry.h"
 #include "evaluation/emission_table.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/executive_summary.h"
+#include "evaluation/method2.h"
+#include "evaluation/method2_comparison.h"
+#include "evaluation/uncertainty.h"
 #include "factors/bin_listing.h"
 #include "factors/bins.h"
 #include "platform/colour.h"
@@ -69,6 +73,9 @@ public:
         for (int i = 0; i < 4; ++i) evaluated_slot(i);
         reductions();
         if (reporting()) speciated_comparison();
+        if (reporting()) uncertainty(c_, rangetable_);
+        if (reporting()) method2_comparison(c_, emissiontable_);
+        executive_summary(c_, emissiontable_);
         tips();
     }
 
@@ -80,6 +87,7 @@ private:
     Configuration evaluated_;
     int closest_ = 0;
     EmissionTable emissiontable_{};
+    RangeTable rangetable_{};
     // The factor each bin had when this run first used it, so an existing and
     // an evaluated configuration on one bin take the same factor even after a
     // bin listing rewrote it in between.
@@ -151,7 +159,8 @@ private:
         } else {
             (void)bin_factor(bin);
         }
-        f_.Label3[4 * i + 1].caption = platform::format(emitted, amount_pattern);
+        double shown = s_.methodshown == 1 ? emitted : u * method2(c_, i, -1);
+        f_.Label3[4 * i + 1].caption = platform::format(shown, amount_pattern);
         if (!real_fuel(fuel) || !reporting()) return;
         std::string n = std::to_string(i + 1);
         add("3." + n + "  For the fuel " + f_.Combo2[i].text());
@@ -250,6 +259,11 @@ private:
         add("   Total estimated mercury emission after controls      " + platform::format(emitted, "######.###") +
             suffix());
         bin_pages("  4." + n + ".3", bin, emitted, emissiontable_[1][static_cast<std::size_t>(i)]);
+        // The limits of the bin as its listing found them, for section 6.2.
+        (void)bin_method_limits(c_.factor_state, bin, emf, c_.frmplants.Check1[1].value() == 1);
+        std::array<double, 5>& range = rangetable_[static_cast<std::size_t>(i)];
+        range[0] = u;
+        for (std::size_t k = 1; k <= 3; ++k) range[k] = static_cast<double>(c_.factor_state.binlimits[k]);
         if (factors::BinindexTable::in_bounds(bin)) {
             const database::binindexrec& b = c_.tables.binindex(bin);
             c_.factor_state.unitspeciation = {b.specpart, b.specoxid, b.specelem};
@@ -310,13 +324,15 @@ private:
             } else {
                 paint(factor_cell, platform::vbButtonFace, factor_tip);
             }
+            if (s_.methodshown != 1) shown = method2(c_, i, 0);
             factor_cell.caption = platform::format(shown, "0.###  (") + platform::format(1 - shown, "#0.0%)");
         } else {
             bin_cell.caption = "NA";
             factor_cell.caption = " ";
             factor_cell.tool_tip.clear();
         }
-        f_.Label3[4 * i + 2].caption = platform::format(emitted, amount_pattern);
+        double evaluated = s_.methodshown == 1 ? emitted : u * method2(c_, i, 0);
+        f_.Label3[4 * i + 2].caption = platform::format(evaluated, amount_pattern);
     }
 
     static void paint(platform::Label& cell, platform::Colour colour, const char* tip) {

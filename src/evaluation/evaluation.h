@@ -39,6 +39,10 @@ struct EvaluationState {
     int methodshown = 1;      // 1 the bin method shown, 0 method 2
     float unitfactor = 1.0f;  // 1 kg/yr, 2.2046 lb/yr
     int hgbox = 0;            // the ppm box that asked for the supplier list
+    // The last line of the block (from line 3) that the long report keeps
+    // free at the top of the report for the executive summary and contents
+    // of its report run; 0 while none is kept.
+    int summary_block = 0;
     BinTable bintable;
     BinMatches binmatches;
     // The matching sets of control set 1 and the control suggestions of

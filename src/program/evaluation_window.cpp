@@ -2,9 +2,14 @@
 
 #include "estimate/all_unit_listing.h"
 #include "evaluation/bar_display.h"
+#include "evaluation/bin_assignment_scan.h"
+#include "evaluation/bin_explanation.h"
 #include "evaluation/control_sets.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/long_report.h"
 #include "evaluation/method2.h"
+#include "evaluation/short_form.h"
+#include "program/estimate_menu.h"
 #include "program/viewer.h"
 
 namespace program {
@@ -17,6 +22,12 @@ void open_evaluation(Program& p, int newunit) {
 }
 
 namespace {
+
+// Shows the report just written with the viewer's caption for it.
+void show_with_caption(Program& p, std::string_view caption) {
+    finish_report(p);
+    p.frmDisplay.caption = std::string(caption);
+}
 
 std::vector<std::string> items(const platform::ListControl& list) {
     std::vector<std::string> out;
@@ -68,6 +79,24 @@ void attach_evaluation(Program& p) {
     f.cmdload.Click = [&c] { evaluation::cmdload_Click(c); };
     f.cmdloadefacts.Click = [&c] { evaluation::cmdloadefacts_Click(c); };
     f.cmdclose.Click = [&f] { f.unload(); };
+    f.cmdreport.Click = [&p, &c] {
+        p.printer.orientation = platform::vbPRORPortrait;
+        evaluation::cmdreport_Click(c);
+        show_with_caption(p, evaluation::long_report_caption);
+    };
+    f.Command3.Click = [&p, &c] {
+        evaluation::Command3_Click(c);
+        show_with_caption(p, evaluation::definitions_caption);
+    };
+    for (int i = 0; i < 4; ++i)
+        f.Label14[i].MouseDown = [&p, i](int button, int, double, double) {
+            if (evaluation::Label14_MouseDown(p.evaluation_context, i, button)) show_viewer(p);
+        };
+    f.cmdbinassignments.Click = [&p] {
+        evaluation::cmdbinassignments_Click(p.evaluation_context);
+        show_viewer(p);
+    };
+    f.cmdprintform.Click = [&p] { evaluation::cmdprintform_Click(p.evaluation_context, p.printer); };
     f.Command2[1].Click = [&c] { evaluation::Command2_Click(c, 1); };
     f.Command4[1].Click = [&c] { evaluation::Command4_Click(c, 1); };
     f.Command9[1].Click = [&c] { evaluation::Command9_Click(c, 1); };

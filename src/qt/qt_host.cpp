@@ -6,6 +6,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPicture>
 #include <QPrintDialog>
 #include <QProcess>
 
@@ -191,18 +192,21 @@ platform::PrintStatus QtHost::print_form(const platform::Form& form, const platf
     FormWindow* window = frontend_.window(form);
     if (window == nullptr) return printer_error();
     frontend_.refresh(form);
-    QPixmap image = window->client()->grab();
-    const Twips& t = frontend_.twips();
+    // The window's drawing is recorded as drawing commands and played onto
+    // the page, so that its captions reach the printer (and a PDF) as text.
+    // Rendering the widgets straight onto a printer would go through a
+    // pixmap, which holds no text.
+    QPicture image;
+    window->client()->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     QPrinter* chosen = job_printer(printer_model.orientation, printer_model.copies);
     if (chosen == nullptr) return platform::PrintError{"cancelled", true};
     QPrinter& p = *chosen;
     QPainter painter;
     if (!painter.begin(&p)) return printer_error();
-    double scale = p.resolution() / 1440.0;
-    painter.scale(scale, scale);
-    QRectF target(printer_model.scale_left, 0, t.to_twips(image.width() / image.devicePixelRatio()),
-                  t.to_twips(image.height() / image.devicePixelRatio()));
-    painter.drawPixmap(target, image, QRectF(image.rect()));
+    // A picture is played at the resolution of the device it lands on, so
+    // each pixel of the window takes as much of the page as on the screen.
+    painter.translate(printer_model.scale_left * p.resolution() / 1440.0, 0);
+    painter.drawPicture(0, 0, image);
     if (!painter.end() || p.printerState() == QPrinter::Error) return printer_error();
     return std::nullopt;
 }

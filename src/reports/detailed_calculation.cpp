@@ -6,6 +6,7 @@
 
 #include "database/registry.h"
 #include "factors/bin_listing.h"
+#include "factors/unit_description.h"
 #include "database/column_line.h"
 #include "platform/datetime.h"
 #include "estimate/report_numbers.h"
@@ -27,7 +28,7 @@ void add_location(database::ReportBuffer& report, const database::Tables& t, con
           plant.state.str(), plant.street5.str(), plant.street6.str(), std::string(),
           std::string("__Specified Unit Characteristics"), "  The name of the unit is " + unit.boilerid.str()})
         report.addline(line);
-    add_specified_characteristics(report, t, unit);
+    factors::add_specified_characteristics(report, t, unit);
     report.addline("");
     add_model_characteristics(report, t, unit);
     for (const char* line :

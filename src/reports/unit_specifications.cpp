@@ -5,7 +5,7 @@
 
 #include "database/registry.h"
 #include "database/column_line.h"
-#include "factors/table_types.h"
+#include "factors/unit_description.h"
 #include "platform/datetime.h"
 #include "estimate/report_numbers.h"
 #include "platform/format.h"
@@ -13,28 +13,7 @@
 
 namespace reports {
 
-namespace {
-
 using database::ColumnLine;
-
-template <std::size_t N>
-std::string text(const platform::FixedText<N>& field) {
-    return field.str();
-}
-
-// A record of a table at an index that a unit record names; an index
-// outside the table reads as a record never written.
-template <class Table>
-typename Table::value_type record_at(const Table& table, int index) {
-    return Table::in_bounds(index) ? table(index) : typename Table::value_type{};
-}
-
-template <int Upper>
-std::string name_at(const database::NameList<Upper>& list, int index) {
-    return database::NameList<Upper>::in_bounds(index) ? list(index) : std::string();
-}
-
-}  // namespace
 
 int reported_unit(int selunit) {
     return selunit <= 0 || !database::BoundedTable<int, 2000>::in_bounds(selunit) ? 1 : selunit;
@@ -64,31 +43,11 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
                                platform::date_text(context.host.now()));
     }
 
-    const database::ownerrec owner = record_at(t.owner, unit.ownerno);
-    const database::operatorrec op = record_at(t.operator_, unit.operatorno);
-    for (const std::string& line :
-         {std::string(), std::string(" The unit owner data____________________________"), text(owner.name),
-          text(owner.operatorname), text(owner.info1), text(owner.info4), text(owner.info2), text(owner.info3),
-          text(owner.info5), std::string(), std::string(" The unit operator data_________________________"),
-          text(op.name), std::string("____street address______________________        "), text(op.street1),
-          text(op.street3), text(op.street4), text(op.street5), text(op.street6), std::string(),
-          std::string("____mailing address______________________        "), text(op.mail1), text(op.mail2),
-          text(op.mail3), text(op.mail4), text(op.mail5), text(op.mail6), std::string(),
-          std::string(" The unit plant location data___________________"), text(plant.name),
-          "pf code " + text(t.idplant(p).pfcode), std::string("____street address______________________        "),
-          text(plant.street1), text(plant.street2), text(plant.street3), text(plant.state), text(plant.street5),
-          text(plant.street6), std::string(), std::string("____mailing address______________________        "),
-          text(plant.mail1), text(plant.mail3), text(plant.mail4), text(plant.mail5), text(plant.mail6),
-          std::string(), std::string(" The unit characteristics_______________________"),
-          "Supplemental fuel: " + text(record_at(t.idfuel, unit.otherfuel).name)})
-        report.addline(line);
-    if (unit.lignite == 1) report.addline("Lignite coal burned.");
-    if (unit.bituminous == 1) report.addline("Bituminous coal burned.");
-    if (unit.subbituminous == 1) report.addline("Sub-bituminous coal burned.");
-    if (unit.anthracite == 1) report.addline("Anthracite coal burned.");
+    report.addline("");
+    factors::add_unit_identification(report, t, unit);
     report.addline("");
     report.addline("__Specified Unit Characteristics");
-    add_specified_characteristics(report, t, unit);
+    factors::add_specified_characteristics(report, t, unit);
     report.addline("");
     add_model_characteristics(report, t, unit);
     report.addline("");
@@ -168,20 +127,10 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
     return true;
 }
 
-void add_specified_characteristics(database::ReportBuffer& report, const database::Tables& t,
-                                   const database::unitcrec& unit) {
-    report.addline(" Boiler type: " + name_at(t.boilers, unit.boilerspec));
-    report.addline(" Particulate control: " + name_at(t.pms, unit.pmspec));
-    report.addline(" NOx control: " + name_at(t.noxs, unit.noxspec));
-    report.addline(" SO2 control: " + name_at(t.scrubs, unit.scrubspec));
-}
-
 void add_model_characteristics(database::ReportBuffer& report, const database::Tables& t,
                                const database::unitcrec& unit) {
     report.addline("__Model Unit Characteristics");
-    report.addline("Boiler/NOx type: " + factors::emfactor_row(t.emfactor, unit.boiler, factors::kBoilerGroup).efname.str());
-    report.addline("Particulate control: " + factors::emfactor_row(t.emfactor, unit.pm, factors::kPmGroup).efname.str());
-    report.addline("SO2 control: " + factors::emfactor_row(t.emfactor, unit.so2, factors::kSo2Group).efname.str());
+    factors::add_model_categories(report, t, unit);
 }
 
 }  // namespace reports

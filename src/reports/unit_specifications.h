@@ -25,10 +25,6 @@ namespace reports {
 bool cmdlinedes(const database::Tables& tables, database::Options& options, int selunit,
                 const estimate::ReportContext& context);
 
-// The specified boiler, particulate, NOx and SO2 names of a unit, one line
-// each, as both unit reports list them.
-void add_specified_characteristics(database::ReportBuffer& report, const database::Tables& tables,
-                                   const database::unitcrec& unit);
 // "__Model Unit Characteristics" and the names of the unit's three model
 // categories.
 void add_model_characteristics(database::ReportBuffer& report, const database::Tables& tables,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "evaluation/calculation.h"
 #include "evaluation_fixture.h"
@@ -11,7 +12,9 @@
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "platform/strings.h"
+#include "program/evaluation_window.h"
 #include "support/report_text.h"
+#include "support/unit_database.h"
 
 namespace {
 
@@ -22,15 +25,21 @@ constexpr platform::Colour orange = 0xC0E0FF;
 constexpr platform::Colour face = platform::vbButtonFace;
 
 // Fuel-box positions.
+constexpr int fuel102 = 0;
 constexpr int none = 1;
 constexpr int fuel203 = 2;
+constexpr int fuel204 = 3;
 constexpr int fuel205 = 4;
 
 // The window open on unit 1 with the real calculation and a small bin
 // table: fuel 203 under CONV/PC with NOx control (category 1) and SO2
 // category 3 finds bin 5 (factor .25) with particulate category 4, bin 6
-// (.1) with 2 and bin 7 (1.2) with 5. Every other bin 0 to 44 has the
-// factor 1.5, so a closest match shows that it is not capped.
+// (.1) with 2 and bin 7 (1.2) with 5; under COAL GAS (category 22) with
+// particulate 5 and SO2 2 it finds bin 8 (.6). Bin 40 has the factor .4;
+// every other bin 0 to 44 has 1.5, so a closest match shows whether it is
+// capped. One test run of bin 5 (factor .5), counted only where a case asks
+// for it, tested unit 1 (category 1, particulate 4, SO2 3) burning fuel
+// number 3.
 struct Calculation : EvaluationStart {
     evaluation::Form1_form& f = p.Form1;
     evaluation::EvaluationContext& c = p.evaluation_context;
@@ -46,16 +55,27 @@ struct Calculation : EvaluationStart {
         row(101, 5, 4, .25f);
         row(102, 6, 2, .1f);
         row(103, 7, 5, 1.2f);
+        row(104, 8, 5, .6f, 22, 2);
+        t.binindex(40).efactor = .4f;
         t.binindex(5).specpart = .5f;
+        // A boiler test whose stack emits half the coal's mercury.
+        testsupport::UnitDatabase fixture(t);
+        fixture.translation(60, "TESTED SITE", 5, 0, 203, 1);
+        database::testrec& boiler_test = fixture.run(1, "TESTED SITE", "1", {}, {.1f, .2f, .2f});
+        boiler_test.fuelnumber = 3;
+        boiler_test.hgcoal = 1;
+        boiler_test.burnrate = 1000;
+        boiler_test.gasrate = 1000000;
+        t.set_test_count(0);
     }
 
-    void row(int r, int bin, int pm, float factor) {
+    void row(int r, int bin, int pm, float factor, int boiler = 1, int so2 = 3) {
         database::binindexrec& b = p.tables.binindex(r);
         b.unitcode = static_cast<database::Byte>(bin);
         b.unitfuel = 203;
-        b.unitboiler = 1;
+        b.unitboiler = static_cast<database::Byte>(boiler);
         b.unitpm = static_cast<database::Byte>(pm);
-        b.unitso2 = 3;
+        b.unitso2 = static_cast<database::Byte>(so2);
         p.tables.binindex(bin).efactor = factor;
     }
 
@@ -68,23 +88,34 @@ struct Calculation : EvaluationStart {
         float unitfactor = 1.0f;
         int fuel3 = none;  // the third slot
         const char* ppm3 = "";
+        int fuel2 = none, fuel4 = none;  // the second and fourth slots
+        const char* ppm2 = "";
+        const char* ppm4 = "";
+        bool tested = false;    // the test run counts
+        bool new_unit = false;  // the window laid out for a new unit
     };
 
-    // Fills the boxes behind the closed gate (slots 2 to 4 burn "NONE") and
-    // runs the calculation once.
+    // Fills the boxes behind the closed gate (slots without a fuel burn
+    // "NONE", every slot the same tons) and runs the calculation once.
     void calculate(const Inputs& in) {
         f.Label12.caption = "N";
-        f.Combo1[0].set_list_index(in.existing_boiler);
-        f.Combo1[1].set_list_index(in.existing_pm);
-        f.Combo1[2].set_list_index(in.existing_so2);
-        f.Combo3[0].set_list_index(in.type);
-        f.Combo3[3].set_list_index(in.nox);
-        f.Combo3[1].set_list_index(in.pm);
-        f.Combo3[2].set_list_index(in.so2);
+        p.tables.set_test_count(in.tested ? 1 : 0);
+        program::open_evaluation(p, in.new_unit ? 1 : 0);
+        auto pick = [](platform::ComboBox& box, int position) { EXPECT_TRUE(box.set_list_index(position)); };
+        pick(f.Combo1[0], in.existing_boiler);
+        pick(f.Combo1[1], in.existing_pm);
+        pick(f.Combo1[2], in.existing_so2);
+        // The boiler type first: "COAL GAS" there resets the other three boxes.
+        pick(f.Combo3[0], in.type);
+        pick(f.Combo3[3], in.nox);
+        pick(f.Combo3[1], in.pm);
+        pick(f.Combo3[2], in.so2);
+        const int fuels[4] = {in.fuel, in.fuel2, in.fuel3, in.fuel4};
+        const char* ppms[4] = {in.ppm, in.ppm2, in.ppm3, in.ppm4};
         for (int i = 0; i < 4; ++i) {
-            f.Combo2[i].set_list_index(i == 0 ? in.fuel : i == 2 ? in.fuel3 : none);
-            f.Text1[i].set_text(i == 0 ? in.ppm : i == 2 ? in.ppm3 : "");
-            f.Text2[i].set_text(i == 0 || i == 2 ? in.tons : "0");
+            pick(f.Combo2[i], fuels[i]);
+            f.Text1[i].set_text(ppms[i]);
+            f.Text2[i].set_text(in.tons);
         }
         p.evaluation.unitfactor = in.unitfactor;
         f.Label12.caption = "Y";
@@ -100,19 +131,32 @@ struct Calculation : EvaluationStart {
 
 // Each case computed by hand: the uncontrolled amount is ppm x .00090718 x 12
 // x unit factor x tons, rounded to four decimals as shown; the existing and
-// evaluated amounts are that shown amount times the bin's factor.
+// evaluated amounts are that shown amount times the bin's factor; each
+// reduction is formed from the amounts shown. A closest match (orange bin)
+// warns once for its slot; the existing side's closest match is not capped.
 TEST(EvaluationCalculation, WorkedCasesFillTheCellsBinsAndFactors) {
     Calculation w;
+    // One slot's cells: uncontrolled | existing | evaluated | reduction, its
+    // bin and its factor with their colours.
+    struct Slot {
+        std::string cells;
+        std::string bin;
+        platform::Colour bin_colour;
+        std::string factor;
+        platform::Colour factor_colour;
+    };
     struct Case {
         int line;
         const char* what;
         Calculation::Inputs in;
-        std::string cells;  // uncontrolled | existing | evaluated | reduction
+        std::string cells;  // the first slot
         std::string bin;
         platform::Colour bin_colour;
         std::string factor;
         platform::Colour factor_colour;
         std::string overall;  // overall reduction | fraction emitted | percent removed
+        int warnings = 0;
+        std::vector<Slot> others = {};  // the second slot on, where they burn a fuel
     };
     const Case cases[] = {
         {__LINE__, "direct matches, kg/yr", {}, ".1089 | .0272 | .0109 | 59.9265", "6", yellow, "0.1  (90.0%)",
@@ -121,6 +165,11 @@ TEST(EvaluationCalculation, WorkedCasesFillTheCellsBinsAndFactors) {
          "60. | 0.1 | ( 90.0% remov.)"},
         {__LINE__, "1000 tons at 1.5 ppm", {.ppm = "1.5", .tons = "1000"}, "16.3292 | 4.0823 | 1.6329 | 60.0005",
          "6", yellow, "0.1  (90.0%)", face, "60.0005 | 0.1 | ( 90.0% remov.)"},
+        // Fuel 205 has no row: the existing side's closest bin is 4 (1.5,
+        // uncapped), the evaluated side's 33 (1.5, capped at 1).
+        {__LINE__, "closest matches on both sides", {.fuel = fuel205, .ppm = "1.5", .tons = "1000"},
+         "16.3292 | 24.4938 | 16.3292 | 33.3333", "33", orange, "1.  (0.0%)", orange, "33.3333 | 1. | ( 0.0% remov.)",
+         1},
         {__LINE__, "no control: the unity bin with factor 1", {.existing_pm = 0, .existing_so2 = 0, .pm = 4},
          ".1089 | .1089 | .0272 | 75.023", "5", yellow, "0.25  (75.0%)", face, "75.023 | 0.2498 | ( 75.0% remov.)"},
         {__LINE__, "evaluated factor above 1 is capped", {.pm = 5}, ".1089 | .0272 | .1089 | -300.3676", "7", yellow,
@@ -129,35 +178,64 @@ TEST(EvaluationCalculation, WorkedCasesFillTheCellsBinsAndFactors) {
          "1.  (0.0%)", face, "-300.3676 | 1. | ( 0.0% remov.)"},
         {__LINE__, "STOKER with NOX/SCR keeps the existing category", {.type = 2, .nox = 1, .pm = 4},
          ".1089 | .0272 | .0272 | .", "5", yellow, "0.25  (75.0%)", face, ". | 0.2498 | ( 75.0% remov.)"},
+        {__LINE__, "the unit's own configuration, with a test of it", {.pm = 4, .tested = true},
+         ".1089 | .0272 | .0272 | .", "5", face, "0.25  (75.0%)", face, ". | 0.2498 | ( 75.0% remov.)"},
         // The existing "NONE" still takes a closest match (1.5); the evaluated one
         // takes bin 90's stored factor, 0 here.
         {__LINE__, "fuel NONE", {.fuel = none}, ".1089 | .1634 | . | 100.", "NA", yellow, " ", face,
          "100. | 0. | ( 100.0% remov.)"},
+        // So does a fuel box with nothing selected, which stands for fuel code 0.
+        {__LINE__, "no fuel selected", {.fuel = -1}, ".1089 | .1634 | . | 100.", "NA", yellow, " ", face,
+         "100. | 0. | ( 100.0% remov.)"},
         {__LINE__, "empty boxes", {.ppm = "", .tons = "abc"}, ". | . | . | .", "6", yellow, "0.1  (90.0%)", face,
          " |  | ( 100.0% remov.)"},
+        // FBC with NOx control is category 14, which has no row; its closest
+        // bin is 40 (.4).
+        {__LINE__, "a new unit", {.type = 3, .new_unit = true}, ".1089 | .0272 | .0436 | -60.2941", "40", orange,
+         "0.4  (60.0%)", face, "-60.2941 | 0.4004 | ( 60.0% remov.)", 1},
+        // "COAL GAS" in the boiler type box puts the other evaluation boxes back
+        // to their first position, so the evaluated side has no control.
+        {__LINE__, "a COAL GAS unit",
+         {.existing_boiler = 22, .existing_pm = 5, .existing_so2 = 2, .type = 4, .pm = 5, .so2 = 2},
+         ".1089 | .0653 | .1089 | -66.7688", "45", yellow, "1.  (0.0%)", face, "-66.7688 | 1. | ( 0.0% remov.)"},
+        // Fuels 204, 205 and 102 have no row: existing closest bins 14, 4 and
+        // 4 (1.5), evaluated 15, 33 and 7 (capped at 1).
+        {__LINE__, "four fuels",
+         {.fuel3 = fuel205, .ppm3 = ".4", .fuel2 = fuel204, .fuel4 = fuel102, .ppm2 = ".3", .ppm4 = ".6"},
+         ".1089 | .0272 | .0109 | 59.9265", "6", yellow, "0.1  (90.0%)", face, "33.6698 | 0.9357 | ( 6.4% remov.)", 3,
+         {{".3266 | .4899 | .3266 | 33.3333", "15", orange, "1.  (0.0%)", orange},
+          {".4354 | .6531 | .4354 | 33.3333", "33", orange, "1.  (0.0%)", orange},
+          {".6532 | .9798 | .6532 | 33.3333", "7", orange, "1.  (0.0%)", orange}}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "line " << k.line << ": " << k.what);
+        w.run.host.message_boxes.clear();
         w.calculate(k.in);
         const auto& l = w.f.Label3;
-        EXPECT_EQ(l[0].caption + " | " + l[1].caption + " | " + l[2].caption + " | " + l[3].caption, k.cells);
-        EXPECT_EQ(w.f.Label14[0].caption, k.bin);
-        EXPECT_EQ(w.f.Label14[0].back_colour, k.bin_colour);
-        EXPECT_EQ(w.f.Label26[0].caption, k.factor);
-        EXPECT_EQ(w.f.Label26[0].back_colour, k.factor_colour);
+        std::vector<Slot> slots{{k.cells, k.bin, k.bin_colour, k.factor, k.factor_colour}};
+        slots.insert(slots.end(), k.others.begin(), k.others.end());
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "slot " << i);
+            const Slot& want = slots[i];
+            const auto& cell = [&](std::size_t r) -> const platform::Label& { return l[4 * i + r]; };
+            EXPECT_EQ(cell(0).caption + " | " + cell(1).caption + " | " + cell(2).caption + " | " + cell(3).caption,
+                      want.cells);
+            const bool reduced = platform::val(cell(3).caption) > 0;
+            EXPECT_EQ(cell(3).fore_colour, reduced ? platform::vbBlack : platform::vbRed);
+            EXPECT_EQ(cell(3).font.bold, !reduced);
+            EXPECT_EQ(w.f.Label14[i].caption, want.bin);
+            EXPECT_EQ(w.f.Label14[i].back_colour, want.bin_colour);
+            EXPECT_EQ(w.f.Label26[i].caption, want.factor);
+            EXPECT_EQ(w.f.Label26[i].back_colour, want.factor_colour);
+        }
         EXPECT_EQ(l[16].caption + " | " + l[17].caption + " | " + w.f.Label25.caption, k.overall);
+        EXPECT_EQ(w.run.host.message_boxes.size(), static_cast<std::size_t>(k.warnings));
+        // A new unit shows the fraction emitted on the evaluation row.
+        EXPECT_EQ(l[17].top, k.in.new_unit ? l[14].top : l[15].top);
+        EXPECT_EQ(l[1].visible, !k.in.new_unit);
         EXPECT_EQ(w.f.Label12.caption, "Y");
         EXPECT_EQ(w.f.Label15.caption, "bins");
     }
-}
-
-// The existing configuration's closest match takes the bin's factor as
-// stored, above 1 included.
-TEST(EvaluationCalculation, AClosestExistingMatchIsNotCapped) {
-    Calculation w;
-    w.calculate({.fuel = fuel205, .ppm = "1.5", .tons = "1000", .unitfactor = 1.0f});
-    EXPECT_EQ(w.f.Label3[0].caption, "16.3292");
-    EXPECT_EQ(w.f.Label3[1].caption, "24.4938");  // 1.5 x 16.3292
 }
 
 // A slot that only a closest match can place warns once while warnings are
@@ -331,12 +409,34 @@ that is in the fuel) that are removed by the control device.
  Total Hg           0.1089            0.02723            0.01089
 Percent reduction                    75.                90.
 )";
-    EXPECT_EQ(w.p.report.to_text(), testsupport::report_text("0?8F8", testsupport::lines_of(listing)));
+    // Sections 6.0 on, which follow, have tests of their own; the page index
+    // covers them too.
+    const std::string text = w.p.report.to_text();
+    EXPECT_EQ(text.substr(0, text.find("@NEW PAGE\n6.0  EVALUATION OF UNCERTAINTY")),
+              testsupport::report_text("0?8F8CN5NNF11", testsupport::lines_of(listing)));
 }
 
 }  // namespace
 
 namespace {
+
+// An existing and an evaluated configuration on one bin take the factor the
+// bin had when the run first used it, though the bin's listing for the
+// existing side rewrites it (to .5, its one test run) before the evaluated
+// side is reached; the factor cell shows the factor as the listings left it.
+TEST(EvaluationReport, OneBinKeepsOneFactorThroughTheRun) {
+    Calculation w;
+    w.p.report.start_untitled();
+    w.p.options.reportflag = 1;
+    w.calculate({.pm = 4, .tested = true});
+    EXPECT_EQ(w.p.tables.binindex(5).efactor, .5f);
+    EXPECT_EQ(w.f.Label3[1].caption + " | " + w.f.Label3[2].caption, ".0272 | .0272");
+    EXPECT_EQ(w.f.Label26[0].caption, "0.5  (50.0%)");
+    const auto& lines = w.p.report.reportlines;
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "   Current estimated emission modification factor is                 .25 (outlet/inlet)."),
+              lines.end());
+}
 
 // A slot placed by a closest match opens its section 4 with the five
 // closest bins; the run outside the report writes nothing.
@@ -387,7 +487,12 @@ TEST(EvaluationReport, TheCombinedFuelsTableSumsTheSlots) {
         .put(19, database::fmtvalue(.1089 + .2177))
         .put(37, database::fmtvalue(.25 * .1089 + .25 * .2177))
         .put(56, database::fmtvalue(.1 * .1089 + .1 * .2177));
-    EXPECT_EQ(lines[static_cast<std::size_t>(w.p.report.linecount) - 1], platform::rtrim(total.text()));
+    // The table ends section 5.0 (its total, then the percent reduction),
+    // before the page break that opens section 6.0.
+    auto six = std::find(lines.begin(), lines.end(),
+                         "6.0  EVALUATION OF UNCERTAINTY IN THE ESTIMATED EFFECTIVENESS OF THE CONTROLS");
+    ASSERT_NE(six, lines.end());
+    EXPECT_EQ(*(six - 3), platform::rtrim(total.text()));
 }
 
 }  // namespace

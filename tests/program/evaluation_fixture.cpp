@@ -1,5 +1,7 @@
 #include "evaluation_fixture.h"
 
+#include "evaluation/calculation.h"
+
 namespace programtest {
 namespace {
 
@@ -44,6 +46,14 @@ EvaluationStart::EvaluationStart() {
     p.evaluation.calculation = [this](evaluation::EvaluationContext& c) {
         runs.push_back({c.state.warnstate, c.form.Label12.caption});
     };
+}
+
+void EvaluationStart::open_calculating() {
+    p.evaluation.calculation = evaluation::compute;
+    p.selection.selunit = 1;
+    p.evaluation.warnstate = 2;
+    p.frmplants.cmdunitwindow.click();
+    p.evaluation.warnstate = 0;
 }
 
 OpenEvaluation::OpenEvaluation() {

@@ -28,6 +28,9 @@ struct EvaluationStart : SmallStart {
     std::vector<CalculationRun> runs;
 
     EvaluationStart();
+    // Puts the evaluation calculation in place of the double and opens the
+    // window on unit 1, without bin warnings while it opens.
+    void open_calculating();
     // The runs since the last call, which forgets them.
     std::vector<CalculationRun> take_runs();
 };

@@ -2,14 +2,21 @@
 // on the sample program folder of the build, the evaluation window opens on
 // a sample unit through its model, and its image is saved beside the build
 // (evaluation_window.png) with its frames and boxes filled; Scan 1 on a
-// tested unit draws its bars (evaluation_scan1.png).
+// tested unit draws its bars (evaluation_scan1.png); a press on a bin label
+// explains the bin in the viewer, and the printed short form lands in a PDF
+// as text; its menu item "view the report" and its button for the terms show
+// their texts in the report viewer (long_report.png, definitions.png).
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -17,10 +24,15 @@
 #include <vector>
 
 #include "evaluation/bin_matching.h"
+#include "evaluation/short_form.h"
 #include "factors/bins.h"
+#include "pdf_text.h"
+#include "platform/strings.h"
 #include "qt/form_window.h"
 #include "qt_app.h"
 #include "quentar_app.h"
+#include "support/report_text.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -139,6 +151,87 @@ TEST(EvaluationWindow, Scan1OnATestedUnitDrawsItsBars) {
         EXPECT_TRUE(image.save(QUENTAR_BUILD_DIR "/evaluation_scan1.png"));
         QImage plot = picture->grab().toImage();
         EXPECT_GT(pixels_of(plot, QColor(200, 0, 0)) + pixels_of(plot, QColor(0, 0, 200)), 100);
+    }));
+}
+
+// Opens the evaluation window on the first unit with a fuel, the bin
+// warnings off.
+qtfront::FormWindow* open_on_unit_with_fuel(app::QuentarApp& quentar) {
+    program::Program& p = quentar.program();
+    p.selection.selunit = unit_with_fuel(p.tables);
+    p.evaluation.warnstate = 2;
+    quentar.frontend().dispatch([&] { p.frmplants.cmdunitwindow.click(); });
+    return quentar.frontend().window(p.Form1);
+}
+
+// A press of the right button on a fuel's bin label opens the viewer on the
+// bin's explanation and its removal listing.
+TEST(EvaluationWindow, ARightPressOnABinLabelExplainsTheBin) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
+        program::Program& p = quentar.program();
+        qtfront::FormWindow* window = open_on_unit_with_fuel(quentar);
+        ASSERT_NE(window, nullptr);
+        QTest::mouseClick(window->widget_of(p.Form1.Label14[0]), Qt::RightButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(p.frmDisplay.visible());
+        EXPECT_EQ(p.report.line(2), "This display presents the bin that is assigned for the fuel.");
+        EXPECT_NE(p.report.to_text().find("speciation % and % removal"), std::string::npos) << p.report.to_text();
+    }));
+}
+
+// Printed to a PDF, the window's image carries its captions as text, the
+// short form's lines among them, and the window returns to its height.
+TEST(EvaluationWindow, PrintsTheShortFormAsTextIntoAPdf) {
+    testsupport::TempDir dir;
+    const std::string pdf = dir.folder() + "short_form.pdf";
+    EXPECT_TRUE(run_on_sample([&pdf](app::QuentarApp& quentar) {
+        program::Program& p = quentar.program();
+        ASSERT_NE(open_on_unit_with_fuel(quentar), nullptr);
+        quentar.host().print_to_pdf(pdf);
+        quentar.frontend().dispatch([&] { p.Form1.cmdprintform.click(); });
+        EXPECT_EQ(p.Form1.height, evaluation::kFormHeight);
+        QFile file(QString::fromStdString(pdf));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        qttest::PdfSummary summary = qttest::summarise_pdf(file.readAll());
+        EXPECT_EQ(summary.pages, 1);
+        const QString text = summary.text.simplified();
+        for (const std::string& line :
+             testsupport::lines_of(evaluation::short_form_text(p.tables, p.evaluation.unit))) {
+            const std::string words = platform::trim(line);
+            if (words.empty()) continue;
+            EXPECT_TRUE(text.contains(QString::fromLatin1(words).simplified())) << words;
+        }
+        // The window's own captions around it are text as well.
+        EXPECT_TRUE(text.contains("fuel usage specifications (all numbers on a dry fuel basis)")) << text.toStdString();
+    }));
+}
+
+// The user picks "view the report" in the window's menu, then the button
+// "I need help understanding these terms."; the viewer shows each with its
+// caption, the first page of the long report opening with its title and
+// executive summary.
+TEST(EvaluationWindow, ShowsTheLongReportAndTheTermsInTheViewer) {
+    EXPECT_TRUE(run_on_sample([](app::QuentarApp& quentar) {
+        program::Program& p = quentar.program();
+        qtfront::FormWindow* window = open_on_unit_with_fuel(quentar);
+        ASSERT_NE(window, nullptr);
+        QAction* item = nullptr;
+        for (QAction* action : window->findChildren<QAction*>())
+            if (action->text() == "view the report") item = action;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        qtfront::FormWindow* viewer = quentar.frontend().window(p.frmDisplay);
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(viewer->isVisible());
+        EXPECT_EQ(viewer->windowTitle().toStdString(), "Long Form Report of the Evaluation of Controls....");
+        EXPECT_EQ(p.report.line(4).substr(0, 17), "EXECUTIVE SUMMARY");
+        EXPECT_TRUE(viewer->grab().toImage().save(QUENTAR_BUILD_DIR "/long_report.png"));
+
+        auto* terms = qobject_cast<QAbstractButton*>(window->widget_of(p.Form1.Command3));
+        ASSERT_NE(terms, nullptr);
+        terms->click();
+        EXPECT_EQ(viewer->windowTitle().toStdString(), "Terms and Definitions........");
+        EXPECT_GT(p.report.page_count(), 1);
+        EXPECT_TRUE(viewer->grab().toImage().save(QUENTAR_BUILD_DIR "/definitions.png"));
     }));
 }
 

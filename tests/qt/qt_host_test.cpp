@@ -132,7 +132,7 @@ TEST_F(QtHostTest, EndBeforeTheEventLoopReturnsAtOnce) {
     EXPECT_TRUE(host.ended());
 }
 
-TEST_F(QtHostTest, PrintingAFormImagePutsAPageInThePdf) {
+TEST_F(QtHostTest, PrintingAFormImagePutsItsTextOnAPageOfThePdf) {
     class Tiny : public platform::Form {
     public:
         platform::Label Label17{*this, "Label17"};
@@ -140,10 +140,10 @@ TEST_F(QtHostTest, PrintingAFormImagePutsAPageInThePdf) {
 
     protected:
         void design() override {
-            width = 3000;
+            width = 6000;
             height = 2000;
             Label17.caption = "Existing Plant evaluation SHORT FORM ";
-            Label17.width = 2800;
+            Label17.width = 5800;
             Label17.height = 300;
         }
     } form;
@@ -154,6 +154,8 @@ TEST_F(QtHostTest, PrintingAFormImagePutsAPageInThePdf) {
     ASSERT_FALSE(host.print_form(form, printer));
     qttest::PdfSummary summary = qttest::summarise_pdf(read_all(pdf));
     EXPECT_EQ(summary.pages, 1);
+    // The captions are drawn as text, not as a picture of the window.
+    EXPECT_TRUE(summary.text.contains("Existing Plant evaluation SHORT FORM")) << summary.text.toStdString();
 }
 
 TEST_F(QtHostTest, OutsideProgramsStartWithoutAShell) {
