@@ -43,9 +43,12 @@ void collect_matchsets(const database::Tables& tables, const std::array<int, 4>&
         if (fuel == kNoneFuelNumber) continue;
         for (const TestedRun& run : runs) {
             if (run.bin == factors::kNoBin || run.fuel != fuel || run.boiler_type != boiler_type) continue;
-            auto first = matchsets.rows.begin() + 1;
-            if (std::any_of(first, first + written, [&](const MatchSet& m) { return m.bin == run.bin; })) continue;
+            // Row n is the next to write; once all are filled it is the last
+            // row, which each new bin replaces, so only the rows before it
+            // hold their bins.
             int n = std::min(written + 1, MatchSets::kRows);
+            auto first = matchsets.rows.begin() + 1;
+            if (std::any_of(first, first + (n - 1), [&](const MatchSet& m) { return m.bin == run.bin; })) continue;
             matchsets.rows[n] = {true, run.bin, run.boiler_type, run.pm, run.so2, run.nox};
             written = n;
         }

@@ -44,8 +44,9 @@ struct MatchSets {
 // boxes) and the boiler type: for each fuel box in order that holds a fuel
 // other than "NONE", every test run in table order whose bin is not 90,
 // whose stored fuel number equals the box's fuelto and whose tested unit has
-// the boiler type gives a row, unless its bin already has one. Rows fill from
-// 1; once 30 are filled each further new bin replaces row 30. The rows after
+// the boiler type gives a row, unless a row before the one it would take
+// already has its bin. Rows fill from 1; once 30 are filled each further run
+// whose bin none of rows 1 to 29 holds replaces row 30. The rows after
 // the last one written are emptied, so no set of an earlier collection stays
 // behind. The position is left as it was.
 void collect_matchsets(const database::Tables& tables, const std::array<int, 4>& fuel_indexes, int boiler_type,

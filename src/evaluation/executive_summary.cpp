@@ -7,6 +7,7 @@
 #include "database/column_line.h"
 #include "database/number_formats.h"
 #include "evaluation/evaluation.h"
+#include "evaluation/uncertainty.h"
 #include "platform/datetime.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -62,7 +63,7 @@ void add_row(database::ReportBuffer& report, std::string_view label, int column,
 
 }  // namespace
 
-bool listed_fuel(const Form1_form& form, int slot) { return form.Combo2[slot].text().rfind("NONE", 0) != 0; }
+bool listed_fuel(const Form1_form& form, int slot) { return listed_fuel(form.Combo2[slot].text()); }
 
 int listed_fuel_rows(const Form1_form& form) {
     int rows = 0;

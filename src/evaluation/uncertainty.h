@@ -31,8 +31,9 @@ using RangeTable = std::array<std::array<double, 5>, 5>;
 // factor is limited to 1 (truncate), so are all three.
 factors::MonteCarloRange bin_method_limits(factors::FactorState& state, int bin, double emf, bool truncate);
 
-// Whether a fuel text is listed in the uncertainty sections: every text but
-// one that begins with the capitals "NONE".
+// Whether a fuel text is listed in the long report (its fuel tables, the
+// uncertainty sections and method 2): every text but one that begins with
+// the capitals "NONE".
 [[nodiscard]] bool listed_fuel(std::string_view text);
 
 // The weight of a closest bin by its desirability d: 2 x d above 0.8, d

@@ -73,19 +73,24 @@ TEST(Matchsets, ACollectionEmptiesTheRowsOfAnEarlierOneBeyondItsOwn) {
 TEST(Matchsets, ThirtyRowsAtMostTheLastNewBinTakingRowThirty) {
     std::unique_ptr<database::Tables> t = testsupport::erased_tables();
     t->unitc(12).boiler = 1;
+    t->unitc(13).boiler = 1;
+    t->unitc(13).pm = 4;
     testsupport::UnitDatabase db(*t);
     const testsupport::Species hg{1, 1, 1};
-    for (int k = 1; k <= 32; ++k) {
+    for (int k = 1; k <= 33; ++k) {
         std::string site = "S" + std::to_string(k);
-        // The 32nd run feeds bin 31 again, which already has row 30.
-        db.translation(k, site, k == 32 ? 31 : k, 1, 3, 12);
+        // The 32nd run feeds bin 29 again, which row 29 already holds; the
+        // 33rd feeds bin 31 again, whose row 30 is the row being replaced,
+        // so it is not held and the run's unit takes row 30.
+        int bin = k == 32 ? 29 : k == 33 ? 31 : k;
+        db.translation(k, site, bin, 1, 3, k >= 32 ? 13 : 12);
         db.run(1, site, "1", hg, hg).fuelnumber = 3;
     }
     MatchSets m;
     evaluation::collect_matchsets(*t, {2, 1, 1, 1}, 0, m);
     ASSERT_EQ(m.count(), 30);
-    EXPECT_EQ(m.rows[29].bin, 29);
-    EXPECT_EQ(m.rows[30].bin, 31);
+    EXPECT_EQ(m.rows[29], (evaluation::MatchSet{true, 29, 0, 0, 0, 0}));
+    EXPECT_EQ(m.rows[30], (evaluation::MatchSet{true, 31, 0, 4, 0, 0}));
 }
 
 TEST(Suggestions, TheTableOfEachBoilerType) {

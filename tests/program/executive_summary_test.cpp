@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/uncertainty.h"
 #include "evaluation_fixture.h"
 #include "support/report_text.h"
 
@@ -164,6 +165,19 @@ TEST(ExecutiveSummary, WritesNothingOutsideAKeptBlockOrTheReportRun) {
         s.run();
         EXPECT_EQ(s.p.report.to_text(), before);
     }
+}
+
+// The fuel rows of the summary, of section 2.0 and of the uncertainty
+// sections leave out only a text that begins with the four capitals "NONE".
+TEST(ExecutiveSummary, OnlyATextBeginningWithNoneInCapitalsIsLeftOut) {
+    struct Row {
+        const char* text;
+        bool listed;
+    } rows[] = {{"NONE", false}, {"NONE OF THESE", false}, {"None", true},
+                {" NONE", true}, {"", true}, {"BITUMINOUS", true}};
+    for (const Row& row : rows) EXPECT_EQ(evaluation::listed_fuel(row.text), row.listed) << '"' << row.text << '"';
+    Summary s;
+    EXPECT_EQ(evaluation::listed_fuel_rows(s.f), 1);
 }
 
 }  // namespace
