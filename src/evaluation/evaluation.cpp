@@ -94,8 +94,13 @@ void calculates(EvaluationContext& c) {
     platform::Label& gate = c.form.Label12;
     if (gate.caption == "N") return;
     gate.caption = "N";
+    // The gate opens again however the run ends: a run stopped by bad data
+    // must not leave the window unable to calculate.
+    struct Reopen {
+        platform::Label& gate;
+        ~Reopen() { gate.caption = "Y"; }
+    } reopen{gate};
     if (c.state.calculation) c.state.calculation(c);
-    gate.caption = "Y";
 }
 
 EvaluatedConfiguration evaluated_configuration(const Form1_form& form, int fuel) {

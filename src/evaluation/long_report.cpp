@@ -87,6 +87,15 @@ void cmdreport_Click(EvaluationContext& c) {
     if (c.state.newunit != 1) unit_section(report, c.tables, c.state.unit);
     fuel_section(report, f);
 
+    // However the report ends, later runs of the calculation are ordinary
+    // recalculations again.
+    struct EndReportRun {
+        EvaluationContext& c;
+        ~EndReportRun() {
+            c.options.reportflag = 0;
+            c.state.summary_block = 0;
+        }
+    } end_report_run{c};
     c.options.reportflag = 1;
     c.state.summary_block = block;
     calculates(c);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -305,6 +306,13 @@ TEST(EvaluationCalculation, AClosedGateChangesNothing) {
     evaluation::calculates(w.c);
     EXPECT_EQ(w.f.Label3[0].caption, before);
     EXPECT_EQ(w.f.Label12.caption, "N");
+}
+
+TEST(EvaluationCalculation, ARunStoppedByAnErrorLeavesTheGateOpen) {
+    Calculation w;
+    w.c.state.calculation = [](evaluation::EvaluationContext&) { throw std::out_of_range("bin 301"); };
+    EXPECT_THROW(evaluation::calculates(w.c), std::out_of_range);
+    EXPECT_EQ(w.f.Label12.caption, "Y");
 }
 
 // An earlier run's overall reduction never stays behind once there are no

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,17 @@ that have similar controls.
     EXPECT_EQ(r.p.printer.orientation, platform::vbPRORPortrait);
     EXPECT_TRUE(r.p.frmDisplay.visible());
     EXPECT_EQ(r.p.frmDisplay.caption, "Long Form Report of the Evaluation of Controls....");
+}
+
+// A report stopped by bad data leaves the later recalculations ordinary
+// ones, with the gate open.
+TEST(LongReport, AReportStoppedByAnErrorEndsItsReportRun) {
+    LongReport r;
+    r.p.evaluation.calculation = [](evaluation::EvaluationContext&) { throw std::out_of_range("bin 301"); };
+    EXPECT_THROW(r.f.cmdreport.click(), std::out_of_range);
+    EXPECT_EQ(r.p.options.reportflag, 0);
+    EXPECT_EQ(r.p.evaluation.summary_block, 0);
+    EXPECT_EQ(r.f.Label12.caption, "Y");
 }
 
 // A new unit goes from the kept block straight to section 2.0; with every
