@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -32,14 +30,8 @@ struct Digits {
     }
 };
 
-// The digits of a scientific text before its "e".
-int significant_digits(const char* first, const char* last) {
-    int count = 0;
-    for (; first < last && *first != 'e'; ++first)
-        if (*first != '.') ++count;
-    return count;
-}
-
+// The exact arithmetic below needs 128 bits: a GCC and Clang extension,
+// which these builds use; __extension__ keeps -Wpedantic quiet about it.
 __extension__ typedef unsigned __int128 Wide;
 
 // The value rounded to `significant` digits by whole-number arithmetic, a
@@ -109,31 +101,9 @@ Digits digits_of(double magnitude, int significant) {
         out.count = 1;
         return out;
     }
-    char buf[64];
-    // A whole number that fits the significant digits needs no rounding: its
-    // digits, padded with zeros to the count, are those of the scientific form.
-    if (magnitude < 1e15 && magnitude == std::floor(magnitude)) {
-        auto whole = std::to_chars(buf, buf + sizeof buf, static_cast<long long>(magnitude));
-        const int count = static_cast<int>(whole.ptr - buf);
-        if (count <= significant) {
-            std::memcpy(out.d, buf, static_cast<std::size_t>(count));
-            std::memset(out.d + count, '0', static_cast<std::size_t>(significant - count));
-            out.count = significant;
-            out.exp = count - 1;
-            return out;
-        }
-    }
     if (exact_digits(magnitude, significant, out)) return out;
-    // The shortest text that reads back as the same Double is quick to
-    // write. When it has no more digits than asked for, it is also the value
-    // rounded to that many: a normal Double lies within half its unit in the
-    // last place of that text (2^-53 of it), closer than half a step of a
-    // 15-digit number (at least 5 x 10^-16 of it), so no other number of that
-    // many digits is nearer. Otherwise the value is rounded to the count.
-    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    if (significant > 15 || magnitude < std::numeric_limits<double>::min() ||
-        significant_digits(buf, res.ptr) > significant)
-        res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, significant - 1);
     const char* p = buf;
     for (; p < res.ptr && *p != 'e'; ++p)
         if (*p != '.') out.d[out.count++] = *p;
@@ -222,7 +192,7 @@ std::string render_number(const FormatPattern& f, F value, int significant) {
 
     std::string out;
     out.reserve(f.prefix.size() + 1 + whole + whole / 3 + 1 + fraction_len + 16 + f.suffix.size());
-    out = f.prefix;
+    out += f.prefix;
     if (negative && !all_zero) out.push_back('-');
     for (std::size_t k = 0; k < whole; ++k) {
         if (f.grouping && k > 0 && (whole - k) % 3 == 0) out.push_back(',');
