@@ -37,11 +37,6 @@ void expand_column_directive(std::string& line) {
     line = std::move(rebuilt);
 }
 
-std::string_view without_trailing_blanks(std::string_view line) {
-    const std::size_t end = line.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : line.substr(0, end + 1);
-}
-
 }  // namespace
 
 void ReportBuffer::erase() { reportlines.assign(1, std::string()); }
@@ -79,7 +74,7 @@ void ReportBuffer::addline(std::string& line) {
     }
     ++linecount;
     expand_column_directive(line);
-    if (linecount >= 1) set_line(linecount, std::string(without_trailing_blanks(line)));
+    if (linecount >= 1) set_line(linecount, std::string(platform::rtrim_view(line)));
 }
 
 void ReportBuffer::addline(std::string_view line) {
@@ -87,7 +82,7 @@ void ReportBuffer::addline(std::string_view line) {
     if (line.find("@NEW PAGE") == std::string_view::npos && line != "#" &&
         line.find("Tab(") == std::string_view::npos) {
         ++linecount;
-        if (linecount >= 1) set_line(linecount, std::string(without_trailing_blanks(line)));
+        if (linecount >= 1) set_line(linecount, std::string(platform::rtrim_view(line)));
         return;
     }
     std::string copy(line);
