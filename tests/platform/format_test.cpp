@@ -226,8 +226,8 @@ TEST(Format, SingleValuesKeepSevenDigits) {
     EXPECT_EQ(format(0.256f, "###%"), "26%");
 }
 
-// The significant digits come by three routes (whole-number arithmetic,
-// the shortest text, general rounding); values at their edges.
+// The significant digits come by whole-number arithmetic where it reaches
+// and by general rounding beyond; values at the edges of the two.
 TEST(Format, SignificantDigitsAtEveryMagnitude) {
     const Row rows[] = {
         {__LINE__, 1000000000000005.0, "#", "1000000000000000"},   // a tie at the 16th digit: to even
