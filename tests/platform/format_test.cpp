@@ -239,6 +239,8 @@ TEST(Format, SignificantDigitsAtEveryMagnitude) {
         {__LINE__, 4.9406564584124654e-324, "0.000e+0", "4.941e-324"},  // smallest subnormal value
         {__LINE__, 1.7976931348623157e308, "0.000e+0", "1.798e+308"},
         {__LINE__, 0.000123456789, "0.000000000e+0", "1.234567890e-4"},
+        {__LINE__, 1.2345678901234567e-8, "0.00000000000000e+0", "1.23456789012346e-8"},  // 22 places
+        {__LINE__, 1.2345678901234567e-9, "0.00000000000000e+0", "1.23456789012346e-9"},  // 23 places
     };
     check_rows(std::begin(rows), std::end(rows));
     EXPECT_EQ(format(1234568.5f, "#"), "1234568");  // a tie at the 7th digit: to even
