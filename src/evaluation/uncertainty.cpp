@@ -1,7 +1,6 @@
 #include "evaluation/uncertainty.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -37,10 +36,10 @@ public:
           f_(c.form),
           evaluated_{f_.Combo3[0].list_index(), f_.Combo3[3].list_index(), f_.Combo3[2].list_index(),
                      f_.Combo3[1].list_index()},
-          suffix_(c.state.unitfactor > 2 ? " lb/yr." : " kg/yr.") {}
+          suffix_(std::string(" ") + c.state.unit_word() + ".") {}
 
     void heading() {
-        lines({"@NEW PAGE", "6.0  EVALUATION OF UNCERTAINTY IN THE ESTIMATED EFFECTIVENESS OF THE CONTROLS", " ",
+        c_.report.addlines({"@NEW PAGE", "6.0  EVALUATION OF UNCERTAINTY IN THE ESTIMATED EFFECTIVENESS OF THE CONTROLS", " ",
                "   6.1 Introductory Discussion ",
                "     The estimated control effectiveness by the bin method may have some uncertainty,",
                "   depending upon the test conditions and the operation of the unit that was tested.",
@@ -58,7 +57,7 @@ public:
 
     // Section 6.2 from the factors the evaluated bins' listings left.
     void bin_method(RangeTable& rangetable) {
-        lines({"   6.2 Bin method estimate of confidence limits",
+        c_.report.addlines({"   6.2 Bin method estimate of confidence limits",
                "       As a review of the bin method evaluations of the estimate of the uncertainty in the ",
                "   emission modification factors, the following table is presented, with 90% of estimates ",
                "   of emission modification factors expected to fall within the high-low range.", "",
@@ -87,7 +86,7 @@ public:
     // Section 6.3: the closest bins of every slot, their selection
     // probabilities and the factor simulated over them.
     void closest_bins(const RangeTable& rangetable) {
-        lines({"@NEW PAGE", "   6.3 Bin method confidence limits with bin selection uncertainty",
+        c_.report.addlines({"@NEW PAGE", "   6.3 Bin method confidence limits with bin selection uncertainty",
                "      In order to estimate of the effects of both uncertainty in the bin number and the ",
                "   uncertainty in the selection of the bins, the following table presents estimates of",
                "   the probability that selected individual bins correctly match the evaluation",
@@ -103,17 +102,17 @@ public:
         factors::SelectionTable selection;
         for (int i = 0; i < 4; ++i) {
             if (!listed(i)) continue;
-            lines({"", " For the fuel " + f_.Combo2[i].text(),
+            c_.report.addlines({"", " For the fuel " + f_.Combo2[i].text(),
                    "   _______________bin matches in order of desirability___________________",
                    "      bin selection        desirability       probability     emis factor"});
             if (no_control())
                 unity_match(i, selection);
             else
                 matches(i, selection);
-            lines({"   ______________________________________________________________________", " "});
+            c_.report.addlines({"   ______________________________________________________________________", " "});
         }
 
-        lines({"                              ______emission modification factors_______", kFactorColumns});
+        c_.report.addlines({"                              ______emission modification factors_______", kFactorColumns});
         // One seed for all four simulations, so no two of them draw the same
         // stream; the clock gives the next report run another.
         c_.host.randomize();
@@ -144,9 +143,6 @@ private:
     std::string suffix_;
 
     void add(std::string_view line) { c_.report.addline(line); }
-    void lines(std::initializer_list<std::string_view> texts) {
-        for (std::string_view t : texts) add(t);
-    }
 
     [[nodiscard]] std::string fuel_text(int i) const { return f_.Combo2[i].text(); }
     [[nodiscard]] bool listed(int i) const { return listed_fuel(f_.Combo2[i].text()); }
