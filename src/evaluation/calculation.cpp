@@ -52,16 +52,16 @@ public:
         existing_ = {f_.Combo1[0].list_index(), f_.Combo1[2].list_index(), f_.Combo1[1].list_index()};
         if (reporting())
             c_.report.addlines({"3.0  EVALUATION OF EXISTING (Current) FURNACE/BOILER MERCURY CONTROLS",
-                   "    This section presents an estimation of the effectiveness of the ",
-                   "existing mercury emission controls that were identified for this unit.", " "});
+                                "    This section presents an estimation of the effectiveness of the ",
+                                "existing mercury emission controls that were identified for this unit.", " "});
         for (int i = 0; i < 4; ++i) existing_slot(i);
         evaluated_ = {evaluated_category(f_.Combo3[0].list_index(), f_.Combo3[3].list_index(), existing_.boiler),
                       f_.Combo3[2].list_index(), f_.Combo3[1].list_index()};
         if (reporting()) {
             c_.report.addlines({"4.0  EVALUATION OF PROPOSED (Future) FURNACE/BOILER MERCURY CONTROLS",
-                   "    This section presents an estimation of the effectiveness of the ",
-                   "potential mercury emission controls that were specified for evaluation.", " ",
-                   " The following controls were specified for evaluation."});
+                                "    This section presents an estimation of the effectiveness of the ",
+                                "potential mercury emission controls that were specified for evaluation.", " ",
+                                " The following controls were specified for evaluation."});
             add(" Furnace/boiler type:  " + f_.Combo3[0].text());
             add(" Furnace/boiler NOx control:  " + f_.Combo3[3].text());
             add(" Furnace/boiler particulate control:  " + f_.Combo3[1].text());
@@ -211,7 +211,7 @@ private:
         add(" 4." + n + " Fuel number " + n + " " + f_.Combo2[i].text());
         add("       4." + n + ".1 Summary of fuel " + n + " future control performance");
         c_.report.addlines({" ", " ________Evaluation of top 5 bin assignment matches_________________",
-               " bin      desirability*     emission** ", " match     of match      modification factor"});
+                            " bin      desirability*     emission** ", " match     of match      modification factor"});
         auto item = [](const platform::ListControl& box, int position) {
             return platform::rtrim(box.list(position));
         };
@@ -236,11 +236,11 @@ private:
                          "  " + platform::rtrim(f_.Combo2[i].text()));
         database::add(c_.report, spec);
         c_.report.addlines({"____________________________________________________________________",
-               " *  The desirability has a value between 1.0 (exact) and 0 (no match)",
-               "    and is based on similarities between existing bins and ",
-               "    the characteristics that are specified for evaluation.",
-               " ** The emission modification factor is the fraction of the mercury in the fuel ",
-               "    that is emitted to the atmosphere through the stack.", " "});
+                            " *  The desirability has a value between 1.0 (exact) and 0 (no match)",
+                            "    and is based on similarities between existing bins and ",
+                            "    the characteristics that are specified for evaluation.",
+                            " ** The emission modification factor is the fraction of the mercury in the fuel ",
+                            "    that is emitted to the atmosphere through the stack.", " "});
     }
 
     void evaluated_report(int i, int bin, double u, double emf, double emitted) {
@@ -402,10 +402,10 @@ private:
     // the fuel; with two such tables or more, the combined fuels as well.
     void speciated_comparison() {
         c_.report.addlines({"5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS",
-               "   This section compares the performance of the evaluation controls",
-               "to the existing controls.  The percent reduction in the following",
-               "tables is the amount of the uncontrolled emissions (or the mercury ",
-               "that is in the fuel) that are removed by the control device."});
+                            "   This section compares the performance of the evaluation controls",
+                            "to the existing controls.  The percent reduction in the following",
+                            "tables is the amount of the uncontrolled emissions (or the mercury ",
+                            "that is in the fuel) that are removed by the control device."});
         auto& ex = emissiontable_[0];
         auto& ev = emissiontable_[1];
         ex[4] = {};
@@ -441,7 +441,7 @@ private:
             add(f < 4 ? "                    Summary for the fuel " + f_.Combo2[static_cast<int>(f)].text()
                       : std::string{"                    Summary for all of the fuels."});
             c_.report.addlines({"                                  _____Air emissions from the stack___",
-                   "                  Hg in fuel      Hg existing        Hg evaluation    "});
+                                "                  Hg in fuel      Hg existing        Hg evaluation    "});
             add("                   (" + u + ")            (" + u + ")           (" + u + ")");
             auto row = [&](std::string_view label, std::string_view fuel_part, const std::string& existing,
                            const std::string& evaluated) {

@@ -20,8 +20,8 @@ void unit_section(database::ReportBuffer& report, const database::Tables& t, int
     // Element 0 holds the unit count, not a unit.
     const database::unitcrec unit = u >= 1 && decltype(t.unitc)::in_bounds(u) ? t.unitc(u) : database::unitcrec{};
     report.addlines({"@NEW PAGE", "1.0 UNIT CHARACTERIZATION DATA PROVIDED BY THE PLANT",
-                       "   This section presents data provided by the plant, ",
-                       "together with how the data were used to model the plant.", "  "});
+                     "   This section presents data provided by the plant, ",
+                     "together with how the data were used to model the plant.", "  "});
     factors::add_unit_identification(report, t, unit);
     report.addlines({" ", "__Unit Characteristics Specified by the Plant"});
     factors::add_specified_characteristics(report, t, unit);
@@ -31,18 +31,18 @@ void unit_section(database::ReportBuffer& report, const database::Tables& t, int
 
 void fuel_section(database::ReportBuffer& report, const Form1_form& f) {
     report.addlines({"@NEW PAGE", "2.0 THE COAL BURN DATA INPUT FOR CHARACTERIZATION",
-                       "   This section presents the fuel types, amounts, and mercury content",
-                       "that are the basis of the emission estimation procedures.  These data",
-                       "may differ from the reported data in the base year of 1999.", " "});
+                     "   This section presents the fuel types, amounts, and mercury content",
+                     "that are the basis of the emission estimation procedures.  These data",
+                     "may differ from the reported data in the base year of 1999.", " "});
     add_fuel_table(report, f);
     report.addline("   ");
 }
 
 void similar_units_section(database::ReportBuffer& report, const database::Tables& t, const Form1_form& f) {
     report.addlines({"@NEW PAGE", "7.0 IDENTIFICATION OF EXISTING UNITS WITH SIMILAR CONTROLS",
-                       "   The purpose of this section is to identify existing units or previous units",
-                       "that have controls that are similar to the emission control set that is under",
-                       "evaluation.", "  "});
+                     "   The purpose of this section is to identify existing units or previous units",
+                     "that have controls that are similar to the emission control set that is under",
+                     "evaluation.", "  "});
     const int s = f.Combo3[2].list_index();
     const int p = f.Combo3[1].list_index();
     int ns = 0;

@@ -1,6 +1,7 @@
 #include "evaluation/uncertainty.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -39,7 +40,7 @@ public:
           suffix_(std::string(" ") + c.state.unit_word() + ".") {}
 
     void heading() {
-        c_.report.addlines({"@NEW PAGE", "6.0  EVALUATION OF UNCERTAINTY IN THE ESTIMATED EFFECTIVENESS OF THE CONTROLS", " ",
+        lines({"@NEW PAGE", "6.0  EVALUATION OF UNCERTAINTY IN THE ESTIMATED EFFECTIVENESS OF THE CONTROLS", " ",
                "   6.1 Introductory Discussion ",
                "     The estimated control effectiveness by the bin method may have some uncertainty,",
                "   depending upon the test conditions and the operation of the unit that was tested.",
@@ -57,7 +58,7 @@ public:
 
     // Section 6.2 from the factors the evaluated bins' listings left.
     void bin_method(RangeTable& rangetable) {
-        c_.report.addlines({"   6.2 Bin method estimate of confidence limits",
+        lines({"   6.2 Bin method estimate of confidence limits",
                "       As a review of the bin method evaluations of the estimate of the uncertainty in the ",
                "   emission modification factors, the following table is presented, with 90% of estimates ",
                "   of emission modification factors expected to fall within the high-low range.", "",
@@ -86,7 +87,7 @@ public:
     // Section 6.3: the closest bins of every slot, their selection
     // probabilities and the factor simulated over them.
     void closest_bins(const RangeTable& rangetable) {
-        c_.report.addlines({"@NEW PAGE", "   6.3 Bin method confidence limits with bin selection uncertainty",
+        lines({"@NEW PAGE", "   6.3 Bin method confidence limits with bin selection uncertainty",
                "      In order to estimate of the effects of both uncertainty in the bin number and the ",
                "   uncertainty in the selection of the bins, the following table presents estimates of",
                "   the probability that selected individual bins correctly match the evaluation",
@@ -102,17 +103,17 @@ public:
         factors::SelectionTable selection;
         for (int i = 0; i < 4; ++i) {
             if (!listed(i)) continue;
-            c_.report.addlines({"", " For the fuel " + f_.Combo2[i].text(),
+            lines({"", " For the fuel " + f_.Combo2[i].text(),
                    "   _______________bin matches in order of desirability___________________",
                    "      bin selection        desirability       probability     emis factor"});
             if (no_control())
                 unity_match(i, selection);
             else
                 matches(i, selection);
-            c_.report.addlines({"   ______________________________________________________________________", " "});
+            lines({"   ______________________________________________________________________", " "});
         }
 
-        c_.report.addlines({"                              ______emission modification factors_______", kFactorColumns});
+        lines({"                              ______emission modification factors_______", kFactorColumns});
         // One seed for all four simulations, so no two of them draw the same
         // stream; the clock gives the next report run another.
         c_.host.randomize();
@@ -143,6 +144,7 @@ private:
     std::string suffix_;
 
     void add(std::string_view line) { c_.report.addline(line); }
+    void lines(std::initializer_list<std::string_view> texts) { c_.report.addlines(texts); }
 
     [[nodiscard]] std::string fuel_text(int i) const { return f_.Combo2[i].text(); }
     [[nodiscard]] bool listed(int i) const { return listed_fuel(f_.Combo2[i].text()); }
