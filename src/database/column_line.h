@@ -8,8 +8,10 @@
 //     line.put(2, site).put(22, runid).put(30, " in: " + amount);
 //     add(report, line);
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "database/report_buffer.h"
 
@@ -36,5 +38,11 @@ private:
 // Appends the line to the report through addline, which stores it without
 // its trailing blanks.
 void add(ReportBuffer& report, const ColumnLine& line);
+
+// Appends a label followed by a field of `width` columns, with each entry
+// put at its column of the field (column 1 follows the label's last
+// character).
+void add_labelled(ReportBuffer& report, std::string_view label, int width,
+                  std::initializer_list<std::pair<int, std::string_view>> entries);
 
 }  // namespace database

@@ -89,6 +89,10 @@ void ReportBuffer::addline(std::string_view line) {
     addline(copy);
 }
 
+void ReportBuffer::addlines(std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) addline(line);
+}
+
 void ReportBuffer::pagemark(int count) {
     std::string& index = reportlines[0];
     if (index.empty()) index.push_back(entry_char(0));  // no title lines

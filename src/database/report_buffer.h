@@ -9,6 +9,7 @@
 // pages in order, page 1 starting at line H + 1. So "3KK;" means 3 title
 // lines and pages of 27, 27 and 11 lines, covering lines 4 to 68.
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,6 +69,8 @@ struct ReportBuffer {
     // counted but not stored, so the page index is never overwritten.
     void addline(std::string& line);
     void addline(std::string_view line);
+    // Appends each line in turn, as addline does.
+    void addlines(std::initializer_list<std::string_view> lines);
 
     // Closes the lines up to count into screen pages: an empty index first
     // becomes "0"; the lines not yet covered by the index become full pages

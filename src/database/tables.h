@@ -43,6 +43,13 @@ inline constexpr int kReportedNoxNames = 400;
 inline constexpr int kUnitPlaces = 35;      // units of one plant, idplantrec::units(1 to 35)
 inline constexpr int kPlantFuelSlots = 10;  // plantrec::fuelno(1 to 10)
 inline constexpr int kMonths = 12;
+// The unit-type census: fuel slots (the reports list slots 1 to 25) by
+// boiler/NOx, particulate and SO2 category.
+inline constexpr int kCensusFuelSlots = 50;
+inline constexpr int kCensusListedFuelSlots = 25;
+inline constexpr int kCensusBoilers = 25;
+inline constexpr int kCensusPms = 17;
+inline constexpr int kCensusSo2s = 12;
 
 // Fuel names, indexed by fuel number.
 struct idfuelrec {
@@ -313,8 +320,10 @@ struct Tables {
     NameList<kReportedNames> pms;
     NameList<kReportedNames> scrubs;
     NameList<kReportedNoxNames> noxs;
-    BoundedTable<Integer, 50, 25, 17, 12, 4> bincount;  // (fuel slot, boiler, particulate, SO2, plane)
-    BoundedTable<Single, 50, 25, 17, 12> binmercury;    // (fuel slot, boiler, particulate, SO2)
+    // (fuel slot, boiler, particulate, SO2, plane)
+    BoundedTable<Integer, kCensusFuelSlots, kCensusBoilers, kCensusPms, kCensusSo2s, 4> bincount;
+    // (fuel slot, boiler, particulate, SO2)
+    BoundedTable<Single, kCensusFuelSlots, kCensusBoilers, kCensusPms, kCensusSo2s> binmercury;
     BoundedTable<partfactors1rec, 55> partfactors1;
     BoundedTable<partfactors2rec, 14> partfactors2;
 

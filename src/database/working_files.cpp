@@ -258,10 +258,10 @@ std::string names_text(const NameList<Upper>& list) {
 
 std::string census_text(const Tables& t) {
     platform::TextOutput out;
-    for (int a = 0; a <= 50; ++a)
-        for (int b = 0; b <= 25; ++b)
-            for (int c = 0; c <= 17; ++c)
-                for (int d = 0; d <= 12; ++d) {
+    for (int a = 0; a <= kCensusFuelSlots; ++a)
+        for (int b = 0; b <= kCensusBoilers; ++b)
+            for (int c = 0; c <= kCensusPms; ++c)
+                for (int d = 0; d <= kCensusSo2s; ++d) {
                     Integer count = t.bincount(a, b, c, d, 0);
                     Single kg = t.binmercury(a, b, c, d);
                     if (kg > 0 || count > 0) out.write({a, b, c, d, count, kg});

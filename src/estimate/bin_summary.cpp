@@ -72,12 +72,12 @@ BinSummaryTotals national_bin_summary(database::Tables& t, bool truncate_at_1, c
 
     BinSummaryTotals s;
     int r = 0;
-    for (int f = 1; f <= 50; ++f) {
+    for (int f = 1; f <= database::kCensusFuelSlots; ++f) {
         context.progress.set(2.0 * f);
         const int c = t.bincount(f, 0, 0, 0, 0);
-        for (int b = 1; b <= 25; ++b)
-            for (int p = 1; p <= 17; ++p)
-                for (int so2 = 1; so2 <= 12; ++so2) {
+        for (int b = 1; b <= database::kCensusBoilers; ++b)
+            for (int p = 1; p <= database::kCensusPms; ++p)
+                for (int so2 = 1; so2 <= database::kCensusSo2s; ++so2) {
                     const int units = t.bincount(f, b, p, so2, 0);
                     if (units <= 0) continue;
                     ++r;

@@ -90,12 +90,8 @@ void Command9_Click(EvaluationContext& c, int index) {
 
 void Command8_Click(EvaluationContext& c, int) {
     Form1_form& f = c.form;
-    int boiler_type = f.Combo3[0].list_index();
-    int n = suggestion_count(boiler_type);
-    if (n == 0) {
-        if (boiler_type == kCoalGas) c.host.msgbox(std::string(no_coal_gas_suggestions));
-        return;
-    }
+    const int n = offered_suggestions(c);
+    if (n == 0) return;
     platform::PictureBox& pic = f.Picture1;
     mark_heading(f, '2');
     int width = pic.draw_width;

@@ -15,21 +15,6 @@ namespace {
 
 using database::ColumnLine;
 
-constexpr int kScannedFuelSlots = 25;
-constexpr int kBoilerCategories = 25;
-constexpr int kPmCategories = 17;
-constexpr int kSo2Categories = 12;
-constexpr int kConfigurationRows = 300;
-
-// The first unit-configuration row of the cell's configuration.
-std::optional<int> configuration_row(const database::Tables& t, int code, int boiler, int pm, int so2) {
-    for (int i = 1; i <= kConfigurationRows; ++i) {
-        const database::binindexrec& r = t.binindex(i);
-        if (r.unitboiler == boiler && r.unitfuel == code && r.unitpm == pm && r.unitso2 == so2) return i;
-    }
-    return std::nullopt;
-}
-
 // The fuel number (position from 1) of the last entry carrying the code.
 std::optional<int> fuel_number(std::span<const int> items, int code) {
     std::optional<int> position;
@@ -52,18 +37,18 @@ void bin_assignment_scan(database::ReportBuffer& report, const database::Tables&
     // category that boilertype or noxtype does not map.
     int bt = 0;
     int nx = 0;
-    for (int a = 1; a <= kScannedFuelSlots; ++a) {
+    for (int a = 1; a <= database::kCensusListedFuelSlots; ++a) {
         const int code = t.bincount(a, 0, 0, 0, 0);
-        for (int b = 1; b <= kBoilerCategories; ++b)
-            for (int c = 1; c <= kPmCategories; ++c)
-                for (int d = 1; d <= kSo2Categories; ++d) {
+        for (int b = 1; b <= database::kCensusBoilers; ++b)
+            for (int c = 1; c <= database::kCensusPms; ++c)
+                for (int d = 1; d <= database::kCensusSo2s; ++d) {
                     const int units = t.bincount(a, b, c, d, 0);
                     if (units <= 0) continue;
                     ++n;
                     ColumnLine line(140);
                     line.put(1, platform::format(n, "###"));
                     line.put(4, estimate::number_text(units));
-                    std::optional<int> row = configuration_row(t, code, b, c, d);
+                    std::optional<int> row = factors::configuration_row(t.binindex, code, b, d, c);
                     if (!row) continue;
                     const int assigned = t.binindex(*row).unitcode;
                     const int named = code == 608 || code == 108 ? 308 : code;

@@ -191,11 +191,11 @@ std::vector<TestedRun> tested_runs(const database::Tables& tables) {
     int count = tables.test_count();
     for (int t = 1; t <= count; ++t) {
         const database::testrec& run = tables.test(t);
-        std::string site = platform::rtrim(run.testsite.view());
+        const std::string_view site = platform::rtrim_view(run.testsite.view());
         int bin = factors::kNoBin;
         int translation = 0;
         for (int i = 1; i <= 81; ++i)
-            if (platform::rtrim(tables.binindex(i).testname.view()) == site) {
+            if (platform::rtrim_view(tables.binindex(i).testname.view()) == site) {
                 bin = tables.binindex(i).testcode;
                 translation = i;
             }

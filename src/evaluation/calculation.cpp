@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 #include <map>
 
 #include "database/column_line.h"
@@ -52,17 +51,17 @@ public:
         uncontrolled();
         existing_ = {f_.Combo1[0].list_index(), f_.Combo1[2].list_index(), f_.Combo1[1].list_index()};
         if (reporting())
-            lines({"3.0  EVALUATION OF EXISTING (Current) FURNACE/BOILER MERCURY CONTROLS",
-                   "    This section presents an estimation of the effectiveness of the ",
-                   "existing mercury emission controls that were identified for this unit.", " "});
+            c_.report.addlines({"3.0  EVALUATION OF EXISTING (Current) FURNACE/BOILER MERCURY CONTROLS",
+                                "    This section presents an estimation of the effectiveness of the ",
+                                "existing mercury emission controls that were identified for this unit.", " "});
         for (int i = 0; i < 4; ++i) existing_slot(i);
         evaluated_ = {evaluated_category(f_.Combo3[0].list_index(), f_.Combo3[3].list_index(), existing_.boiler),
                       f_.Combo3[2].list_index(), f_.Combo3[1].list_index()};
         if (reporting()) {
-            lines({"4.0  EVALUATION OF PROPOSED (Future) FURNACE/BOILER MERCURY CONTROLS",
-                   "    This section presents an estimation of the effectiveness of the ",
-                   "potential mercury emission controls that were specified for evaluation.", " ",
-                   " The following controls were specified for evaluation."});
+            c_.report.addlines({"4.0  EVALUATION OF PROPOSED (Future) FURNACE/BOILER MERCURY CONTROLS",
+                                "    This section presents an estimation of the effectiveness of the ",
+                                "potential mercury emission controls that were specified for evaluation.", " ",
+                                " The following controls were specified for evaluation."});
             add(" Furnace/boiler type:  " + f_.Combo3[0].text());
             add(" Furnace/boiler NOx control:  " + f_.Combo3[3].text());
             add(" Furnace/boiler particulate control:  " + f_.Combo3[1].text());
@@ -178,10 +177,7 @@ private:
 
     [[nodiscard]] bool reporting() const { return c_.options.reportflag == 1; }
     void add(std::string_view line) { c_.report.addline(line); }
-    void lines(std::initializer_list<std::string_view> texts) {
-        for (std::string_view t : texts) add(t);
-    }
-    [[nodiscard]] std::string suffix() const { return s_.unitfactor > 2 ? " lb/yr." : " kg/yr."; }
+    [[nodiscard]] std::string suffix() const { return std::string(" ") + s_.unit_word() + "."; }
 
     // The emitted mercury split by the bin's species fractions (stored in
     // unitspeciation), then the landscape pages of the bin's listing under
@@ -214,8 +210,8 @@ private:
         std::string n = std::to_string(i + 1);
         add(" 4." + n + " Fuel number " + n + " " + f_.Combo2[i].text());
         add("       4." + n + ".1 Summary of fuel " + n + " future control performance");
-        lines({" ", " ________Evaluation of top 5 bin assignment matches_________________",
-               " bin      desirability*     emission** ", " match     of match      modification factor"});
+        c_.report.addlines({" ", " ________Evaluation of top 5 bin assignment matches_________________",
+                            " bin      desirability*     emission** ", " match     of match      modification factor"});
         auto item = [](const platform::ListControl& box, int position) {
             return platform::rtrim(box.list(position));
         };
@@ -239,12 +235,12 @@ private:
                          "  " + platform::rtrim(f_.Combo3[1].text()) + "  " + platform::rtrim(f_.Combo3[2].text()) +
                          "  " + platform::rtrim(f_.Combo2[i].text()));
         database::add(c_.report, spec);
-        lines({"____________________________________________________________________",
-               " *  The desirability has a value between 1.0 (exact) and 0 (no match)",
-               "    and is based on similarities between existing bins and ",
-               "    the characteristics that are specified for evaluation.",
-               " ** The emission modification factor is the fraction of the mercury in the fuel ",
-               "    that is emitted to the atmosphere through the stack.", " "});
+        c_.report.addlines({"____________________________________________________________________",
+                            " *  The desirability has a value between 1.0 (exact) and 0 (no match)",
+                            "    and is based on similarities between existing bins and ",
+                            "    the characteristics that are specified for evaluation.",
+                            " ** The emission modification factor is the fraction of the mercury in the fuel ",
+                            "    that is emitted to the atmosphere through the stack.", " "});
     }
 
     void evaluated_report(int i, int bin, double u, double emf, double emitted) {
@@ -375,7 +371,7 @@ private:
     // The tips of the sixteen result cells: each slot's fuel with the totals
     // over all four slots, and on the reduction cell the share remaining.
     void tips() {
-        std::string word = s_.unitfactor > 2 ? "lb/yr" : "kg/yr";
+        const std::string word = s_.unit_word();
         double loadall = 0;
         double existall = 0;
         double evalall = 0;
@@ -405,11 +401,11 @@ private:
     // species of the existing and evaluated emissions beside the mercury in
     // the fuel; with two such tables or more, the combined fuels as well.
     void speciated_comparison() {
-        lines({"5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS",
-               "   This section compares the performance of the evaluation controls",
-               "to the existing controls.  The percent reduction in the following",
-               "tables is the amount of the uncontrolled emissions (or the mercury ",
-               "that is in the fuel) that are removed by the control device."});
+        c_.report.addlines({"5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS",
+                            "   This section compares the performance of the evaluation controls",
+                            "to the existing controls.  The percent reduction in the following",
+                            "tables is the amount of the uncontrolled emissions (or the mercury ",
+                            "that is in the fuel) that are removed by the control device."});
         auto& ex = emissiontable_[0];
         auto& ev = emissiontable_[1];
         ex[4] = {};
@@ -440,12 +436,12 @@ private:
                 continue;
             }
             ++printed;
-            std::string u = s_.unitfactor > 2 ? "lb/yr" : "kg/yr";
+            const std::string u = s_.unit_word();
             add(" ");
             add(f < 4 ? "                    Summary for the fuel " + f_.Combo2[static_cast<int>(f)].text()
                       : std::string{"                    Summary for all of the fuels."});
-            lines({"                                  _____Air emissions from the stack___",
-                   "                  Hg in fuel      Hg existing        Hg evaluation    "});
+            c_.report.addlines({"                                  _____Air emissions from the stack___",
+                                "                  Hg in fuel      Hg existing        Hg evaluation    "});
             add("                   (" + u + ")            (" + u + ")           (" + u + ")");
             auto row = [&](std::string_view label, std::string_view fuel_part, const std::string& existing,
                            const std::string& evaluated) {

@@ -11,16 +11,6 @@
 namespace evaluation {
 namespace {
 
-// Holds the bin warnings back while a control-set button recalculates:
-// warnstate 1 from the start of the click and 0 after its one calculation,
-// unless the warnings are switched off (2).
-void hold_warnings(EvaluationState& s) {
-    if (s.warnstate < 2) s.warnstate = 1;
-}
-void release_warnings(EvaluationState& s) {
-    if (s.warnstate < 2) s.warnstate = 0;
-}
-
 // A number of a row text, characters start to start + 2.
 int field(std::string_view row, int start) { return static_cast<int>(platform::val(row.substr(start - 1, 3))); }
 
@@ -95,16 +85,20 @@ void Command2_Click(EvaluationContext& c, int index) {
     release_warnings(s);
 }
 
+int offered_suggestions(EvaluationContext& c) {
+    const int b = c.form.Combo3[0].list_index();
+    const int offered = suggestion_count(b);
+    // The table has no suggestions for COAL GAS.
+    if (offered == 0 && b == kCoalGas) c.host.msgbox(std::string(no_coal_gas_suggestions));
+    return offered;
+}
+
 void Command4_Click(EvaluationContext& c, int index) {
     Form1_form& f = c.form;
     EvaluationState& s = c.state;
-    int b = f.Combo3[0].list_index();
-    int offered = suggestion_count(b);
-    if (offered == 0) {
-        // The table has no suggestions for COAL GAS; nothing is applied.
-        if (b == kCoalGas) c.host.msgbox(std::string(no_coal_gas_suggestions));
-        return;
-    }
+    const int offered = offered_suggestions(c);
+    if (offered == 0) return;
+    const int b = f.Combo3[0].list_index();
     hold_warnings(s);
     f.Label12.caption = "N";
     Suggestions& table = s.suggestions;

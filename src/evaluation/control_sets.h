@@ -85,6 +85,10 @@ void build_suggestions(Suggestions& suggestions);
 // the others; 0 for COAL GAS and for a box with nothing selected.
 [[nodiscard]] int suggestion_count(int boiler_type);
 
+// The number of suggestions for the evaluation boiler-type box's choice; for
+// COAL GAS, which has none, it also says so in a message box.
+[[nodiscard]] int offered_suggestions(EvaluationContext& c);
+
 // Control set 1 ("matching bins"), button element `index`: collects the
 // matching sets afresh, applies the next row (row 1 after the last row in
 // use, or when none is) to the particulate, SO2 and NOx boxes, captions the

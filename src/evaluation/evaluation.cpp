@@ -24,10 +24,9 @@ namespace {
 // Recalculates with the warnings suppressed: warnstate 1 during the run and
 // 0 after it, unless the warnings are switched off (2).
 void recalculate_quietly(EvaluationContext& c) {
-    int& w = c.state.warnstate;
-    if (w < 2) w = 1;
+    hold_warnings(c.state);
     calculates(c);
-    if (w < 2) w = 0;
+    release_warnings(c.state);
 }
 
 void copy_items(const platform::ListControl& from, platform::ListControl& to) {
@@ -90,6 +89,14 @@ void set_pointer(EvaluationContext& c, int pointer) { c.host.set_mouse_pointer(c
 
 EvaluationState::EvaluationState() : calculation(compute) {}
 
+void hold_warnings(EvaluationState& s) {
+    if (s.warnstate < 2) s.warnstate = 1;
+}
+
+void release_warnings(EvaluationState& s) {
+    if (s.warnstate < 2) s.warnstate = 0;
+}
+
 void calculates(EvaluationContext& c) {
     platform::Label& gate = c.form.Label12;
     if (gate.caption == "N") return;
@@ -114,7 +121,7 @@ void Form1_Load(EvaluationContext& c) {
     f.cmdloadefacts.visible = false;
     s.methodshown = 1;
     s.unitfactor = 1.0f;
-    if (s.warnstate < 2) s.warnstate = 1;
+    hold_warnings(s);
     f.Label12.caption = "N";
     for (int k = 0; k < 4; ++k) {
         f.Combo1[k].clear();

@@ -38,6 +38,8 @@ struct EvaluationState {
     int warnstate = 0;
     int methodshown = 1;      // 1 the bin method shown, 0 method 2
     float unitfactor = 1.0f;  // 1 kg/yr, 2.2046 lb/yr
+    // The display unit the reports and tips name: "kg/yr" or "lb/yr".
+    [[nodiscard]] const char* unit_word() const { return unitfactor > 2 ? "lb/yr" : "kg/yr"; }
     int hgbox = 0;            // the ppm box that asked for the supplier list
     // The last line of the block (from line 3) that the long report keeps
     // free at the top of the report for the executive summary and contents
@@ -79,6 +81,11 @@ struct EvaluationContext {
 // gate Form1.Label12 reads "N"; otherwise sets it to "N", runs the state's
 // calculation and sets it to "Y".
 void calculates(EvaluationContext& c);
+
+// The bin warnings held back while a handler recalculates (warnstate 1) and
+// shown again after it (0); warnings switched off (2) stay off.
+void hold_warnings(EvaluationState& s);
+void release_warnings(EvaluationState& s);
 
 // What checkbinnumbermatch compares for fuel box `fuel` (0 to 3): its list
 // index and the positions of the four evaluation boxes.

@@ -56,9 +56,7 @@ constexpr std::array<std::string_view, 34> contents{
 
 // A label followed by 100 columns with one entry written in them.
 void add_row(database::ReportBuffer& report, std::string_view label, int column, std::string_view entry) {
-    database::ColumnLine field(100);
-    field.put(column, entry);
-    report.addline(std::string(label) + field.text());
+    database::add_labelled(report, label, 100, {{column, entry}});
 }
 
 }  // namespace
@@ -96,18 +94,16 @@ void executive_summary(EvaluationContext& c, EmissionTable& emissiontable) {
     report.addline("   Furnace/boiler NOx control:  " + f.Combo3[3].text());
     report.addline("   Furnace/boiler particulate control:  " + f.Combo3[1].text());
     report.addline("   Furnace/boiler sulfur control:  " + f.Combo3[2].text());
-    for (std::string_view line : {" ", "The following coal data were used in the evaluation. ", " "})
-        report.addline(line);
+    report.addlines({" ", "The following coal data were used in the evaluation. ", " "});
     add_fuel_table(report, f);
     report.addline("   ");
 
-    const std::string word = c.state.unitfactor > 2 ? "lb/yr" : "kg/yr";
+    const std::string word = c.state.unit_word();
     double hgtotal = 0;
     for (int i = 0; i < 4; ++i) hgtotal += platform::val(f.Label3[4 * i].caption);
     report.addline("The total mercury in the fuels is " + platform::format(hgtotal, "####.####") + " " + word + ".");
-    for (std::string_view line : {" ", "Summary of Air Emissions from the Evaluated Unit.",
-                                  "                                    Hg air emissions   "})
-        report.addline(line);
+    report.addlines({" ", "Summary of Air Emissions from the Evaluated Unit.",
+                     "                                    Hg air emissions   "});
     report.addline("                                      (" + word + ")       ");
     auto& sums = emissiontable[1][4];
     double e = 0;
@@ -125,7 +121,7 @@ void executive_summary(EvaluationContext& c, EmissionTable& emissiontable) {
     add_row(report, "System Percent Control ", 9, hgtotal > 0 ? fmtvalue(100 * (hgtotal - e) / hgtotal) : "");
 
     report.addline(std::string(rule) + " ");
-    for (std::string_view line : {" ", " ", "@NEW PAGE", " ", "  Report TABLE OF CONTENTS"}) report.addline(line);
+    report.addlines({" ", " ", "@NEW PAGE", " ", "  Report TABLE OF CONTENTS"});
     report.addline(rule);
     for (std::string_view line : contents) report.addline(line);
 

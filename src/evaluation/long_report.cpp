@@ -1,7 +1,6 @@
 #include "evaluation/long_report.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -17,37 +16,33 @@
 namespace evaluation {
 namespace {
 
-void add_lines(database::ReportBuffer& report, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) report.addline(line);
-}
-
 void unit_section(database::ReportBuffer& report, const database::Tables& t, int u) {
     // Element 0 holds the unit count, not a unit.
     const database::unitcrec unit = u >= 1 && decltype(t.unitc)::in_bounds(u) ? t.unitc(u) : database::unitcrec{};
-    add_lines(report, {"@NEW PAGE", "1.0 UNIT CHARACTERIZATION DATA PROVIDED BY THE PLANT",
-                       "   This section presents data provided by the plant, ",
-                       "together with how the data were used to model the plant.", "  "});
+    report.addlines({"@NEW PAGE", "1.0 UNIT CHARACTERIZATION DATA PROVIDED BY THE PLANT",
+                     "   This section presents data provided by the plant, ",
+                     "together with how the data were used to model the plant.", "  "});
     factors::add_unit_identification(report, t, unit);
-    add_lines(report, {" ", "__Unit Characteristics Specified by the Plant"});
+    report.addlines({" ", "__Unit Characteristics Specified by the Plant"});
     factors::add_specified_characteristics(report, t, unit);
-    add_lines(report, {" ", "__Unit Characteristics for Modeling "});
+    report.addlines({" ", "__Unit Characteristics for Modeling "});
     factors::add_model_categories(report, t, unit);
 }
 
 void fuel_section(database::ReportBuffer& report, const Form1_form& f) {
-    add_lines(report, {"@NEW PAGE", "2.0 THE COAL BURN DATA INPUT FOR CHARACTERIZATION",
-                       "   This section presents the fuel types, amounts, and mercury content",
-                       "that are the basis of the emission estimation procedures.  These data",
-                       "may differ from the reported data in the base year of 1999.", " "});
+    report.addlines({"@NEW PAGE", "2.0 THE COAL BURN DATA INPUT FOR CHARACTERIZATION",
+                     "   This section presents the fuel types, amounts, and mercury content",
+                     "that are the basis of the emission estimation procedures.  These data",
+                     "may differ from the reported data in the base year of 1999.", " "});
     add_fuel_table(report, f);
     report.addline("   ");
 }
 
 void similar_units_section(database::ReportBuffer& report, const database::Tables& t, const Form1_form& f) {
-    add_lines(report, {"@NEW PAGE", "7.0 IDENTIFICATION OF EXISTING UNITS WITH SIMILAR CONTROLS",
-                       "   The purpose of this section is to identify existing units or previous units",
-                       "that have controls that are similar to the emission control set that is under",
-                       "evaluation.", "  "});
+    report.addlines({"@NEW PAGE", "7.0 IDENTIFICATION OF EXISTING UNITS WITH SIMILAR CONTROLS",
+                     "   The purpose of this section is to identify existing units or previous units",
+                     "that have controls that are similar to the emission control set that is under",
+                     "evaluation.", "  "});
     const int s = f.Combo3[2].list_index();
     const int p = f.Combo3[1].list_index();
     int ns = 0;
@@ -66,7 +61,7 @@ void similar_units_section(database::ReportBuffer& report, const database::Table
                    platform::format(np, "###") + " units that have similar controls. ");
     report.addline("For both the scrubber control and the particulate control together, there are " +
                    platform::format(nb, "##0") + " units ");
-    add_lines(report, {"that have similar controls. ", " "});
+    report.addlines({"that have similar controls. ", " "});
 }
 
 }  // namespace
@@ -88,7 +83,7 @@ void cmdreport_Click(EvaluationContext& c) {
     fuel_section(report, f);
 
     // However the report ends, later runs of the calculation are ordinary
-    // recalculations again.
+    // recalculations again, which write nothing into a report.
     struct EndReportRun {
         EvaluationContext& c;
         ~EndReportRun() {
@@ -99,10 +94,7 @@ void cmdreport_Click(EvaluationContext& c) {
     c.options.reportflag = 1;
     c.state.summary_block = block;
     calculates(c);
-    c.state.summary_block = 0;
-
     similar_units_section(report, c.tables, f);
-    c.options.reportflag = 0;
     report.addline("#");
 }
 

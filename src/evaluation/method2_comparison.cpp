@@ -27,15 +27,12 @@ constexpr double kT = 1.66;
 constexpr int kNoneFuel = 2;
 constexpr int kUncombinedFuel = 13;
 
-// A label of 24 characters, then columns 1 to 100 of the row.
+// Each row: a label of 24 characters, then 100 columns.
 constexpr int kLabelWidth = 24;
 
 void labelled(database::ReportBuffer& report, std::string_view label,
-              std::initializer_list<std::pair<int, std::string>> fields) {
-    database::ColumnLine line(kLabelWidth + 100);
-    line.put(1, label);
-    for (const auto& [column, text] : fields) line.put(kLabelWidth + column, text);
-    database::add(report, line);
+              std::initializer_list<std::pair<int, std::string_view>> fields) {
+    database::add_labelled(report, label, 100, fields);
 }
 
 }  // namespace
@@ -59,7 +56,7 @@ void method2_comparison(EvaluationContext& c, EmissionTable& emissiontable) {
     const int nox = f.Combo3[3].list_index();
     const int so2 = f.Combo3[2].list_index();
     const int pm = f.Combo3[1].list_index();
-    const std::string word = c.state.unitfactor > 2 ? "lb/yr" : "kg/yr";
+    const std::string word = c.state.unit_word();
     const factors::Method2Report out{report, true};
     factors::Method2Table table;
     auto& column = emissiontable[2];

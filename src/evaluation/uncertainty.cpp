@@ -37,7 +37,7 @@ public:
           f_(c.form),
           evaluated_{f_.Combo3[0].list_index(), f_.Combo3[3].list_index(), f_.Combo3[2].list_index(),
                      f_.Combo3[1].list_index()},
-          suffix_(c.state.unitfactor > 2 ? " lb/yr." : " kg/yr.") {}
+          suffix_(std::string(" ") + c.state.unit_word() + ".") {}
 
     void heading() {
         lines({"@NEW PAGE", "6.0  EVALUATION OF UNCERTAINTY IN THE ESTIMATED EFFECTIVENESS OF THE CONTROLS", " ",
@@ -144,9 +144,7 @@ private:
     std::string suffix_;
 
     void add(std::string_view line) { c_.report.addline(line); }
-    void lines(std::initializer_list<std::string_view> texts) {
-        for (std::string_view t : texts) add(t);
-    }
+    void lines(std::initializer_list<std::string_view> texts) { c_.report.addlines(texts); }
 
     [[nodiscard]] std::string fuel_text(int i) const { return f_.Combo2[i].text(); }
     [[nodiscard]] bool listed(int i) const { return listed_fuel(f_.Combo2[i].text()); }

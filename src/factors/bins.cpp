@@ -71,15 +71,20 @@ UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor, co
 
     if (options.calcmethod != 100) return modelled_controls(emfactor, hgin, boiler, so2, pm);
 
-    for (int row = 1; row <= database::kBinRows; ++row) {
-        const database::binindexrec& r = binindex(row);
-        if (r.unitboiler == boiler && r.unitfuel == fuel && r.unitpm == pm && r.unitso2 == so2)
-            return take_bin(binindex, options, hgin, r.unitcode);
-    }
+    if (std::optional<int> row = configuration_row(binindex, fuel, boiler, so2, pm))
+        return take_bin(binindex, options, hgin, binindex(*row).unitcode);
     // No row lists the configuration: factor 1, and the fractions stored for
     // bin 90 rather than whatever the previous lookup left behind.
     const database::binindexrec& none = binindex(kNoBin);
     return UnitBin{hgin, 1, kNoBin, Speciation{none.specpart, none.specoxid, none.specelem}};
+}
+
+std::optional<int> configuration_row(const BinindexTable& binindex, int fuel, int boiler, int so2, int pm) {
+    for (int row = 1; row <= database::kBinRows; ++row) {
+        const database::binindexrec& r = binindex(row);
+        if (r.unitboiler == boiler && r.unitfuel == fuel && r.unitpm == pm && r.unitso2 == so2) return row;
+    }
+    return std::nullopt;
 }
 
 void keep_lookup(const UnitBin& result, int& bin, Speciation& unitspeciation) {

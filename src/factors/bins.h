@@ -82,6 +82,11 @@ struct UnitBin {
                                     const LookupOptions& options, double hgin, int fuel, int boiler, int so2,
                                     int pm, int unit);
 
+// The first unit-configuration row (1 to 300) that lists the fuel code and
+// the three categories; none when no row does.
+[[nodiscard]] std::optional<int> configuration_row(const BinindexTable& binindex, int fuel, int boiler, int so2,
+                                                   int pm);
+
 // Keeps the result of a lookup in the caller's variables as the system does:
 // the bin and unitspeciation change only where the lookup gives them.
 void keep_lookup(const UnitBin& result, int& bin, Speciation& unitspeciation);

@@ -21,11 +21,11 @@ namespace {
 
 using CountTable = decltype(database::Tables::bincount);
 
-constexpr int kFuelSlots = 50;
-constexpr int kListedFuelSlots = 25;
-constexpr int kBoilerCategories = 25;
-constexpr int kPmCategories = 17;
-constexpr int kSo2Categories = 12;
+constexpr int kFuelSlots = database::kCensusFuelSlots;
+constexpr int kListedFuelSlots = database::kCensusListedFuelSlots;
+constexpr int kBoilerCategories = database::kCensusBoilers;
+constexpr int kPmCategories = database::kCensusPms;
+constexpr int kSo2Categories = database::kCensusSo2s;
 constexpr int kLastFuelCode = 1000;
 constexpr int kBituminous = 203;
 constexpr double kKgPerTonPpm = 0.0009072;

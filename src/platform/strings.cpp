@@ -196,10 +196,12 @@ std::string ltrim(std::string_view s) {
     return b == std::string_view::npos ? std::string() : std::string(s.substr(b));
 }
 
-std::string rtrim(std::string_view s) {
+std::string_view rtrim_view(std::string_view s) {
     std::size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string() : std::string(s.substr(0, e + 1));
+    return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
 }
+
+std::string rtrim(std::string_view s) { return std::string(rtrim_view(s)); }
 
 std::string trim(std::string_view s) { return ltrim(rtrim(s)); }
 

@@ -33,7 +33,8 @@ namespace platform {
 [[nodiscard]] std::string trim(std::string_view s);
 [[nodiscard]] std::string ltrim(std::string_view s);
 [[nodiscard]] std::string rtrim(std::string_view s);
-[[nodiscard]] std::string_view rtrim_view(std::string_view s);  // the same, as a view into s
+// RTrim$ as a view into s, for comparisons that need no copy.
+[[nodiscard]] std::string_view rtrim_view(std::string_view s);
 
 // Mid$ function: len characters from position start1 (1-based), fewer where
 // the text ends; without len, the rest of the text. A start beyond the end,

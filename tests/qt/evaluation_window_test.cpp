@@ -17,7 +17,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -29,6 +28,7 @@
 #include "pdf_text.h"
 #include "platform/strings.h"
 #include "qt/form_window.h"
+#include "program_run.h"
 #include "qt_app.h"
 #include "quentar_app.h"
 #include "support/report_text.h"
@@ -56,22 +56,7 @@ int unit_with_fuel(const database::Tables& t) {
 bool run_on_sample(const std::function<void(app::QuentarApp&)>& check) {
     qttest::app();
     app::QuentarApp quentar(sample_folders());
-    bool checked = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!quentar.program().frmplants.visible()) return;
-        poll.stop();
-        check(quentar);
-        checked = true;
-        quentar.host().end();
-    });
-    poll.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
-    watchdog.start(60000);
-    quentar.run();
-    return checked;
+    return qttest::run_until_shown(quentar, [&] { check(quentar); }, 60000);
 }
 
 TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {

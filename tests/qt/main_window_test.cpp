@@ -9,11 +9,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 #include "database/working_files.h"
 #include "qt/form_window.h"
+#include "program_run.h"
 #include "qt_app.h"
 #include "quentar_app.h"
 #include "support/temp_dir.h"
@@ -71,11 +71,8 @@ TEST(MainWindow, TheSearchTextPicksAPlantAndItsUnitIsDrawn) {
     app::QuentarApp quentar(startup(dir));
     program::Program& p = quentar.program();
 
-    bool checked = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (!p.frmplants.visible()) return;
-        poll.stop();
+    int status = -1;
+    const bool checked = qttest::run_until_shown(quentar, [&] {
         qtfront::FormWindow* window = quentar.frontend().window(p.frmplants);
         ASSERT_NE(window, nullptr);
         QApplication::processEvents();
@@ -100,16 +97,8 @@ TEST(MainWindow, TheSearchTextPicksAPlantAndItsUnitIsDrawn) {
         const QRect drawing_area(surface.left(), surface.top() + surface.height() / 6, surface.width(),
                                  surface.height() / 4);
         EXPECT_GT(dark_share(shot, drawing_area), dark_share(before, drawing_area) + 0.002);
-        checked = true;
-        quentar.host().end();
-    });
-    poll.start(10);
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] { quentar.host().end(); });
-    watchdog.start(20000);
-
-    EXPECT_EQ(quentar.run(), 0);
+    }, 20000, &status);
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(checked);
 }
 
