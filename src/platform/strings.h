@@ -33,7 +33,7 @@ namespace platform {
 [[nodiscard]] std::string trim(std::string_view s);
 [[nodiscard]] std::string ltrim(std::string_view s);
 [[nodiscard]] std::string rtrim(std::string_view s);
-// RTrim$ as a view into s, for comparisons that need no copy.
+// RTrim$ as a view into s: no copy is made until the caller wants one.
 [[nodiscard]] std::string_view rtrim_view(std::string_view s);
 
 // Mid$ function: len characters from position start1 (1-based), fewer where
