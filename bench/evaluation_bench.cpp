@@ -47,11 +47,20 @@ struct Window {
         }
         f.Label12.caption = "Y";
     }
+
+    // Without the sample's units the calculation has nothing to look up, and
+    // a figure measured on it would mean nothing.
+    [[nodiscard]] bool skipped(benchmark::State& state) const {
+        if (p.tables.unit_count() > 0) return false;
+        state.SkipWithError("no units in " QUENTAR_PROGRAM_DIR ": build the program folder first");
+        return true;
+    }
 };
 
 void BM_Recalculation(benchmark::State& state) {
     auto window = std::make_unique<Window>();
     Window& w = *window;
+    if (w.skipped(state)) return;
     for (auto _ : state) evaluation::calculates(w.p.evaluation_context);
     state.counters["gate"] = w.p.Form1.Label12.caption == "Y";
 }
@@ -62,6 +71,7 @@ BENCHMARK(BM_Recalculation)->Unit(benchmark::kMillisecond);
 void BM_RecalculationMethod2(benchmark::State& state) {
     auto window = std::make_unique<Window>();
     Window& w = *window;
+    if (w.skipped(state)) return;
     w.p.evaluation.methodshown = 0;
     for (auto _ : state) evaluation::calculates(w.p.evaluation_context);
     state.counters["gate"] = w.p.Form1.Label12.caption == "Y";
@@ -71,6 +81,7 @@ BENCHMARK(BM_RecalculationMethod2)->Unit(benchmark::kMillisecond);
 void BM_ReportRun(benchmark::State& state) {
     auto window = std::make_unique<Window>();
     Window& w = *window;
+    if (w.skipped(state)) return;
     w.p.options.reportflag = 1;
     for (auto _ : state) {
         w.p.report.start_untitled();
@@ -86,6 +97,7 @@ BENCHMARK(BM_ReportRun)->Unit(benchmark::kMillisecond);
 void BM_LongReport(benchmark::State& state) {
     auto window = std::make_unique<Window>();
     Window& w = *window;
+    if (w.skipped(state)) return;
     for (auto _ : state) evaluation::cmdreport_Click(w.p.evaluation_context);
     state.counters["lines"] = w.p.report.linecount;
 }
