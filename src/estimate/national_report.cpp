@@ -187,8 +187,8 @@ void add_totals(database::ReportBuffer& report, const database::Options& o, cons
     species("Hg air emissions as elemental ", s.elem);
     report.addline("________________________________");
     if (o.calcmethod == 100) {
-        report.addline("total coal with mercury measurement " + platform::str(s.tons_with_hg));
-        report.addline("total coal with no mercury measurement " + platform::str(s.tons_without_hg));
+        report.addline("total coal with mercury measurement " + platform::str(s.measured.with_hg));
+        report.addline("total coal with no mercury measurement " + platform::str(s.measured.without_hg));
     } else {
         add_method_lines(report, s, o);
     }
@@ -264,15 +264,13 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         for (int j = 1; j <= 10; ++j) {
             int c = estimator.plant_fuel(*p, j);
             if (c <= 0) continue;
-            FuelEstimate e = bin_method ? estimator.fuel(u, c)
+            FuelEstimate e = bin_method ? estimator.fuel(u, c, estimator.categories_of(u), &s.measured)
                                         : method_fuel(t, options, u, c, estimator.categories_of(u));
             s.kg_in += bin_method ? 0 : e.kg_in;
             unit.part += e.part();
             unit.oxid += e.oxid();
             unit.elem += e.elem();
             unit.kg += bin_method ? e.kg : e.total_path;
-            s.tons_with_hg += e.tons_with_hg;
-            s.tons_without_hg += e.tons_without_hg;
             if (full && e.tons > 0) add(report, unit_fuel_line(t, u, *p, c, e, context.host));
             s.part += e.part();
             s.oxid += e.oxid();

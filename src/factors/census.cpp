@@ -11,6 +11,7 @@
 
 #include "database/column_line.h"
 #include "database/registry.h"
+#include "factors/bins.h"
 #include "factors/table_types.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -360,15 +361,11 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
                              "; no row added");
                 continue;
             }
-            database::binindexrec& row = t.binindex(*rows.free);
-            row.unitfuel = static_cast<database::Integer>(code);
-            row.unitpm = static_cast<database::Byte>(c.pm);
-            row.unitso2 = static_cast<database::Byte>(c.so2);
-            row.unitboiler = static_cast<database::Byte>(c.boiler);
+            add_configuration_row(t.binindex, *rows.free, code, c.boiler, c.pm, c.so2);
             continue;
         }
         const int bin = t.binindex(*rows.match).unitcode;
-        const float emf = std::min(t.binindex(bin).efactor, 1.0f);
+        const float emf = listed_factor(t.binindex, bin, true);
         database::ColumnLine line(140);
         line.put(1, platform::render(text.units, static_cast<double>(n)));
         line.put(4, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
