@@ -119,6 +119,20 @@ bool rounded_whole(const FormatPattern& f, double magnitude, int significant, st
         out = 0;
         return true;
     }
+    // Most values lie far from a half at the last decimal. Rounding to
+    // `significant` digits first moves a value by at most 5 x 10^-significant
+    // of itself, so where the scaled value's distance from the half is many
+    // times that, the nearest whole number of the scaled value is the answer
+    // and the exact digits are not needed.
+    const double scaled = magnitude * static_cast<double>(kPowers[f.decimals]);
+    if (scaled < 4e15) {
+        const double below = std::floor(scaled);
+        const double margin = (significant >= 15 ? 1e-13 : 1e-5) * scaled;
+        if (std::fabs(scaled - below - 0.5) > margin) {
+            out = static_cast<std::uint64_t>(scaled - below < 0.5 ? below : below + 1);
+            return true;
+        }
+    }
     std::uint64_t q = 0;
     int e = 0;
     if (!exact_scaled(magnitude, significant, q, e)) return false;
@@ -201,19 +215,9 @@ void render_number(std::string& out, const FormatPattern& f, F value, int signif
         const std::uint64_t unit = kPowers[f.decimals];
         const std::uint64_t integer = whole_number / unit;
         std::uint64_t fraction = whole_number % unit;
-        char integer_text[24];
-        std::size_t integer_len = 0;
-        if (integer > 0) integer_len = static_cast<std::size_t>(std::to_chars(integer_text, integer_text + sizeof integer_text, integer).ptr - integer_text);
-        char fraction_text[24];
-        for (int i = f.decimals - 1; i >= 0; --i) {
-            fraction_text[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
-        std::size_t fraction_len = static_cast<std::size_t>(f.decimals);
-        while (fraction_len > static_cast<std::size_t>(f.min_decimals) && fraction_text[fraction_len - 1] == '0') --fraction_len;
-        const std::size_t pad = static_cast<int>(integer_len) < f.integer_zeros
-                                    ? static_cast<std::size_t>(f.integer_zeros) - integer_len
-                                    : 0;
+        int integer_len = 0;
+        while (integer_len < 20 && integer >= kPowers[integer_len]) ++integer_len;
+        const int pad = integer_len < f.integer_zeros ? f.integer_zeros - integer_len : 0;
         // The number is written in a small buffer, which the limits of the
         // patterns taken here bound, and appended in one copy (a string
         // resized first would be cleared before it is written).
@@ -221,10 +225,16 @@ void render_number(std::string& out, const FormatPattern& f, F value, int signif
         char* const begin = text;
         char* at = begin;
         if (negative && whole_number != 0) *at++ = '-';
-        for (std::size_t k = 0; k < pad; ++k) *at++ = '0';
-        at = std::copy(integer_text, integer_text + integer_len, at);
+        for (int k = 0; k < pad; ++k) *at++ = '0';
+        if (integer > 0) at = std::to_chars(at, text + sizeof text, integer).ptr;
         if (f.point) *at++ = '.';
-        at = std::copy(fraction_text, fraction_text + fraction_len, at);
+        for (int i = f.decimals - 1; i >= 0; --i) {
+            at[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        int fraction_len = f.decimals;
+        while (fraction_len > f.min_decimals && at[fraction_len - 1] == '0') --fraction_len;
+        at += fraction_len;
         if (!f.prefix.empty()) out += f.prefix;
         out.append(begin, at);
         if (!f.suffix.empty()) out += f.suffix;
