@@ -169,7 +169,7 @@ TEST_F(ViewerWindowTest, PrintSetupOkWithoutChangesKeepsTheFixedPitchPrinterFont
                            }});
     QTest::mouseClick(button("Print setup"), Qt::LeftButton);
     EXPECT_EQ(answers.answered, 2u);
-    EXPECT_EQ(family, "Liberation Mono");
+    EXPECT_EQ(family.toStdString(), "Liberation Mono");
     EXPECT_EQ(size, 8);
     EXPECT_TRUE(portrait);
     EXPECT_EQ(copies, 1);
@@ -218,7 +218,7 @@ TEST_F(ViewerWindowTest, ThePrintSetupChoiceLastsForTheRun) {
                               d.reject();
                           }});
     QTest::mouseClick(button("Print setup"), Qt::LeftButton);
-    EXPECT_EQ(family, "Liberation Serif");
+    EXPECT_EQ(family.toStdString(), "Liberation Serif");
     EXPECT_TRUE(landscape);
     EXPECT_EQ(copies, 2);
 
@@ -259,6 +259,8 @@ TEST(ViewerPrinting, TheNationalReportsTotalsLineReachesThePaper) {
         },
         120000));
 
+    if (const char* shots = std::getenv("QUENTAR_SCREENSHOTS"))
+        QFile::copy(QString::fromStdString(pdf), QString(shots) + "/national_report.pdf");
     const std::vector<PrintedLine> lines = qttest::printed_lines(pdf);
     ASSERT_FALSE(lines.empty());
     for (const PrintedLine& line : lines)
