@@ -12,15 +12,30 @@
 #include "qt/encoding.h"
 #include "quentar_app.h"
 
+namespace {
+
+int print(const app::CommandLine& command) {
+    std::FILE* out = command.action == app::CommandLine::Action::error ? stderr : stdout;
+    std::fputs(command.text.toLocal8Bit().constData(), out);
+    return command.exit_code();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    {
+        // The command line is answered before the display is opened, so
+        // --help, --version and a wrong option need none; an error that the
+        // toolkit's own options (-platform) may explain waits until the
+        // application below has taken them out.
+        QCoreApplication reader(argc, argv);
+        app::CommandLine early = app::parse_command_line(QCoreApplication::arguments());
+        if (early.action != app::CommandLine::Action::run && !early.maybe_toolkit) return print(early);
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName("quentar");
     app::CommandLine command = app::parse_command_line(QApplication::arguments());
-    if (command.action != app::CommandLine::Action::run) {
-        std::FILE* out = command.action == app::CommandLine::Action::error ? stderr : stdout;
-        std::fputs(command.text.toLocal8Bit().constData(), out);
-        return command.exit_code();
-    }
+    if (command.action != app::CommandLine::Action::run) return print(command);
     std::string folder = qtfront::to_path(QCoreApplication::applicationDirPath());
     std::error_code ec;
     std::string current = std::filesystem::current_path(ec).string();
