@@ -114,7 +114,7 @@ def type_into(box, text):
     click(box)
     wait_for(lambda: box.getState().contains(pyatspi.STATE_FOCUSED), timeout=5)
     xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "20", text)
+    xdotool("type", "--delay", "20", "--", text)
 
 
 def text_of(node):
