@@ -76,7 +76,8 @@ inline constexpr std::size_t max_file_bytes = std::size_t{256} << 20;
 
 // Reads a whole regular file of at most `limit` bytes into `bytes`. Anything
 // else is refused without blocking: a folder, a FIFO, a device, a link to
-// one of them, or a file that is larger (or grows larger while it is read).
+// one of them or to nothing, or a file that is larger (or grows larger while
+// it is read).
 // The error names the file by its full path and says why.
 [[nodiscard]] IoStatus read_regular_file(const std::filesystem::path& path, std::string& bytes,
                                          std::size_t limit = max_file_bytes);

@@ -279,6 +279,31 @@ TEST(WorkingFiles, TheLoadCreatesAMissingRecordFileEmpty) {
     EXPECT_EQ(again.issues.size(), 5u);
 }
 
+TEST(WorkingFiles, ALinkToNothingOrALoopOfLinksCannotBeReadAndNothingIsCreated) {
+    const struct {
+        int line;
+        WorkingFile file;
+        const char* target;
+    } rows[] = {
+        {__LINE__, WorkingFile::meas, "gone.dat"},      // a record file, which the load creates when it is missing
+        {__LINE__, WorkingFile::meas, "meas.dat"},      // a link to itself
+        {__LINE__, WorkingFile::boiler, "gone.dat"},    // a text file
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        TempDir dir;
+        const std::string name(file_name(row.file));
+        std::filesystem::create_symlink(row.target, dir.path() / name);
+        auto t = fresh();
+        LoadReport report = load_file(row.file, dir.folder(), *t);
+        ASSERT_EQ(report.issues.size(), 1u);
+        EXPECT_EQ(report.issues[0].kind, LoadIssueKind::unreadable);
+        EXPECT_EQ(report.issues[0].message(), name + ": cannot be read; nothing loaded");
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone.dat"));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / name));
+    }
+}
+
 TEST(WorkingFiles, MoreThanTheTableHoldsIsCutAndReported) {
     TempDir dir;
     std::string owners;
