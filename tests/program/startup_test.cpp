@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "database/working_files.h"
+#include "platform/file_system.h"
 #include "platform/model_text.h"
 #include "program_folder.h"
 #include "support/step_files.h"
@@ -292,6 +294,21 @@ TEST(Main, MakesASaveThatStoppedWholeBeforeReadingAndSaysWhich) {
         for (const auto& entry : std::filesystem::directory_iterator(s.dir.path()))
             EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
     }
+}
+
+// Another copy of the program holds the folder (it may be saving): start-up
+// waits for it, then says so and leaves the other's journal alone.
+TEST(Main, AFolderHeldByAnotherCopyIsNamedAndNotRepaired) {
+    SmallStart s;
+    s.dir.write(std::string(platform::journal_name), "quentar set save 1\n");
+    platform::FolderLock other(s.dir.path(), std::chrono::milliseconds(0));
+    ASSERT_FALSE(other.busy());
+    program::Main(s.p);
+    ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+    EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+              "The program folder " + s.dir.folder() + std::string(program::folder_in_use_end));
+    EXPECT_TRUE(std::filesystem::exists(s.dir.path() / platform::journal_name));
+    EXPECT_EQ(s.p.frmplants.List3.list_count(), 3);
 }
 
 TEST(Main, NamesAWorkingFileThatIsCutShortAndGoesOn) {
