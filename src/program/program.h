@@ -69,6 +69,9 @@ struct Program {
     const StartupFolders startup;
     // Where the working-file set is saved.
     platform::FileSystem* files = &platform::local_files();
+    // Started with --maintainer: the main window's Load shows what author
+    // hides.
+    bool maintainer = false;
     database::Tables tables;
     database::Options options;
     database::Folders folders;
