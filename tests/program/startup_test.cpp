@@ -242,7 +242,7 @@ TEST(Main, AMaintainersStartShowsWhatAuthorHides) {
         {__LINE__, &w.cmdpow2, true, true},
         {__LINE__, &w.cmdmacts, true, true},
         {__LINE__, &w.cmdwaste, true, true},
-        {__LINE__, &w.cmdpowsel, true, true},
+        {__LINE__, &w.cmdpowsel, true, false},    // disabled by the design; Label2 reaches it
         {__LINE__, &w.cmdunits, true, false},     // disabled by the design
         {__LINE__, &w.cmdemisf, true, false},     // disabled by the design
         {__LINE__, &w.cmdeditwaste, true, false}, // disabled by the design
