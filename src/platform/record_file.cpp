@@ -90,11 +90,12 @@ std::span<std::uint8_t> RecordBuilder::record(std::size_t r) {
 }
 
 IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    return atomic_save(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return replace_file(local_files(), path, bytes);
 }
 
 IoStatus atomic_save(const std::filesystem::path& path, std::string_view text) {
-    return save_as_one(local_files(), {FileToSave{path, std::string(text)}}).error;
+    return replace_file(local_files(), path,
+                        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace platform
