@@ -121,13 +121,14 @@ bool rounded_whole(const FormatPattern& f, double magnitude, int significant, st
     }
     // Most values lie far from a half at the last decimal. Rounding to
     // `significant` digits first moves a value by at most 5 x 10^-significant
-    // of itself, so where the scaled value's distance from the half is many
-    // times that, the nearest whole number of the scaled value is the answer
-    // and the exact digits are not needed.
+    // of itself (and the scaling by a few parts in 10^17), so where the
+    // scaled value's distance from the half is above that, the nearest whole
+    // number of the scaled value is the answer and the exact digits are not
+    // needed.
     const double scaled = magnitude * static_cast<double>(kPowers[f.decimals]);
     if (scaled < 4e15) {
         const double below = std::floor(scaled);
-        const double margin = (significant >= 15 ? 1e-13 : 1e-5) * scaled;
+        const double margin = (significant >= 15 ? 1e-14 : 6e-7) * scaled;
         if (std::fabs(scaled - below - 0.5) > margin) {
             out = static_cast<std::uint64_t>(scaled - below < 0.5 ? below : below + 1);
             return true;
