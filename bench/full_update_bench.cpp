@@ -96,7 +96,8 @@ void BM_MinimalReadAndSplit(benchmark::State& state) {
         paths.push_back(*path);
         if (name == "partIIExport.txt") paths.push_back(*path);
     }
-    std::vector<char> buffer(std::size_t{4} << 20);
+    const std::size_t capacity = std::size_t{4} << 20;
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(capacity);
     std::array<std::string_view, 64> fields;
     for (auto _ : state) {
         std::size_t count = 0;
@@ -105,9 +106,9 @@ void BM_MinimalReadAndSplit(benchmark::State& state) {
             if (fd < 0) continue;
             std::size_t size = 0;
             ssize_t n = 0;
-            while ((n = ::read(fd, buffer.data() + size, buffer.size() - size)) > 0) size += static_cast<std::size_t>(n);
+            while ((n = ::read(fd, buffer.get() + size, capacity - size)) > 0) size += static_cast<std::size_t>(n);
             ::close(fd);
-            const char* p = buffer.data();
+            const char* p = buffer.get();
             const char* const end = p + size;
             while (p < end) {
                 const char* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));

@@ -130,14 +130,14 @@ void BM_PlainRead(benchmark::State& state, const std::string& folder) {
         std::error_code ec;
         largest = std::max<std::size_t>(largest, std::filesystem::file_size(paths.back(), ec));
     }
-    std::vector<char> buffer(largest + 1);
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(largest + 1);
     for (auto _ : state) {
         std::size_t total = 0;
         for (const std::string& path : paths) {
             int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
             if (fd < 0) continue;
             ssize_t n = 0;
-            while ((n = ::read(fd, buffer.data(), buffer.size())) > 0) total += static_cast<std::size_t>(n);
+            while ((n = ::read(fd, buffer.get(), largest + 1)) > 0) total += static_cast<std::size_t>(n);
             ::close(fd);
         }
         benchmark::DoNotOptimize(total);
