@@ -66,6 +66,9 @@ struct Program {
 
     platform::Host& host;
     const StartupFolders startup;
+    // Started with --maintainer: the main window's Load shows what author
+    // hides.
+    bool maintainer = false;
     database::Tables tables;
     database::Options options;
     database::Folders folders;

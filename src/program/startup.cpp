@@ -140,6 +140,7 @@ void frmplants_Load(Program& p) {
     ui::frmplants_form& w = p.frmplants;
 
     author(w);
+    if (p.maintainer) show_maintainer_items(w);
     o.eflogmean = 1;
     o.database = 90;
     o.calcmode = 1;
@@ -178,28 +179,39 @@ void frmplants_Load(Program& p) {
     w.List11.set_list_index(0);
 }
 
+std::vector<platform::MenuItem*> author_menus(ui::frmplants_form& w) {
+    return {// File
+            &w.cmdupdateall, &w.cmdupdateplant, &w.cmdreadhganalysis, &w.cmdfuelusageexport, &w.cmdotherfuel,
+            &w.cmdmakeEF, &w.cmdsaveallupdate, &w.cmdloadsupplier, &w.cmdload, &w.cmdloadbin, &w.cmdbin1, &w.cmdbin2,
+            &w.cmdemisf, &w.cmderase,
+            // View
+            &w.cmdlistplant, &w.cmdunitspecreport, &w.cmdnatunitrept, &w.cmdnatsummary, &w.cmdus, &w.cmdcontrols,
+            &w.cmdmercuryloading, &w.cmdunitspecsplus, &w.cmddatascan, &w.cmdsupport, &w.cmdnames,
+            &w.cmdemissfactorrept, &w.cmdefsummary, &w.cmdtotalremovalreport, &w.cmdunittype, &w.cmdlistofunits,
+            &w.cmdflowsheet, &w.statesgraph,
+            // top menus
+            &w.cmdunitcontrolm, &w.cmdpow2, &w.cmdunits,
+            // Update, item by item as well
+            &w.cmdupdateconc, &w.cmdbincalcs, &w.cmdupdateef, &w.cmdmercury_conc, &w.cmdworkunit,
+            &w.cmdburncorrelation, &w.cmdemissionfactorset,
+            // Controls
+            &w.cmdeditwaste};
+}
+
 void author(ui::frmplants_form& w) {
-    for (platform::MenuItem* m : {
-             // File
-             &w.cmdupdateall, &w.cmdupdateplant, &w.cmdreadhganalysis, &w.cmdfuelusageexport, &w.cmdotherfuel,
-             &w.cmdmakeEF, &w.cmdsaveallupdate, &w.cmdloadsupplier, &w.cmdload, &w.cmdloadbin, &w.cmdbin1,
-             &w.cmdbin2, &w.cmdemisf, &w.cmderase,
-             // View
-             &w.cmdlistplant, &w.cmdunitspecreport, &w.cmdnatunitrept, &w.cmdnatsummary, &w.cmdus,
-             &w.cmdcontrols, &w.cmdmercuryloading, &w.cmdunitspecsplus, &w.cmddatascan, &w.cmdsupport,
-             &w.cmdnames, &w.cmdemissfactorrept, &w.cmdefsummary, &w.cmdtotalremovalreport, &w.cmdunittype,
-             &w.cmdlistofunits, &w.cmdflowsheet, &w.statesgraph,
-             // top menus
-             &w.cmdunitcontrolm, &w.cmdpow2, &w.cmdunits,
-             // Update, item by item as well
-             &w.cmdupdateconc, &w.cmdbincalcs, &w.cmdupdateef, &w.cmdmercury_conc, &w.cmdworkunit,
-             &w.cmdburncorrelation, &w.cmdemissionfactorset,
-             // Controls
-             &w.cmdeditwaste})
-        m->visible = false;
+    for (platform::MenuItem* m : author_menus(w)) m->visible = false;
     w.Command2.visible = false;
     w.Label5.visible = false;
     w.Label11.visible = false;
+}
+
+void show_maintainer_items(ui::frmplants_form& w) {
+    for (platform::MenuItem* m : author_menus(w)) m->visible = true;
+    // The two top menus that the design hides without disabling them: they
+    // hold the all-unit listing and the hidden features' list items.
+    w.cmdmacts.visible = true;
+    w.cmdwaste.visible = true;
+    w.Command2.visible = true;
 }
 
 void loadinitial(Program& p) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/main_window.h"
 #include "program/program.h"
@@ -38,14 +39,25 @@ void attach_startup(Program& program);
 // is shown.
 void Main(Program& program);
 
-// The main window's Load event: author, the option defaults that stay in
-// force, loadinitial, the drawing surface and the option lists.
+// The main window's Load event: author (then show_maintainer_items on a
+// maintainers' start), the option defaults that stay in force, loadinitial, the drawing surface and the option lists.
 void frmplants_Load(Program& program);
 
 // Hides the 43 maintainer menu items, the button Command2 and the labels
 // Label5 and Label11; nothing shows them again (but the unit display shows
 // Label11).
 void author(ui::frmplants_form& frmplants);
+
+// The menu items that author hides, top menus among them.
+[[nodiscard]] std::vector<platform::MenuItem*> author_menus(ui::frmplants_form& frmplants);
+
+// The maintainers' start, after author: shows every menu item that author
+// hid, the top menus "Mact floor evaluation" and "Controls", and the button
+// "Evaluate new unit controls". What the design disables stays disabled
+// ("Units", "Load emission factor data", "Edit wastes set" show greyed);
+// what the design hides on its own stays hidden, Label5 and Label11 (the
+// import status) among them.
+void show_maintainer_items(ui::frmplants_form& frmplants);
 
 // Sets the project options and their copies, hides Check1(1), shows datadir
 // in Label6(0), reads states.prn from datadir into the state list List12

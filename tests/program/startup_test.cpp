@@ -217,6 +217,49 @@ TEST(Main, AuthorLeavesOnlyTheUserMenuItems) {
     EXPECT_FALSE(w.cmdupdateconc.visible);
 }
 
+// The maintainers' start shows what author hides and the two top menus the
+// design hides on their own; what the design disables or hides by itself
+// stays so.
+TEST(Main, AMaintainersStartShowsWhatAuthorHides) {
+    SmallStart s;
+    s.p.maintainer = true;
+    program::Main(s.p);
+    ui::frmplants_form& w = s.p.frmplants;
+    for (platform::MenuItem* m : program::author_menus(w)) {
+        SCOPED_TRACE(m->caption);
+        EXPECT_TRUE(m->visible);
+    }
+    struct Row {
+        int line;
+        const platform::MenuItem* item;
+        bool visible, enabled;
+    };
+    const Row rows[] = {
+        {__LINE__, &w.cmdunitcontrolm, true, true},
+        {__LINE__, &w.cmdpow2, true, true},
+        {__LINE__, &w.cmdmacts, true, true},
+        {__LINE__, &w.cmdwaste, true, true},
+        {__LINE__, &w.cmdpowsel, true, false},    // disabled by the design; Label2 reaches it
+        {__LINE__, &w.cmdunits, true, false},     // disabled by the design
+        {__LINE__, &w.cmdemisf, true, false},     // disabled by the design
+        {__LINE__, &w.cmdeditwaste, true, false}, // disabled by the design
+        {__LINE__, &w.cmdsavecoalanalysis, false, false},
+        {__LINE__, &w.cmdplantinfo, false, false},
+        {__LINE__, &w.cmdreturn, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(row.item->visible, row.visible);
+        EXPECT_EQ(row.item->enabled, row.enabled);
+    }
+    EXPECT_TRUE(w.Command2.visible);
+    EXPECT_FALSE(w.Label5.visible);
+    EXPECT_FALSE(w.Label11.visible);
+    // The button opens the evaluation window, as the menu item does.
+    w.Command2.click();
+    EXPECT_TRUE(s.p.Form1.visible());
+}
+
 // The missing record files, created empty as the load opens them: the
 // listing that folder_listing gives of them.
 std::string empty_record_files(std::initializer_list<std::string_view> present) {
