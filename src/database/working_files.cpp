@@ -4,13 +4,12 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <span>
-#include <system_error>
 
 #include "database/record_layouts.h"
 #include "platform/convert.h"
+#include "platform/file_presence.h"
 #include "platform/record_file.h"
 #include "platform/text_input.h"
 #include "platform/text_output.h"
@@ -69,13 +68,13 @@ std::optional<std::span<const std::uint8_t>> read_bytes(std::string_view program
                                                         LoadReport& report) {
     thread_local platform::ReadBuffer buffer;
     std::filesystem::path path = path_of(programdir, file);
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
+    // Only a name that nothing has is missing: a link to nothing or a loop of
+    // links is there and cannot be read, like a folder or a FIFO.
+    if (platform::name_is_free(path)) {
         report.issues.push_back({file, LoadIssueKind::missing, "not found; nothing loaded"});
         return std::nullopt;
     }
-    if (std::filesystem::is_regular_file(status) && !platform::read_regular_file(path, buffer)) return buffer.bytes();
+    if (!platform::read_regular_file(path, buffer)) return buffer.bytes();
     report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
     return std::nullopt;
 }
@@ -91,8 +90,7 @@ struct Records {
 // no new file leaves it missing; the load goes on either way.
 void create_empty(std::string_view programdir, WorkingFile file, LoadReport& report) {
     LoadIssue& issue = report.issues.back();
-    std::filesystem::path path = path_of(programdir, file);
-    std::ofstream created(path, std::ios::binary | std::ios::app);
+    const bool created = platform::create_empty_file(path_of(programdir, file)) == 0;
     issue.detail = created ? "not found; created empty" : "not found and could not be created; nothing loaded";
 }
 

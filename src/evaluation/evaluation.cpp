@@ -377,7 +377,8 @@ void cmdsave_Click(EvaluationContext& c) {
         set.rows[i] = {f.Combo2[i].list_index(), f.Text1[i].text(), f.Text2[i].text(), f.Combo3[i].list_index()};
     platform::IoStatus saved = platform::atomic_save(path, set_file_text(set));
     set_pointer(c, platform::vbDefault);
-    if (saved) c.host.msgbox("There was a problem saving your file. " + saved->message());
+    if (saved && saved->replaced) c.host.msgbox("Your file was saved. " + saved->message() + ".");
+    else if (saved) c.host.msgbox("There was a problem saving your file. " + saved->message());
 }
 
 void cmdload_Click(EvaluationContext& c) {
@@ -443,12 +444,22 @@ void cmdloadefacts_Click(EvaluationContext& c) {
         read = read_partfactors(*text, {c.tables.partfactors1, c.tables.partfactors2});
     }
     if (read.tables) {
-        if (platform::IoStatus failed = write_method2_files(programdir, *read.tables)) {
-            read.error = "The method-2 working files could not be saved: " + failed->message() +
-                         "\nBoth keep their old contents.";
-        } else {
-            c.tables.partfactors1 = read.tables->partfactors1;
-            c.tables.partfactors2 = read.tables->partfactors2;
+        // The tables in memory follow what the files hold: the new ones
+        // whenever the files were replaced, even if not yet flushed.
+        constexpr std::string_view what = "method-2 working files";
+        platform::SetSaveResult saved = write_method2_files(programdir, *read.tables, *c.files);
+        switch (saved.outcome) {
+            case platform::SetOutcome::not_flushed: read.error = platform::not_flushed_message(what, saved); [[fallthrough]];
+            case platform::SetOutcome::saved:
+                c.tables.partfactors1 = read.tables->partfactors1;
+                c.tables.partfactors2 = read.tables->partfactors2;
+                break;
+            case platform::SetOutcome::kept_old:
+            case platform::SetOutcome::folder_busy:
+                read.error = "The method-2 working files could not be saved: " + saved.error->message() +
+                             "\nBoth keep their old contents.";
+                break;
+            case platform::SetOutcome::needs_repair: read.error = platform::repair_message(what, saved); break;
         }
     }
     set_pointer(c, platform::vbArrow);

@@ -1,6 +1,8 @@
 #include "program/startup.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "database/number_formats.h"
 #include "database/working_files.h"
 #include "platform/colour.h"
+#include "platform/file_system.h"
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -41,6 +44,24 @@ void report_lost_data(Program& p, const database::LoadReport& report) {
     for (std::size_t i = 0; i < lost.size() && i < shown; ++i) prompt += "\n" + lost[i].message();
     if (lost.size() > shown) prompt += "\n(and " + std::to_string(lost.size() - shown) + " more)";
     p.host.msgbox(prompt, platform::vbExclamation);
+}
+
+// What start-up found of an interrupted save and did with it; empty when
+// no save was interrupted.
+std::string recover(const std::string& programdir) {
+    platform::RecoveryResult r =
+        platform::recover_set_save(platform::local_files(), std::filesystem::path(programdir).parent_path());
+    switch (r.done) {
+        case platform::Recovery::none: return {};
+        case platform::Recovery::finished: return std::string(recovery_finished);
+        case platform::Recovery::undone: return std::string(recovery_undone);
+        case platform::Recovery::failed: break;
+    }
+    return std::string(recovery_failed) + r.error->message() + std::string(recovery_failed_end);
+}
+
+std::string folder_in_use(const std::string& programdir) {
+    return "The program folder " + programdir + std::string(folder_in_use_end);
 }
 
 }  // namespace
@@ -80,6 +101,12 @@ void Main(Program& p) {
     p.folders.programdir = platform::ensure_trailing_separator(p.startup.application);
     p.folders.datadir = p.folders.programdir;
 
+    // One copy of the program at a time reads or writes the working files,
+    // and a save that stopped half-way is made whole before anything is
+    // read. The message waits until the lock is let go.
+    auto lock = std::make_unique<platform::FolderLock>(p.folders.programdir, platform::folder_lock_wait);
+    const std::string found = lock->busy() ? folder_in_use(p.folders.programdir) : recover(p.folders.programdir);
+
     load(WorkingFile::idfuel);  // presets the fuel names first
 
     // The first use of the main window loads it; loadinitial may end the run.
@@ -118,6 +145,7 @@ void Main(Program& p) {
     load(WorkingFile::emfactor);
     load(WorkingFile::emfactorf);
     load(WorkingFile::emfactorfs);
+    lock.reset();
 
     // Item k of each category list is category k; item 0 stands for none.
     auto fill = [&](platform::ListBox& list, int group, int last) {
@@ -132,6 +160,7 @@ void Main(Program& p) {
     p.frmabout.Label6.caption.clear();
     w.show();
     p.frmabout.hide();
+    if (!found.empty()) p.host.msgbox(found, platform::vbExclamation);
     report_lost_data(p, report);
 }
 

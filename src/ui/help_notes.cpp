@@ -213,8 +213,9 @@ void Command4_Click(frmwiz_form& w, platform::Host& host) {
         out.write({step[0], step[1], step[2], step[3]});
     }
     if (platform::IoStatus failed = out.save(path))
-        host.msgbox("The help notes could not be saved: " + failed->message() +
-                        "\nAn earlier file of that name is left as it was.",
+        host.msgbox(failed->replaced ? "The help notes were saved: " + failed->message() + "."
+                                     : "The help notes could not be saved: " + failed->message() +
+                                           "\nAn earlier file of that name is left as it was.",
                     platform::vbExclamation);
 }
 
