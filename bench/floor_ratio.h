@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <map>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,7 +45,9 @@ public:
         for (const FloorPair& pair : pairs_) {
             auto path = seconds_.find(pair.path), floor = seconds_.find(pair.floor);
             if (path == seconds_.end() || floor == seconds_.end() || floor->second <= 0) continue;
-            std::printf("%s / %s = %.2fx\n", pair.path.c_str(), pair.floor.c_str(), path->second / floor->second);
+            char ratio[32];
+            std::snprintf(ratio, sizeof ratio, "%.2fx", path->second / floor->second);
+            GetOutputStream() << pair.path << " / " << pair.floor << " = " << ratio << "\n";
         }
     }
 
