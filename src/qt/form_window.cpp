@@ -167,6 +167,21 @@ void FormWindow::apply_geometry() {
     applying_geometry_ = false;
 }
 
+void FormWindow::refresh_if_shown() {
+    // A hidden form's timers run all the same, so a form with timers is
+    // built when it loads, shown or not.
+    auto has_timer = [this] {
+        for (platform::Component* c : form_.components())
+            if (dynamic_cast<platform::TimerControl*>(c) != nullptr) return true;
+        return false;
+    };
+    if (form_.loaded() && !form_.visible() && !isVisible() && (built_ || !has_timer())) {
+        for (auto& timer : timers_) timer->refresh();
+        return;
+    }
+    refresh();
+}
+
 void FormWindow::refresh() {
     if (!form_.loaded()) {
         was_loaded_ = false;

@@ -38,6 +38,9 @@ public:
 
     // Brings the window up to date from its form, signals blocked.
     void refresh();
+    // As refresh(), but a window that is hidden and stays hidden only runs
+    // its timers: it is brought up to date when its form shows it.
+    void refresh_if_shown();
 
 protected:
     bool event(QEvent* event) override;
