@@ -9,6 +9,15 @@ namespace qtfront {
 
 namespace {
 
+// A windowed control that a handler shows (a list to pick from, a frame
+// with its lists and buttons) is for the user to act in: it comes above the
+// controls it overlaps. The windows refresh their controls in their stacking
+// order, so controls shown together keep their order among themselves.
+// Labels and shapes stay below the windowed controls, as they are drawn.
+bool raises_on_show(const platform::Control& c) {
+    return c.kind() != platform::ControlKind::label && c.kind() != platform::ControlKind::shape;
+}
+
 bool same(const platform::Appearance& a, const platform::Appearance& b) {
     return a.font == b.font && a.fore_colour == b.fore_colour && a.back_colour == b.back_colour;
 }
@@ -25,7 +34,10 @@ void ControlView::refresh_common(const QString& accessible_name) {
     QRect place(t.to_pixels(model_.left), t.to_pixels(model_.top), t.to_pixels(model_.width),
                 t.to_pixels(model_.height));
     if (w->geometry() != place) w->setGeometry(place);
-    if (w->isVisibleTo(w->parentWidget()) != model_.visible) w->setVisible(model_.visible);
+    if (w->isVisibleTo(w->parentWidget()) != model_.visible) {
+        w->setVisible(model_.visible);
+        if (model_.visible && raises_on_show(model_)) w->raise();
+    }
     if (w->isEnabled() != model_.enabled) w->setEnabled(model_.enabled);
     QString tip = to_unicode(model_.tool_tip);
     if (w->toolTip() != tip) {

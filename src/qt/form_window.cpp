@@ -142,11 +142,31 @@ void FormWindow::apply_tab_order() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
+// A control that the design places partly beyond the client area (a
+// picture box a few pixels taller than the room the menu bar leaves) is cut
+// at the window's edge; the window opens large enough to show it whole. A
+// control placed wholly beyond the edge shows only when the user enlarges
+// the window, as designed.
+QSize FormWindow::extent_of_cut_controls() const {
+    const Twips& t = frontend_.twips();
+    QSize client(t.to_pixels(form_.scale_width()), t.to_pixels(form_.scale_height()));
+    QSize extent;
+    for (const auto& v : views_) {
+        QWidget* w = v->widget();
+        if (w->parentWidget() != surface_ || !v->model().visible) continue;
+        QRect place = w->geometry();
+        if (place.left() < client.width() && place.top() < client.height())
+            extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
+    }
+    return extent;
+}
+
 int FormWindow::menu_bar_height() const { return menuBar()->isVisibleTo(this) ? menuBar()->sizeHint().height() : 0; }
 
 void FormWindow::apply_geometry() {
     const Twips& t = frontend_.twips();
     QSize client(std::max(1, t.to_pixels(form_.scale_width())), std::max(1, t.to_pixels(form_.scale_height())));
+    client = client.expandedTo(shown_whole_);
     QSize outer(client.width(), client.height() + menu_bar_height());
     QPoint position(t.to_pixels(form_.left), t.to_pixels(form_.top));
     applying_geometry_ = true;
@@ -193,7 +213,10 @@ void FormWindow::refresh() {
         QSignalBlocker block(view->widget());
         view->refresh();
     }
-    if (newly_loaded) apply_tab_order();
+    if (newly_loaded) {
+        apply_tab_order();
+        shown_whole_ = extent_of_cut_controls();
+    }
     for (auto& timer : timers_) timer->refresh();
     QPalette palette = surface_->palette();
     QColor back = to_qcolor(form_.back_colour, palette);
@@ -249,6 +272,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (applying_geometry_ || !form_.loaded() || event->size() == applied_size_) return;
     applied_size_ = event->size();
+    shown_whole_ = QSize();  // the user's size holds from now on
     const Twips& t = frontend_.twips();
     int menu = menu_bar_height();
     form_.width = static_cast<int>(std::lround(t.to_twips(event->size().width()))) + form_.frame_width;

@@ -54,6 +54,7 @@ private:
     bool key_event(ControlView* view, QKeyEvent* event);
     void mouse_event(ControlView* view, QMouseEvent* event);
     [[nodiscard]] int menu_bar_height() const;
+    [[nodiscard]] QSize extent_of_cut_controls() const;
 
     platform::Form& form_;
     Frontend& frontend_;
@@ -69,6 +70,7 @@ private:
     bool suppress_activate_ = false;
     bool applying_geometry_ = false;
     QSize applied_size_;
+    QSize shown_whole_;  // the client size that shows the controls the design cuts
     QPoint applied_position_{-1, -1};
     int applied_front_requests_ = 0;
     int applied_pointer_ = -1;

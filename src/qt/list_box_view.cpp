@@ -1,16 +1,50 @@
 #include "qt/list_box_view.h"
 
-#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <vector>
 
 #include "qt/encoding.h"
-#include "qt/event_hook.h"
 
 namespace qtfront {
 
+// The widget tells its view which changes come from the user's own mouse
+// button or key; everything else it does is Qt's or the refresh's.
+class ListBoxView::ChoiceList : public QListWidget {
+public:
+    ChoiceList(ListBoxView& view, QWidget* parent) : QListWidget(parent), view_(view) {}
+
+    [[nodiscard]] bool in_user_input() const { return user_input_ > 0; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        int before = currentRow();
+        ++user_input_;
+        QListWidget::keyPressEvent(event);
+        --user_input_;
+        view_.user_pressed_key(event->key(), before);
+    }
+    void mousePressEvent(QMouseEvent* event) override { as_user([&] { QListWidget::mousePressEvent(event); }); }
+    void mouseMoveEvent(QMouseEvent* event) override { as_user([&] { QListWidget::mouseMoveEvent(event); }); }
+    void mouseReleaseEvent(QMouseEvent* event) override { as_user([&] { QListWidget::mouseReleaseEvent(event); }); }
+
+private:
+    template <class F>
+    void as_user(F&& f) {
+        ++user_input_;
+        f();
+        --user_input_;
+    }
+
+    ListBoxView& view_;
+    int user_input_ = 0;
+};
+
+QWidget* ListBoxView::widget() const { return list_; }
+
 ListBoxView::ListBoxView(platform::ListBox& model, FormWindow& window, QWidget* parent)
-    : ControlView(model, window), list_model_(model), list_(new QListWidget(parent)) {
+    : ControlView(model, window), list_model_(model), list_(new ChoiceList(*this, parent)) {
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     list_->setUniformItemSizes(true);
     // Items are often fixed-width names padded with blanks; a legacy list
@@ -20,19 +54,10 @@ ListBoxView::ListBoxView(platform::ListBox& model, FormWindow& window, QWidget* 
                             : model.multi_select == 1 ? QAbstractItemView::MultiSelection
                                                       : QAbstractItemView::ExtendedSelection);
     if (model.multiple()) {
-        QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] { user_changed_selection(); });
+        QObject::connect(list_, &QListWidget::itemSelectionChanged, list_, [this] {
+            if (list_->in_user_input()) user_changed_selection();
+        });
     } else {
-        // A mouse press moves the current row before the click arrives; the
-        // click then raises the one Click. A keyboard move raises it at once.
-        auto* hook = new EventHook(list_, [this](QObject*, QEvent* event) {
-            if (event->type() == QEvent::MouseButtonPress) mouse_down_ = true;
-            if (event->type() == QEvent::MouseButtonRelease) mouse_down_ = false;
-            return false;
-        });
-        hook->watch(list_->viewport());
-        QObject::connect(list_, &QListWidget::currentRowChanged, list_, [this](int row) {
-            if (!mouse_down_ && row >= 0) dispatch([this, row] { list_model_.click_item(row); });
-        });
         QObject::connect(list_, &QListWidget::clicked, list_, [this](const QModelIndex& index) {
             int row = index.row();
             dispatch([this, row] { list_model_.click_item(row); });
@@ -44,6 +69,15 @@ ListBoxView::ListBoxView(platform::ListBox& model, FormWindow& window, QWidget* 
         list_model_.top_index = top;
         applied_top_ = top;
     });
+}
+
+// A key that moved the current row picks the new row; Enter and Space pick
+// the row the caret is on.
+void ListBoxView::user_pressed_key(int key, int row_before) {
+    if (list_model_.multiple()) return;
+    int row = list_->currentRow();
+    bool picks = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (row >= 0 && (row != row_before || picks)) dispatch([this, row] { list_model_.click_item(row); });
 }
 
 void ListBoxView::user_changed_selection() {

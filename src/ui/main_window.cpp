@@ -93,20 +93,24 @@ void frmplants_form::design() {
     List7.move(7080, 3000, 1935, 1950);
     List7.tool_tip = display_only_tip;
 
-    Label15.move(5040, 5040, 4095, 735);
+    // The red note starts clear of the boiler list's right edge.
+    Label15.move(5070, 5040, 4065, 735);
     Label15.fore_colour = dark_red;
     Label15.word_wrap = true;
     Label15.caption =
         "Actual plant specifications.  For display purposes only.  You may not change the unit "
         "configuration by changing the display.";
-    Label11.move(0, 0, 2055, 255);
+    // Wide enough for a unit description with its capacity ("..., 615 MW"),
+    // short of the Getting Started button.
+    Label11.move(0, 0, 2400, 255);
     Label11.visible = false;
     Label11.back_colour = platform::vbWhite;
     Label11.caption = "Label11";
     Label9.move(120, 120, 2535, 255);
     Label9.alignment = 2;
     Label9.back_style = 0;
-    Label6[0].move(120, 5640, 2655, 255);
+    // The data folder's path: as wide as the row is free, up to the red note.
+    Label6[0].move(120, 5640, 4800, 255);
     Label6[0].border_style = 1;
     Label6[0].caption = "sheet 1";
     Label19.move(360, 360, 3375, 375);

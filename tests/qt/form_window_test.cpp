@@ -123,7 +123,9 @@ TEST_F(FormWindowTest, WidgetsSitAtTheirTwipsPlaces) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Demo");
     EXPECT_EQ(frontend.twips().per_pixel(), 15);  // 96 dpi
-    EXPECT_EQ(window->client()->size(), QSize(400, 300));
+    // The design's 400 x 300 client area, widened to show Label2 whole, which
+    // the design places partly beyond its right edge.
+    EXPECT_EQ(window->client()->size(), QSize(304 + 209, 300));
     auto* label = widget<QLabel>(form.Label2);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), px(4560, 240, 3135, 255));
