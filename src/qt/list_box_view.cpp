@@ -19,6 +19,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
+        if (move_caret_only(event)) return;
         int before = currentRow();
         ++user_input_;
         QListWidget::keyPressEvent(event);
@@ -30,6 +31,27 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override { as_user([&] { QListWidget::mouseReleaseEvent(event); }); }
 
 private:
+    // Ctrl with a moving key moves the caret without picking.
+    bool move_caret_only(QKeyEvent* event) {
+        if (!(event->modifiers() & Qt::ControlModifier)) return false;
+        CursorAction action;
+        switch (event->key()) {
+            case Qt::Key_Up: action = MoveUp; break;
+            case Qt::Key_Down: action = MoveDown; break;
+            case Qt::Key_Home: action = MoveHome; break;
+            case Qt::Key_End: action = MoveEnd; break;
+            case Qt::Key_PageUp: action = MovePageUp; break;
+            case Qt::Key_PageDown: action = MovePageDown; break;
+            default: return false;
+        }
+        QModelIndex next = moveCursor(action, Qt::NoModifier);
+        if (next.isValid()) {
+            selectionModel()->setCurrentIndex(next, QItemSelectionModel::NoUpdate);
+            scrollTo(next);
+        }
+        return true;
+    }
+
     template <class F>
     void as_user(F&& f) {
         ++user_input_;
@@ -71,13 +93,16 @@ ListBoxView::ListBoxView(platform::ListBox& model, FormWindow& window, QWidget* 
     });
 }
 
-// A key that moved the current row picks the new row; Enter and Space pick
-// the row the caret is on.
+// A key that moved the selection picks the new row; Enter and Space pick
+// the row the caret is on. Ctrl with an arrow moves the caret alone, so a
+// keyboard user reaches any entry of a list that closes on its pick.
 void ListBoxView::user_pressed_key(int key, int row_before) {
     if (list_model_.multiple()) return;
     int row = list_->currentRow();
+    if (row < 0) return;
     bool picks = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (row >= 0 && (row != row_before || picks)) dispatch([this, row] { list_model_.click_item(row); });
+    bool moved = row != row_before && list_->item(row)->isSelected();
+    if (picks || moved) dispatch([this, row] { list_model_.click_item(row); });
 }
 
 void ListBoxView::user_changed_selection() {
@@ -91,7 +116,8 @@ void ListBoxView::refresh() {
     const platform::ListBox& m = list_model_;
     refresh_common(name_without_caption());
     refresh_appearance(m, QPalette::Text, QPalette::Base, true);
-    if (applied_revision_ != m.revision()) {
+    const bool refilled = applied_revision_ != m.revision();
+    if (refilled) {
         applied_revision_ = m.revision();
         list_->clear();
         for (int i = 0; i < m.list_count(); ++i) list_->addItem(to_display(m.list(i)));
@@ -100,9 +126,16 @@ void ListBoxView::refresh() {
         QListWidgetItem* item = list_->item(i);
         if (item->isSelected() != m.selected(i)) item->setSelected(m.selected(i));
     }
-    if (list_->currentRow() != m.list_index())
-        list_->setCurrentRow(m.list_index(), m.multiple() ? QItemSelectionModel::NoUpdate
-                                                          : QItemSelectionModel::ClearAndSelect);
+    // The caret follows the model's index when that changes; otherwise it
+    // stays where the user (or the focus) put it.
+    if (refilled || applied_index_ != m.list_index()) {
+        applied_index_ = m.list_index();
+        if (m.list_index() < 0 && !m.multiple())
+            list_->clearSelection();
+        else if (list_->currentRow() != m.list_index())
+            list_->setCurrentRow(m.list_index(), m.multiple() ? QItemSelectionModel::NoUpdate
+                                                              : QItemSelectionModel::ClearAndSelect);
+    }
     if (applied_top_ != m.top_index) {
         applied_top_ = m.top_index;
         list_->verticalScrollBar()->setValue(m.top_index);

@@ -29,6 +29,7 @@ private:
     ChoiceList* list_;
     int applied_revision_ = -1;
     int applied_top_ = -1;
+    int applied_index_ = -1;
 };
 
 }  // namespace qtfront

@@ -63,7 +63,7 @@ void frmplants_form::design() {
     Label18.move(7680, 240, 975, 255);
     Label18.border_style = 1;
     Label18.tool_tip = "This is the assigned plant number";
-    Label17.move(8640, 240, 615, 255);
+    Label17.move(8640, 240, 495, 255);  // ends at the picture's right edge
     Label17.border_style = 1;
     Label17.tool_tip = "This is the assigned unit number";
     Text5.move(7440, 720, 1695, 315);
@@ -79,6 +79,8 @@ void frmplants_form::design() {
     List3.move(6120, 1080, 2655, 4350);
     List3.visible = false;
     List3.font = platform::Font{"MS Sans Serif", 8.25};
+    // Names the list for the accessibility tree and a screen reader.
+    List3.tool_tip = "Click on a plant name to select the plant.";
     List14.move(4680, 720, 2535, 280);
     List14.visible = false;
     List14.tool_tip = "Choose a unit here now for the selected plant.";

@@ -159,7 +159,7 @@ def main():
         check(None not in (plant_label, unit_label, search, forwards, units), "labels, search box, button and unit list found by caption or tip")
 
         # The plant label opens the plant list; a click on a name picks that plant.
-        plants = find(main_window, by("list", name="List3"))
+        plants = find(main_window, by("list", description="Click on a plant name to select the plant."))
         click(plant_label)
         wait_for(lambda: showing(plants), timeout=5)
         check(showing(plants), "a click on the plant label opens the plant list")

@@ -136,19 +136,22 @@ TEST_F(UserChoice, TheUsersMouseAndKeysPickAnEntry) {
     struct Step {
         const char* what;
         Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
         std::vector<std::string> clicks;
     };
     const Step steps[] = {
-        {"Up moves to the entry above", Qt::Key_Up, {"Units 1"}},
-        {"Enter picks the entry under the caret", Qt::Key_Return, {"Units 1"}},
-        {"Space picks it too", Qt::Key_Space, {"Units 1"}},
-        {"End moves to the last", Qt::Key_End, {"Units 3"}},
-        {"Down at the end moves nothing", Qt::Key_Down, {}},
-        {"Home moves to the first", Qt::Key_Home, {"Units 0"}},
+        {"Up moves to the entry above", Qt::Key_Up, {}, {"Units 1"}},
+        {"Enter picks the entry under the caret", Qt::Key_Return, {}, {"Units 1"}},
+        {"Space picks it too", Qt::Key_Space, {}, {"Units 1"}},
+        {"End moves to the last", Qt::Key_End, {}, {"Units 3"}},
+        {"Down at the end moves nothing", Qt::Key_Down, {}, {}},
+        {"Home moves to the first", Qt::Key_Home, {}, {"Units 0"}},
+        {"Ctrl+Down moves the caret alone", Qt::Key_Down, Qt::ControlModifier, {}},
+        {"Space then picks the entry under the caret", Qt::Key_Space, {}, {"Units 1"}},
     };
     for (const Step& s : steps) {
         form.clicks.clear();
-        QTest::keyClick(units, s.key);
+        QTest::keyClick(units, s.key, s.modifiers);
         EXPECT_EQ(form.clicks, s.clicks) << s.what;
     }
 }
