@@ -101,3 +101,14 @@ def differs(a, b):
         return float(result.stderr.split()[0]) > 200
     except (ValueError, IndexError):
         return False
+
+
+def main_window_of(app):
+    """The program's main window once it shows, after the program itself
+    shows in the tree; None (with a failed check) when either never does."""
+    check(app is not None, "the program shows in the accessibility tree")
+    if app is None:
+        return None
+    window = wait_for(lambda: frame(app, MAIN_CAPTION), timeout=30)
+    check(window is not None, "the main window is shown")
+    return window

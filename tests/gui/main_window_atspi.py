@@ -16,7 +16,7 @@ import time
 
 import pyatspi
 
-from atspi_common import (MAIN_CAPTION, all_nodes, application, by, check, children, differs, failures, find,
+from atspi_common import (MAIN_CAPTION, main_window_of, all_nodes, application, by, check, children, differs, failures, find,
                           frame, screenshot, showing, wait_for)
 
 
@@ -53,11 +53,7 @@ def main():
     proc = subprocess.Popen([program])
     try:
         app = wait_for(application, timeout=30)
-        check(app is not None, "the program shows in the accessibility tree")
-        if app is None:
-            return
-        main_window = wait_for(lambda: frame(app, MAIN_CAPTION), timeout=30)
-        check(main_window is not None, "the main window is shown")
+        main_window = main_window_of(app)
         if main_window is None:
             return
         time.sleep(1)

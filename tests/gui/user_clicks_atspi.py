@@ -17,7 +17,7 @@ import sys
 
 import pyatspi
 
-from atspi_common import (MAIN_CAPTION, application, by, centre, check, children, differs, failures, find, frame,
+from atspi_common import (MAIN_CAPTION, main_window_of, application, by, centre, check, children, differs, failures, find, frame,
                           screenshot, showing, wait_for)
 
 
@@ -48,11 +48,7 @@ def main():
     proc = subprocess.Popen([program])
     try:
         app = wait_for(application, timeout=30)
-        check(app is not None, "the program shows in the accessibility tree")
-        if app is None:
-            return
-        main_window = wait_for(lambda: frame(app, MAIN_CAPTION), timeout=30)
-        check(main_window is not None, "the main window is shown")
+        main_window = main_window_of(app)
         if main_window is None:
             return
         plant_label = wait_for(lambda: find(main_window, by("label", description="Click on this box to select the name of the plant.")))
