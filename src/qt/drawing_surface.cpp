@@ -99,11 +99,47 @@ void paint_display_list(QPainter& painter, const platform::DisplayList& drawing,
     }
 }
 
+namespace {
+
+double drawing_right_twips(const platform::DisplayList& drawing) {
+    double right = 0;
+    double pen_x = 0;
+    for (const platform::DisplayItem& item : drawing.items) {
+        std::visit(
+            [&](const auto& it) {
+                using T = std::decay_t<decltype(it)>;
+                if constexpr (std::is_same_v<T, platform::TextItem>) {
+                    double x = it.continues ? pen_x : it.x;
+                    pen_x = x + QFontMetricsF(twips_font(it.font)).horizontalAdvance(to_unicode(it.text));
+                    right = std::max(right, pen_x);
+                } else if constexpr (std::is_same_v<T, platform::CircleItem>) {
+                    right = std::max(right, it.x + it.radius);
+                } else {
+                    right = std::max({right, it.x1, it.x2});
+                }
+            },
+            item);
+    }
+    return right;
+}
+
+}  // namespace
+
 DrawingSurface::DrawingSurface(const platform::Canvas& canvas, const Twips& twips, QWidget* parent)
     : QWidget(parent), canvas_(canvas), twips_(twips) {}
 
 void DrawingSurface::refresh() {
     if (painted_revision_ != canvas_.drawing().revision) update();
+}
+
+void DrawingSurface::set_offset(int pixels) {
+    if (offset_ == pixels) return;
+    offset_ = pixels;
+    update();
+}
+
+int DrawingSurface::drawing_right() const {
+    return static_cast<int>(std::ceil(drawing_right_twips(canvas_.drawing()) / twips_.per_pixel()));
 }
 
 void DrawingSurface::paintEvent(QPaintEvent*) {
@@ -117,6 +153,7 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(-offset_, 0);
     painter.scale(1 / twips_.per_pixel(), 1 / twips_.per_pixel());
     paint_display_list(painter, canvas_.drawing(), palette());
     painted_revision_ = canvas_.drawing().revision;

@@ -27,6 +27,11 @@ public:
 
     // Repaints when the drawing changed since the last paint.
     void refresh();
+    // How far the drawing is shifted left, in pixels, to show lines wider
+    // than the surface; the controls on it stay where they are.
+    void set_offset(int pixels);
+    // Where the drawing's rightmost text run, line or shape ends, in pixels.
+    [[nodiscard]] int drawing_right() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,6 +40,7 @@ private:
     const platform::Canvas& canvas_;
     const Twips& twips_;
     int painted_revision_ = -1;
+    int offset_ = 0;
 };
 
 }  // namespace qtfront

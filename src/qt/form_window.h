@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -55,10 +56,15 @@ private:
     void mouse_event(ControlView* view, QMouseEvent* event);
     [[nodiscard]] int menu_bar_height() const;
     [[nodiscard]] QSize extent_of_cut_controls() const;
+    // The bar under the client area that scrolls the form's drawing
+    // sideways, shown while the drawing is wider than the client area.
+    void refresh_sideways_bar();
+    [[nodiscard]] int sideways_bar_height() const;
 
     platform::Form& form_;
     Frontend& frontend_;
     DrawingSurface* surface_;
+    QScrollBar* sideways_;
     EventHook* input_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::unordered_map<const platform::Control*, ControlView*> view_of_;
