@@ -153,7 +153,7 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.translate(-offset_, 0);
+    painter.translate(-offset_ + (border ? border_width : 0), border ? border_width : 0);
     painter.scale(1 / twips_.per_pixel(), 1 / twips_.per_pixel());
     paint_display_list(painter, canvas_.drawing(), palette());
     painted_revision_ = canvas_.drawing().revision;

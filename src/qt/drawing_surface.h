@@ -20,8 +20,10 @@ class DrawingSurface : public QWidget {
 public:
     DrawingSurface(const platform::Canvas& canvas, const Twips& twips, QWidget* parent);
 
-    // A sunken two-pixel border, as a picture box with a fixed single border.
+    // A sunken two-pixel border, as a picture box with a fixed single border;
+    // the drawing lies inside it.
     bool border = false;
+    static constexpr int border_width = 2;
     // A bitmap behind the drawing, drawn at its own size from the top left.
     QString picture;
 

@@ -63,10 +63,10 @@ void frmplants_form::design() {
     Label18.move(7680, 240, 975, 255);
     Label18.border_style = 1;
     Label18.tool_tip = "This is the assigned plant number";
-    Label17.move(8640, 240, 495, 255);  // ends at the picture's right edge
+    Label17.move(8640, 240, 435, 255);  // ends at the picture's border
     Label17.border_style = 1;
     Label17.tool_tip = "This is the assigned unit number";
-    Text5.move(7440, 720, 1695, 315);
+    Text5.move(7440, 720, 1635, 315);  // ends at the picture's border
     Text5.set_text("Search text here");
     Text5.tool_tip = "Enter the name or part of the name that you wish to find here.";
     Command3.move(7680, 480, 735, 255);
@@ -96,7 +96,7 @@ void frmplants_form::design() {
     List7.tool_tip = display_only_tip;
 
     // The red note starts clear of the boiler list's right edge.
-    Label15.move(5070, 5040, 4065, 735);
+    Label15.move(5070, 5040, 4005, 735);
     Label15.fore_colour = dark_red;
     Label15.word_wrap = true;
     Label15.caption =

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -233,6 +234,8 @@ TEST(LayoutCheck, EveryCaptionOfEveryWindowShowsWhole) {
         ASSERT_NE(window, nullptr) << where;
         ASSERT_TRUE(window->isVisible()) << where;
         for (const std::string& s : offenders_at_both_sizes(*window, where, opened)) found.push_back(s);
+        if (const char* shots = std::getenv("QUENTAR_SCREENSHOTS"))
+            window->grab().save(QString(shots) + "/" + QString::fromStdString(where).replace(' ', '_').remove(',') + ".png");
     };
     const bool ran = qttest::run_until_shown(
         quentar,
