@@ -35,12 +35,14 @@ public:
     platform::Frame Frame1{*this, "Frame1"};
     platform::ListBox Under{*this, "Under"};
     platform::Label Note{*this, "Note"};
+    platform::Label Opener{*this, "Opener"};
     platform::CommandButton Command1{*this, "Command1"};
     std::vector<std::string> clicks;
 
     ChoiceForm() : Form("frmchoice") {
         Plants.Click = [this] { clicks.push_back("Plants " + std::to_string(Plants.list_index())); };
         Units.Click = [this] { clicks.push_back("Units " + std::to_string(Units.list_index())); };
+        Opener.Click = [this] { Plants.visible = true; };
         Command1.Click = [this] {
             Plants.visible = true;
             Units.visible = true;
@@ -67,6 +69,8 @@ protected:
         Note.move(600, 600, 2000, 255);
         Note.visible = false;
         Note.caption = "a note";
+        Opener.move(4000, 600, 1800, 255);
+        Opener.caption = "click here to pick";
         Command1.move(4000, 120, 1000, 375);
         Command1.caption = "Open";
     }
@@ -164,6 +168,16 @@ TEST_F(UserChoice, MenusOfTheBarGetAccessKeysAndKeepTheirCaptions) {
     // "Find" and "Filter" cannot start with F: the next free letter serves.
     EXPECT_EQ(texts, (std::vector<std::string>{"&File", "F&ind", "&View", "Fi&lter"}));
     EXPECT_EQ(form.cmdfile.caption, "File");
+}
+
+TEST_F(UserChoice, ALabelThatOpensAListIsReachedAndOpenedByKeys) {
+    EXPECT_EQ(widget<QLabel>(form.Opener)->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(widget<QLabel>(form.Note)->focusPolicy(), Qt::NoFocus) << "a label without a Click takes no focus";
+    QTest::keyClick(widget<QLabel>(form.Opener), Qt::Key_Space);
+    EXPECT_TRUE(list(form.Plants)->isVisible());
+    frontend.dispatch([this] { form.Plants.visible = false; });
+    QTest::keyClick(widget<QLabel>(form.Opener), Qt::Key_Return);
+    EXPECT_TRUE(list(form.Plants)->isVisible());
 }
 
 }  // namespace
