@@ -19,7 +19,7 @@
 #include "database/working_files.h"
 #include "factors/census.h"
 #include "factors/monte_carlo.h"
-#include "floor_ratios.h"
+#include "floor_ratio.h"
 #include "platform/scripted_host.h"
 
 namespace {
@@ -201,10 +201,7 @@ BENCHMARK(BM_UnitDistribution)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnitDistributionBareLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    FloorRatios ratios({{"BM_Census", "BM_CensusFloor", 2.0}, {"BM_UnitDistribution", "BM_UnitDistributionBareLoop", 2.0}});
-    benchmark::RunSpecifiedBenchmarks(&ratios);
-    ratios.print();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_with_ratios(argc, argv,
+                                  {{"BM_Census", "BM_CensusFloor", 2.0},
+                                   {"BM_UnitDistribution", "BM_UnitDistributionBareLoop", 2.0}});
 }

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "database/working_files.h"
-#include "floor_ratios.h"
+#include "floor_ratio.h"
 #include "reports/database_listings.h"
 
 namespace {
@@ -86,10 +86,5 @@ BENCHMARK(BM_UnitSpecificationsWithPlants)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareListingLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    FloorRatios ratios({{"BM_UnitSpecificationsWithPlants", "BM_BareListingLoop", 3.0}});
-    benchmark::RunSpecifiedBenchmarks(&ratios);
-    ratios.print();
-    benchmark::Shutdown();
-    return 0;
+    return bench::run_with_ratios(argc, argv, {{"BM_UnitSpecificationsWithPlants", "BM_BareListingLoop", 3.0}});
 }

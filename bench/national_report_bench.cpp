@@ -20,7 +20,7 @@
 #include "database/error_log.h"
 #include "database/working_files.h"
 #include "estimate/national_report.h"
-#include "floor_ratios.h"
+#include "floor_ratio.h"
 #include "platform/scripted_host.h"
 
 namespace {
@@ -191,13 +191,10 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_NationalSummaryNoUnitLines", BM_NationalReport, program, pattern + "/", 1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NationalFloor", BM_NationalFloor, program)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    FloorRatios ratios({{"BM_NationalReport", "BM_NationalFloor", 3.0},
-                        {"BM_NationalSummaryNoUnitLines", "BM_NationalFloor", 3.0}});
-    benchmark::RunSpecifiedBenchmarks(&ratios);
-    ratios.print();
-    benchmark::Shutdown();
+    const int rc = bench::run_with_ratios(argc, argv,
+                                          {{"BM_NationalReport", "BM_NationalFloor", 3.0},
+                                           {"BM_NationalSummaryNoUnitLines", "BM_NationalFloor", 3.0}});
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
-    return 0;
+    return rc;
 }
