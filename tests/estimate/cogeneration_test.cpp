@@ -16,6 +16,8 @@ TEST(Cogeneration, PlantCodesByBothRules) {
         {__LINE__, "10002", true, true},
         {__LINE__, "10001", false, true},      // must be above 10001
         {__LINE__, "  10002", true, true},     // leading blanks skipped
+        {__LINE__, "10002   ", true, true},    // trailing blanks
+        {__LINE__, "1 0002", true, true},      // blanks inside are skipped
         {__LINE__, "10002X", true, true},      // the number ends where it cannot go on
         {__LINE__, "AESHI12", true, true},
         {__LINE__, "55AESHI", true, true},     // AESHI anywhere
@@ -24,6 +26,7 @@ TEST(Cogeneration, PlantCodesByBothRules) {
         {__LINE__, "                    ", false, true},  // an all-blank stored code
         {__LINE__, std::string(20, '\0'), false, true},  // a code never written
         {__LINE__, "3456", false, true},
+        {__LINE__, "0000000000000010002", true, true},  // more digits than a quick read takes
         {__LINE__, "aeshi", false, true},      // compared case-sensitively
     };
     for (const Row& r : rows) {
