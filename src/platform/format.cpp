@@ -219,8 +219,12 @@ void render_number(std::string& out, const FormatPattern& f, F value, int signif
         // fraction (with zeros in front where it has fewer), the rest the
         // integer part, which is empty for a value below one.
         char digits[48] = {};
-        const int count =
-            whole_number == 0 ? 0 : static_cast<int>(std::to_chars(digits, digits + 24, whole_number).ptr - digits);
+        // Most numbers fit 32 bits, whose digits take fewer steps.
+        const char* end = whole_number == 0 ? digits
+                          : whole_number <= 0xffffffffU
+                              ? std::to_chars(digits, digits + 24, static_cast<std::uint32_t>(whole_number)).ptr
+                              : std::to_chars(digits, digits + 24, whole_number).ptr;
+        const int count = static_cast<int>(end - digits);
         const int integer_len = count > f.decimals ? count - f.decimals : 0;
         const int fraction_digits = count - integer_len;
         const int pad = integer_len < f.integer_zeros ? f.integer_zeros - integer_len : 0;
