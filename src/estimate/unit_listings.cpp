@@ -233,7 +233,7 @@ void mercury_loading(const database::Tables& t, const database::Options& options
     for_each_listed_unit(t, errorlog, [&](int u, int p) {
         const database::plantrec& plant = t.plant(p);
         const database::unitcrec& unit = t.unitc(u);
-        const bool cogen = is_cogeneration_by_dash(t.idplant(p).pfcode.view());
+        const bool cogen = is_cogeneration(t.idplant(p).pfcode.view());
         for (int j = 1; j <= 10; ++j) {
             const int f = plant.fuelno[static_cast<std::size_t>(j)];
             if (f <= 0) continue;
