@@ -4,17 +4,18 @@
 
 #include "estimate/report_run.h"
 #include "platform/strings.h"
+#include "support/golden.h"
 
 namespace estimate {
 namespace {
 
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 using estimatetest::ReportRun;
 
 TEST(NationalReport, WholeBufferWithItsMessageBoxesAndErrorLog) {
     ReportRun run;
     NationalTotals s = national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
-    expect_golden(run.report.to_text(), "national.txt");
+    expect_golden(run.report.to_text(), "national.txt", "estimate");
     // One box for the one line in bin 90, before the line is written.
     EXPECT_EQ(run.message_texts(), std::vector<std::string>{"binnumber not identified for unit number  3"});
     // Unit GT1 burned without mercury in January and February only.
@@ -58,7 +59,7 @@ TEST(NationalReport, WithoutUnitsOnlyTitlesOptionsHeadingAndZeroTotals) {
     ReportRun run;
     run.tables->set_unit_count(0);
     (void)national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
-    expect_golden(run.report.to_text(), "national_empty.txt");
+    expect_golden(run.report.to_text(), "national_empty.txt", "estimate");
 }
 
 }  // namespace
