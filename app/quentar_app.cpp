@@ -4,7 +4,9 @@
 
 namespace app {
 
-QuentarApp::QuentarApp(program::StartupFolders folders) : host_(frontend_), program_(host_, std::move(folders)) {
+QuentarApp::QuentarApp(program::StartupFolders folders, bool maintainer)
+    : host_(frontend_), program_(host_, std::move(folders)) {
+    program_.maintainer = maintainer;
     for (platform::Form* form : program_.forms()) frontend_.add(*form);
 }
 

@@ -11,8 +11,8 @@ namespace app {
 
 class QuentarApp {
 public:
-    // A QApplication must exist.
-    explicit QuentarApp(program::StartupFolders folders);
+    // A QApplication must exist. A maintainers' start shows what author hides.
+    explicit QuentarApp(program::StartupFolders folders, bool maintainer = false);
 
     // Runs Main as the first event, then the event loop until the program
     // ends (File > "Exit", closing the main window, or the start-up folder

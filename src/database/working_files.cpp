@@ -4,12 +4,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <system_error>
 
 #include "database/record_layouts.h"
 #include "platform/convert.h"
+#include "platform/file_presence.h"
 #include "platform/record_file.h"
 #include "platform/text_input.h"
 #include "platform/text_output.h"
@@ -64,14 +63,13 @@ std::filesystem::path path_of(std::string_view programdir, WorkingFile file) {
 // The bytes of a working file, or the issue that keeps it from being read.
 std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view programdir, WorkingFile file, LoadReport& report) {
     std::filesystem::path path = path_of(programdir, file);
-    std::error_code ec;
-    auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) {
+    // Only a name that nothing has is missing: a link to nothing or a loop of
+    // links is there and cannot be read, like a folder or a FIFO.
+    if (platform::name_is_free(path)) {
         report.issues.push_back({file, LoadIssueKind::missing, "not found; nothing loaded"});
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> bytes;
-    if (std::filesystem::is_regular_file(status)) bytes = platform::read_file_bytes(path);
+    std::optional<std::vector<std::uint8_t>> bytes = platform::read_file_bytes(path);
     if (!bytes) report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
     return bytes;
 }
@@ -87,8 +85,7 @@ struct Records {
 // no new file leaves it missing; the load goes on either way.
 void create_empty(std::string_view programdir, WorkingFile file, LoadReport& report) {
     LoadIssue& issue = report.issues.back();
-    std::filesystem::path path = path_of(programdir, file);
-    std::ofstream created(path, std::ios::binary | std::ios::app);
+    const bool created = platform::create_empty_file(path_of(programdir, file)) == 0;
     issue.detail = created ? "not found; created empty" : "not found and could not be created; nothing loaded";
 }
 

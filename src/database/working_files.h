@@ -115,10 +115,11 @@ struct LoadReport {
 [[nodiscard]] platform::IoStatus save_file(WorkingFile file, std::string_view programdir, const Tables& tables);
 
 // "Save update of processed files in set": saves the 20 files in save order
-// as one set (platform::save_as_one): every file is written to a temporary
-// first, and only when all are written are they renamed into place and the
-// folder flushed. On a failure every file keeps its old contents and the
-// error names the file that failed.
+// as one set (platform::save_as_one), through a journal and under the
+// program folder's lock: every file is written to a temporary first, and
+// only when all are written are they renamed into place and the folder
+// flushed. The outcome says truly what the folder holds, and the error
+// names the file that failed.
 [[nodiscard]] platform::SetSaveResult cmdsaveallupdate(std::string_view programdir, const Tables& tables,
                                                        platform::FileSystem& files = platform::local_files());
 

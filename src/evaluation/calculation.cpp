@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cmath>
 #include <map>
 
 #include "database/column_line.h"
@@ -12,6 +14,7 @@
 #include "evaluation/executive_summary.h"
 #include "evaluation/method2.h"
 #include "evaluation/method2_comparison.h"
+#include "evaluation/result_cell.h"
 #include "evaluation/uncertainty.h"
 #include "factors/bin_listing.h"
 #include "factors/bins.h"
@@ -33,6 +36,39 @@ constexpr const char* exact_bin_tip = "This is the bin assignment.  There is an 
 constexpr const char* capped_factor_tip =
     "This is the emission modification factor.  The orange background indicates the EMF is limited to 1.0.";
 constexpr const char* factor_tip = "This is the emission modification factor (with % removed by the control).";
+
+// True when the text begins with a number beyond the range of a Double,
+// which val reads as 0: a nonzero number whose decimal exponent reaches 308
+// (a number below the range reads as 0 and is 0 for the calculation).
+bool beyond_double(std::string_view text) {
+    if (platform::val(text) != 0) return false;
+    std::string s;
+    for (char ch : text)
+        if (ch != ' ' && ch != '\t' && ch != '\n') s.push_back(ch);
+    std::size_t i = !s.empty() && (s[0] == '+' || s[0] == '-') ? 1 : 0;
+    auto digit = [&](std::size_t k) { return k < s.size() && std::isdigit(static_cast<unsigned char>(s[k])); };
+    long magnitude = 0;
+    bool nonzero = false;
+    for (; digit(i); ++i) {
+        if (nonzero) ++magnitude;
+        nonzero = nonzero || s[i] != '0';
+    }
+    if (i < s.size() && s[i] == '.')
+        for (long place = -1; digit(++i); --place)
+            if (!nonzero && s[i] != '0') {
+                nonzero = true;
+                magnitude = place;
+            }
+    if (!nonzero) return false;
+    if (i < s.size() && std::string_view("eEdD").find(s[i]) != std::string_view::npos) {
+        bool negative = i + 1 < s.size() && s[i + 1] == '-';
+        std::size_t k = i + 1 + (i + 1 < s.size() && (s[i + 1] == '-' || s[i + 1] == '+') ? 1 : 0);
+        long exponent = 0;
+        for (; digit(k); ++k) exponent = std::min(exponent * 10 + (s[k] - '0'), 100000L);
+        magnitude += negative ? -exponent : exponent;
+    }
+    return magnitude >= 308;
+}
 
 // One configuration's categories.
 struct Configuration {
@@ -76,6 +112,7 @@ public:
         if (reporting()) method2_comparison(c_, emissiontable_);
         executive_summary(c_, emissiontable_);
         tips();
+        fit_results();
     }
 
 private:
@@ -91,6 +128,10 @@ private:
     // an evaluated configuration on one bin take the same factor even after a
     // bin listing rewrote it in between.
     std::map<int, float> factors_;
+    // What each result cell's whole text gives.
+    std::array<double, 18> values_{};
+    // Why a slot is left out of the totals; empty while it takes part.
+    std::array<std::string, 4> why_;
 
     [[nodiscard]] static bool real_fuel(int code) { return code != 0 && code != kNoneFuelCode; }
 
@@ -100,7 +141,29 @@ private:
         return box.list_index() < 0 ? 0 : box.item_data(box.list_index());
     }
 
-    [[nodiscard]] double cell_value(int k) const { return platform::val(f_.Label3[k].caption); }
+    // A result cell as the number its whole text gives (before fit_results
+    // shortens it); a cell left out reads 0.
+    [[nodiscard]] double cell_value(int k) const { return values_[static_cast<std::size_t>(k)]; }
+
+    // Writes a result cell of slot `slot` (-1 for a total): the value in the
+    // pattern, or, for a value beyond the range of a number, the cell says so
+    // and the slot is left out of the totals.
+    void put(int k, int slot, double value, const char* pattern) {
+        platform::Label& cell = f_.Label3[k];
+        bool out = slot >= 0 && left_out(slot);
+        if (!std::isfinite(value) && slot >= 0 && !out) {
+            why_[static_cast<std::size_t>(slot)] =
+                "the figures of fuel " + std::to_string(slot + 1) + " are beyond the range of a number";
+            out = true;
+        }
+        if (out || !std::isfinite(value)) {
+            cell.caption = std::string(too_large_text);
+            values_[static_cast<std::size_t>(k)] = 0;
+            return;
+        }
+        cell.caption = platform::format(value, pattern);
+        values_[static_cast<std::size_t>(k)] = platform::val(cell.caption);
+    }
 
     [[nodiscard]] float bin_factor(int bin) {
         auto [it, inserted] = factors_.try_emplace(bin, 0.0f);
@@ -127,8 +190,20 @@ private:
     void uncontrolled() {
         double conversion = conversion_factor(s_.unitfactor);
         for (int i = 0; i < 4; ++i) {
-            double amount = platform::val(f_.Text1[i].text()) * conversion * platform::val(f_.Text2[i].text());
-            f_.Label3[4 * i].caption = platform::format(amount, amount_pattern);
+            const std::string& ppm = f_.Text1[i].text();
+            const std::string& tons = f_.Text2[i].text();
+            double amount = platform::val(ppm) * conversion * platform::val(tons);
+            std::string& why = why_[static_cast<std::size_t>(i)];
+            std::string n = std::to_string(i + 1);
+            if (beyond_double(ppm)) {
+                why = "the ppm Hg box of fuel " + n + " holds " + ppm + ", beyond the range of a number";
+            } else if (beyond_double(tons)) {
+                why = "the tons/month box of fuel " + n + " holds " + tons + ", beyond the range of a number";
+            } else if (!std::isfinite(amount)) {
+                why = "the ppm Hg box (" + ppm + ") and the tons/month box (" + tons + ") of fuel " + n +
+                      " give an amount beyond the range of a number";
+            }
+            put(4 * i, i, amount, amount_pattern);
         }
     }
 
@@ -159,7 +234,7 @@ private:
             (void)bin_factor(bin);
         }
         double shown = s_.methodshown == 1 ? emitted : u * method2(c_, i, -1);
-        f_.Label3[4 * i + 1].caption = platform::format(shown, amount_pattern);
+        put(4 * i + 1, i, shown, amount_pattern);
         if (!real_fuel(fuel) || !reporting()) return;
         std::string n = std::to_string(i + 1);
         add("3." + n + "  For the fuel " + f_.Combo2[i].text());
@@ -328,7 +403,7 @@ private:
             factor_cell.tool_tip.clear();
         }
         double evaluated = s_.methodshown == 1 ? emitted : u * method2(c_, i, 0);
-        f_.Label3[4 * i + 2].caption = platform::format(evaluated, amount_pattern);
+        put(4 * i + 2, i, evaluated, amount_pattern);
     }
 
     static void paint(platform::Label& cell, platform::Colour colour, const char* tip) {
@@ -350,8 +425,9 @@ private:
             double v = cell_value(4 * i + 2);
             double r = e > 0 ? (e - v) / e : 0;
             platform::Label& cell = f_.Label3[4 * i + 3];
-            cell.caption = platform::format(100 * r, "###.####");
+            put(4 * i + 3, i, 100 * r, "###.####");
             mark(cell, r > 0);
+            if (left_out(i)) continue;
             total_u += cell_value(4 * i);
             total_e += e;
             total_v += v;
@@ -359,12 +435,18 @@ private:
         platform::Label& overall = f_.Label3[16];
         if (total_e > 0) {
             double p = 100 * ((total_e - total_v) / total_e);
-            overall.caption = platform::format(p, "###.####");
+            put(16, -1, p, "###.####");
             mark(overall, p > 0);
         } else {
             overall.caption.clear();
+            values_[16] = 0;
         }
-        f_.Label3[17].caption = total_u > 0 ? platform::format(total_v / total_u, "##0.####") : std::string{};
+        if (total_u > 0) {
+            put(17, -1, total_v / total_u, "##0.####");
+        } else {
+            f_.Label3[17].caption.clear();
+            values_[17] = 0;
+        }
         f_.Label25.caption = platform::format(1 - cell_value(17), "( ##0.0% remov.)");
     }
 
@@ -378,9 +460,11 @@ private:
         for (int i = 0; i < 4; ++i) {
             double u = cell_value(4 * i);
             double v = cell_value(4 * i + 2);
-            loadall += u;
-            existall += cell_value(4 * i + 1);
-            evalall += v;
+            if (!left_out(i)) {
+                loadall += u;
+                existall += cell_value(4 * i + 1);
+                evalall += v;
+            }
             f_.Label3[4 * i + 3].tool_tip = u > 0 ? "% remaining after evaluation control for the fuel " +
                                                         fuel_text(i) + " is " + platform::format(v / u, "### %")
                                                   : "No mercury in fuel";
@@ -389,11 +473,54 @@ private:
             return std::string{"  For all fuels the "} + what + " are " + database::fmtvalue(total) + " (" + word +
                    ")";
         };
+        const std::string note = left_out_note();
         for (int i = 0; i < 4; ++i) {
             f_.Label3[4 * i].tool_tip = "Total Hg loading for the fuel " + fuel_text(i) + "  The Hg in all fuels are " +
-                                        database::fmtvalue(loadall) + " (" + word + ")";
-            f_.Label3[4 * i + 1].tool_tip = "Emissions for the fuel " + fuel_text(i) + totals("emissions", existall);
-            f_.Label3[4 * i + 2].tool_tip = "Emissions for the fuel " + fuel_text(i) + totals("emissions", evalall);
+                                        database::fmtvalue(loadall) + " (" + word + ")" + note;
+            f_.Label3[4 * i + 1].tool_tip =
+                "Emissions for the fuel " + fuel_text(i) + totals("emissions", existall) + note;
+            f_.Label3[4 * i + 2].tool_tip =
+                "Emissions for the fuel " + fuel_text(i) + totals("emissions", evalall) + note;
+        }
+        f_.Label3[16].tool_tip = std::string(overall_reduction_tip) + note;
+        f_.Label3[17].tool_tip = std::string(fraction_emitted_tip) + note;
+        for (int i = 0; i < 4; ++i) {
+            if (!left_out(i)) continue;
+            std::string tip = "Out of range: " + why_[static_cast<std::size_t>(i)] + ". Fuel " +
+                              std::to_string(i + 1) + " is left out of every total.";
+            // A slot can go out of range after its first cells were written.
+            for (int k = 4 * i; k < 4 * i + 4; ++k) {
+                f_.Label3[k].caption = std::string(too_large_text);
+                f_.Label3[k].tool_tip = tip;
+                values_[static_cast<std::size_t>(k)] = 0;
+            }
+        }
+    }
+
+    [[nodiscard]] bool left_out(int slot) const { return !why_[static_cast<std::size_t>(slot)].empty(); }
+
+    // What the totals' tips add while a slot is left out of them.
+    [[nodiscard]] std::string left_out_note() const {
+        std::string fuels;
+        int count = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            if (!why_[i].empty()) {
+                fuels += (fuels.empty() ? "" : ", ") + std::to_string(i + 1);
+                ++count;
+            }
+        if (count == 0) return {};
+        return std::string("  These totals leave out fuel") + (count > 1 ? "s " : " ") + fuels +
+               ": out of range.";
+    }
+
+    // The result cells whose whole text does not fit show a shortened one,
+    // their tips the whole text.
+    void fit_results() {
+        for (int k = 0; k < 18; ++k) {
+            platform::Label& cell = f_.Label3[k];
+            std::string whole = cell.caption;
+            if (!fit_result(cell, values_[static_cast<std::size_t>(k)])) continue;
+            cell.tool_tip = "The whole value is " + whole + ".  " + cell.tool_tip;
         }
     }
 

@@ -6,7 +6,10 @@
 // context, finds the bin and emission modification factor of the existing
 // and of the evaluated configuration of each fuel, and writes the result
 // cells: uncontrolled, existing and evaluated mercury, bins and factors with
-// their colours, and the reductions.
+// their colours, and the reductions. A fuel whose figures go beyond the range
+// of a number shows "too large" in its cells, with a tip naming the box that
+// holds the value, and the totals and their tips leave it out; a result text
+// too long for its cell is shortened from the right (its tip gives it whole).
 
 #include <string>
 

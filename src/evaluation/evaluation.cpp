@@ -85,6 +85,15 @@ std::string folder_of(const std::string& path) {
 
 void set_pointer(EvaluationContext& c, int pointer) { c.host.set_mouse_pointer(c.form, pointer); }
 
+// The captions that name a state after the set-up, which puts the display
+// unit and the method shown back to kg/yr and the bin method: those go back
+// to the design's; the warnings caption follows warnstate, which outlives
+// the window.
+void show_state_captions(Form1_form& f, const EvaluationState& s) {
+    design_state_captions(f);
+    f.Command10.caption = s.warnstate == 2 ? "Warning off" : "Warning on";
+}
+
 }  // namespace
 
 EvaluationState::EvaluationState() : calculation(compute) {}
@@ -147,6 +156,7 @@ void Form1_Load(EvaluationContext& c) {
     s.unit = c.selunit;
     loadunit(c, s.unit);
     f.caption = unit_caption(c.tables, s.unit);
+    show_state_captions(f, s);
     c.host.do_events();
     f.Label12.caption = "Y";
     calculates(c);
@@ -344,6 +354,17 @@ void List1_Click(EvaluationContext& c) {
 
 void cmdsave_Click(EvaluationContext& c) {
     Form1_form& f = c.form;
+    // A set file quotes the ppm and tons texts and has no escape: a double
+    // quote in one would move every later field.
+    for (int i = 0; i < 4; ++i)
+        for (const auto& [box, name] : {std::pair{&f.Text1[i], "ppm Hg"}, std::pair{&f.Text2[i], "tons/month"}})
+            if (box->text().find('"') != std::string::npos) {
+                c.host.msgbox("Your evaluation was not saved: the " + std::string(name) + " box of fuel " +
+                              std::to_string(i + 1) +
+                              " holds a double quote, which an evaluation set file cannot keep. Take it out and "
+                              "save again.");
+                return;
+            }
     preset_set_file_dialog(f.CommonDialog1, c.folders.programdir);
     if (!f.CommonDialog1.show_save(c.host) || f.CommonDialog1.request.file_name.find('*') != std::string::npos) return;
     const std::string path = f.CommonDialog1.request.file_name;
@@ -356,7 +377,8 @@ void cmdsave_Click(EvaluationContext& c) {
         set.rows[i] = {f.Combo2[i].list_index(), f.Text1[i].text(), f.Text2[i].text(), f.Combo3[i].list_index()};
     platform::IoStatus saved = platform::atomic_save(path, set_file_text(set));
     set_pointer(c, platform::vbDefault);
-    if (saved) c.host.msgbox("There was a problem saving your file. " + saved->reason);
+    if (saved && saved->replaced) c.host.msgbox("Your file was saved. " + saved->message() + ".");
+    else if (saved) c.host.msgbox("There was a problem saving your file. " + saved->message());
 }
 
 void cmdload_Click(EvaluationContext& c) {
@@ -378,7 +400,7 @@ void cmdload_Click(EvaluationContext& c) {
                              c.frmplants.List7.list_count(), static_cast<int>(nox_names.size())};
     SetFileRead read = read_set_file(*bytes, limits);
     if (!read.set) {
-        c.host.msgbox(read.error);
+        c.host.msgbox(path + "\n" + read.error);
         return;
     }
     const EvaluationSet& set = *read.set;
@@ -406,6 +428,7 @@ void cmdload_Click(EvaluationContext& c) {
     calculates(c);
     set_pointer(c, platform::vbDefault);
     c.state.warnstate = 0;
+    show_state_captions(f, c.state);
 }
 
 void cmdloadefacts_Click(EvaluationContext& c) {
@@ -421,12 +444,22 @@ void cmdloadefacts_Click(EvaluationContext& c) {
         read = read_partfactors(*text, {c.tables.partfactors1, c.tables.partfactors2});
     }
     if (read.tables) {
-        if (platform::IoStatus failed = write_method2_files(programdir, *read.tables)) {
-            read.error = "The method-2 working files could not be saved: " + failed->message() +
-                         "\nBoth keep their old contents.";
-        } else {
-            c.tables.partfactors1 = read.tables->partfactors1;
-            c.tables.partfactors2 = read.tables->partfactors2;
+        // The tables in memory follow what the files hold: the new ones
+        // whenever the files were replaced, even if not yet flushed.
+        constexpr std::string_view what = "method-2 working files";
+        platform::SetSaveResult saved = write_method2_files(programdir, *read.tables, *c.files);
+        switch (saved.outcome) {
+            case platform::SetOutcome::not_flushed: read.error = platform::not_flushed_message(what, saved); [[fallthrough]];
+            case platform::SetOutcome::saved:
+                c.tables.partfactors1 = read.tables->partfactors1;
+                c.tables.partfactors2 = read.tables->partfactors2;
+                break;
+            case platform::SetOutcome::kept_old:
+            case platform::SetOutcome::folder_busy:
+                read.error = "The method-2 working files could not be saved: " + saved.error->message() +
+                             "\nBoth keep their old contents.";
+                break;
+            case platform::SetOutcome::needs_repair: read.error = platform::repair_message(what, saved); break;
         }
     }
     set_pointer(c, platform::vbArrow);

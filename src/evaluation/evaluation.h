@@ -15,6 +15,7 @@
 #include "evaluation/control_sets.h"
 #include "evaluation/evaluation_window.h"
 #include "factors/bins.h"
+#include "platform/file_system.h"
 #include "platform/host.h"
 #include "ui/main_window.h"
 
@@ -75,6 +76,8 @@ struct EvaluationContext {
     // The unit selected in the main window (selunit); the set-up raises a
     // value below 1 to 1 and a set file replaces it.
     int& selunit;
+    // Where the method-2 import saves its working files.
+    platform::FileSystem* files = &platform::local_files();
 };
 
 // The evaluation calculation behind its gate: returns at once while the
@@ -139,7 +142,8 @@ void List1_Click(EvaluationContext& c);
 // "Save your evaluation": writes the window's unit, mode and inputs to the
 // set file chosen in the dialog and sets datadir to its folder. A failure
 // says "There was a problem saving your file. " and why; an older file of
-// that name stays whole. Nothing is recalculated.
+// that name stays whole. A file replaced whose folder could not be flushed
+// says it was saved and what failed. Nothing is recalculated.
 void cmdsave_Click(EvaluationContext& c);
 // "Load a previous evaluation": reads and checks the whole file chosen,
 // then sets datadir to its folder, takes its unit (as selunit as well) and

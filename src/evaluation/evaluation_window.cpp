@@ -33,6 +33,15 @@ Form1_form::Form1_form() : Form("Form1") {
                                  &Shape2, &Shape3});
 }
 
+void design_state_captions(Form1_form& f) {
+    const std::array<const char*, 4> head_text{"existing emissions     kg/yr", "evaluation emissions kg/yr",
+                                               "% reduction from existing", "Uncontrolled Hg       kg/yr"};
+    for (int k = 0; k < 4; ++k) f.Label2[k].caption = head_text[k];
+    f.Command5.caption = "report as lb/yr.";
+    f.Command6.caption = "Change  Method Shown";
+    f.Command10.caption = "Warning on";
+}
+
 void Form1_form::design() {
     caption = "Unit Control Evaluation";
     width = 10695 + frame_width;
@@ -48,12 +57,7 @@ void Form1_form::design() {
         Label11[i].caption = "fuel " + std::to_string(i + 1);
     }
     const std::array<int, 4> head_row{1, 2, 3, 0};  // Label2(k) stands in summary row head_row[k]
-    const std::array<const char*, 4> head_text{"existing emissions     kg/yr", "evaluation emissions kg/yr",
-                                               "% reduction from existing", "Uncontrolled Hg       kg/yr"};
-    for (int k = 0; k < 4; ++k) {
-        Label2[k].move(120, summary_row_top[head_row[k]], 1995, 255);
-        Label2[k].caption = head_text[k];
-    }
+    for (int k = 0; k < 4; ++k) Label2[k].move(120, summary_row_top[head_row[k]], 1995, 255);
     Label2[2].tool_tip =
         "This is the % reduction due to evaluation configuration relative to existing, not the uncontrolled "
         "emissions.";
@@ -68,13 +72,9 @@ void Form1_form::design() {
         }
     Label3[16].move(6840, 840, 1575, 255);
     Label3[16].font.bold = true;
-    Label3[16].tool_tip =
-        "This number is the reduction of the emissions from the existing configuration, not the uncontrolled "
-        "emissions.";
+    Label3[16].tool_tip = std::string(overall_reduction_tip);
     Label3[17].move(6840, summary_row_top[3], 1575, 255);
-    Label3[17].tool_tip =
-        "This number is the fraction of the mercury that is in the fuel that is emitted from the stack. It is "
-        "related to the overall control of mercury.";
+    Label3[17].tool_tip = std::string(fraction_emitted_tip);
     for (int k : {16, 17}) {
         Label3[k].border_style = 1;
         Label3[k].alignment = 1;
@@ -160,16 +160,14 @@ void Form1_form::design() {
 
     // Right of the frames.
     Command5.move(8760, 120, 1815, 375);
-    Command5.caption = "report as lb/yr.";
     Command5.tool_tip =
         "This button changes the reported units of the mercury emissions in the top summary.";
     Command6.move(8760, 600, 1815, 375);
-    Command6.caption = "Change  Method Shown";
     Command6.tool_tip =
         "This button toggles the emission factor estimation method that is displayed on the screen.";
     Command10.move(8760, 1080, 1815, 375);
-    Command10.caption = "Warning on";
     Command10.tool_tip = "This button toggles the bin warning notices.";
+    design_state_captions(*this);
     Command7.move(8760, 1560, 1815, 375);
     Command7.caption = "update";
     Command7.visible = false;

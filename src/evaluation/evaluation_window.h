@@ -39,6 +39,14 @@ inline constexpr std::array<std::string_view, 6> nox_names{"NOX",    "NOX/SCR", 
                                                            "NONOX",  "NONOX/SCR", "NONOX/SNCR"};
 inline constexpr int kCoalGas = 4;
 
+// The tips of the two totals, Label3(16) and Label3(17).
+inline constexpr std::string_view overall_reduction_tip =
+    "This number is the reduction of the emissions from the existing configuration, not the uncontrolled "
+    "emissions.";
+inline constexpr std::string_view fraction_emitted_tip =
+    "This number is the fraction of the mercury that is in the fuel that is emitted from the stack. It is "
+    "related to the overall control of mercury.";
+
 // The background of the result cells until the calculation colours them.
 inline constexpr platform::Colour result_grey = 0xE0E0E0;    // red, green, blue 224, 224, 224
 inline constexpr platform::Colour result_yellow = 0xC0FFFF;  // 255, 255, 192
@@ -141,5 +149,10 @@ public:
 protected:
     void design() override;
 };
+
+// The captions that name a state as the design gives them, for the state
+// the window starts in: the amounts in kg/yr (the button offers
+// "report as lb/yr."), the bin method shown and the warnings on.
+void design_state_captions(Form1_form& form);
 
 }  // namespace evaluation

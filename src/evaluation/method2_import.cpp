@@ -25,15 +25,19 @@ std::string line_error(int file_line, const std::string& what) {
            ". No method-2 factor was changed.";
 }
 
+// The file's bytes with records 1 to `rows` written over its start, the
+// records beyond them kept. A file that is there but cannot be read is
+// refused, never taken as empty, so that its later records are not lost.
 template <class Record, class Table>
-std::vector<std::uint8_t> file_with_records(const std::string& path, const Table& table, int rows) {
+platform::IoStatus file_with_records(const std::string& path, const Table& table, int rows, std::string& bytes) {
     constexpr std::size_t length = database::record_length<Record>;
-    std::vector<std::uint8_t> bytes = platform::read_file_bytes(path).value_or(std::vector<std::uint8_t>{});
+    bytes.clear();
+    if (platform::local_files().look(path).exists)
+        if (platform::IoStatus failed = platform::read_regular_file(path, bytes)) return failed;
     if (bytes.size() < length * static_cast<std::size_t>(rows)) bytes.resize(length * static_cast<std::size_t>(rows));
-    for (int r = 1; r <= rows; ++r)
-        database::encode(table(r), std::span<std::uint8_t>(bytes).subspan(length * static_cast<std::size_t>(r - 1),
-                                                                           length));
-    return bytes;
+    std::span<std::uint8_t> all(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
+    for (int r = 1; r <= rows; ++r) database::encode(table(r), all.subspan(length * static_cast<std::size_t>(r - 1), length));
+    return std::nullopt;
 }
 
 std::string working_path(std::string_view programdir, std::string_view name) {
@@ -92,15 +96,17 @@ Method2Read read_partfactors(std::string_view text, const Method2Tables& before)
     return result;
 }
 
-platform::IoStatus write_method2_files(std::string_view programdir, const Method2Tables& tables) {
-    const std::string first = working_path(programdir, "partfactors1.dat");
-    const std::string second = working_path(programdir, "partfactors2.dat");
-    auto text = [](const std::vector<std::uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); };
-    return platform::save_as_one(
-               platform::local_files(),
-               {{first, text(file_with_records<database::partfactors1rec>(first, tables.partfactors1, kSpeciationRows))},
-                {second, text(file_with_records<database::partfactors2rec>(second, tables.partfactors2, kDeviceRows))}})
-        .error;
+platform::SetSaveResult write_method2_files(std::string_view programdir, const Method2Tables& tables,
+                                            platform::FileSystem& files) {
+    std::vector<platform::FileToSave> set(2);
+    set[0].path = working_path(programdir, "partfactors1.dat");
+    set[1].path = working_path(programdir, "partfactors2.dat");
+    platform::IoStatus failed =
+        file_with_records<database::partfactors1rec>(set[0].path, tables.partfactors1, kSpeciationRows, set[0].bytes);
+    if (!failed)
+        failed = file_with_records<database::partfactors2rec>(set[1].path, tables.partfactors2, kDeviceRows, set[1].bytes);
+    if (failed) return {failed, platform::SetOutcome::kept_old, std::nullopt};
+    return platform::save_as_one(files, set);
 }
 
 }  // namespace evaluation

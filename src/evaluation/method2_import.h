@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "database/tables.h"
+#include "platform/file_system.h"
 #include "platform/io_error.h"
 
 namespace evaluation {
@@ -41,8 +42,9 @@ struct Method2Read {
 
 // Writes records 1 to 51 of partfactors1 and 1 to 13 of partfactors2 over
 // the start of each file in the program folder, keeping any records beyond
-// them. Both are saved as one: when either cannot be written, both keep
-// their old contents.
-[[nodiscard]] platform::IoStatus write_method2_files(std::string_view programdir, const Method2Tables& tables);
+// them. Both are saved as one set (platform::save_as_one): when either
+// cannot be written, both keep their old contents.
+[[nodiscard]] platform::SetSaveResult write_method2_files(std::string_view programdir, const Method2Tables& tables,
+                                                          platform::FileSystem& files = platform::local_files());
 
 }  // namespace evaluation

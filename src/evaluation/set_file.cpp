@@ -1,7 +1,9 @@
 #include "evaluation/set_file.h"
 
+#include <cctype>
 #include <cmath>
 
+#include "platform/strings.h"
 #include "platform/text_input.h"
 #include "platform/text_output.h"
 
@@ -26,14 +28,26 @@ SetFileRead read_set_file(std::string_view bytes, const SetFileLimits& limits) {
     platform::CommaReader in{std::string(bytes)};
     SetFileRead result;
     EvaluationSet set;
+    int field = 0;
+    std::string wrong;  // why a field cannot belong to a set file
     auto whole = [&](int& into) {
-        std::optional<double> n = in.number();
-        if (!n) return false;
-        double r = std::nearbyint(*n);
+        ++field;
+        std::optional<std::string> t = in.text();
+        if (!t) return false;
+        // A set file writes its whole numbers bare; a field that does not
+        // begin with one shows the file is some other text.
+        std::size_t start = t->find_first_not_of(" \t");
+        char first = start == std::string::npos ? '\0' : (*t)[start];
+        if (!(std::isdigit(static_cast<unsigned char>(first)) || first == '-' || first == '+' || first == '.')) {
+            wrong = "its field " + std::to_string(field) + " should be a whole number and reads \"" + *t + "\".";
+            return false;
+        }
+        double r = std::nearbyint(platform::val(*t));
         into = std::abs(r) < 1e9 ? static_cast<int>(r) : -1000000000;
         return true;
     };
     auto text = [&](std::string& into) {
+        ++field;
         std::optional<std::string> t = in.text();
         if (!t) return false;
         into = std::move(*t);
@@ -43,7 +57,8 @@ SetFileRead read_set_file(std::string_view bytes, const SetFileLimits& limits) {
     for (SetFileRow& row : set.rows)
         complete = complete && whole(row.fuel) && text(row.ppm) && text(row.tons) && whole(row.configuration);
     if (!complete) {
-        result.error = std::string(platform::input_past_end);
+        if (wrong.empty()) wrong = "it ends before the unit, the mode and the four rows of inputs.";
+        result.error = "The file is not an evaluation set file: " + wrong;
         return result;
     }
     if (set.unit < 0 || set.unit > limits.units) {

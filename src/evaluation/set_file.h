@@ -45,7 +45,9 @@ struct SetFileRead {
 
 // Reads the whole file before anything uses it: fields separated by commas
 // or line ends, quoted texts unquoted, whole numbers read as numbers and
-// rounded. Too few fields, a position or a unit out of range refuse the file.
+// rounded. Too few fields or a whole-number field that does not begin with a
+// number ("The file is not an evaluation set file: ..."), a position or a
+// unit out of range refuse the file.
 [[nodiscard]] SetFileRead read_set_file(std::string_view bytes, const SetFileLimits& limits);
 
 }  // namespace evaluation

@@ -1,5 +1,6 @@
 #include "legacy/compound_registry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -60,17 +61,68 @@ std::filesystem::path CompoundRegistry::compound_file() const {
     return platform::join_path(programdir, "compound.dat");
 }
 
-void write_compound(CompoundRegistry& registry, int k) {
-    platform::IoStatus status = write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k));
-    if (status && !registry.write_failure) registry.write_failure = std::move(status);
+bool compound_file_usable(const CompoundRegistry& registry, database::ImportResult& result, database::ErrorLog& log) {
+    std::string bytes;
+    platform::IoStatus error = read_existing(registry.compound_file(), bytes);
+    if (!error) return true;
+    log.errorlog("cannot read " + error->message());
+    result.file_error = std::move(error);
+    return false;
 }
 
-int addcompound(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name, database::ErrorLog& log) {
+bool stopped_by_failure(CompoundRegistry& registry, std::string_view file, int file_line) {
+    if (!registry.writes.failure) return false;
+    registry.writes.stopped_file = std::string(file);
+    registry.writes.stopped_line = file_line;
+    return true;
+}
+
+bool write_compound(CompoundRegistry& registry, int k) {
+    CompoundWrites& writes = registry.writes;
+    if (writes.failure) return false;
+    platform::SetSaveResult saved =
+        write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k));
+    const bool in_file = !saved.error || saved.replaced;
+    if (in_file && std::find(writes.written.begin(), writes.written.end(), k) == writes.written.end())
+        writes.written.push_back(k);
+    if (saved.error) {
+        writes.failure = std::move(saved.error);
+        writes.failed_record_saved = saved.replaced;
+    }
+    return in_file;
+}
+
+namespace {
+
+// Finds or registers the name and writes its element when `change` asks
+// for it or the name is new; a record that does not reach the file is
+// undone in the table and the list.
+int store(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name, database::ErrorLog& log,
+          const std::function<void(compoundrec&)>* change) {
     const std::string trimmed = platform::rtrim(name);
-    if (int found = find_compound(List1, trimmed)) return found;
-    const int k = register_name(registry, List1, trimmed, log);
-    if (k > 0) write_compound(registry, k);
-    return k;
+    int k = find_compound(List1, trimmed);
+    const bool added = k == 0;
+    if (!added && !change) return k;
+    if (added && registry.writes.failure) return 0;
+    const int slot = added ? List1.list_count() + 1 : k;
+    const compoundrec before = slot <= compound_limit ? registry.compound(slot) : compoundrec{};
+    if (added && (k = register_name(registry, List1, trimmed, log)) == 0) return 0;
+    if (change) (*change)(registry.compound(k));
+    if (write_compound(registry, k)) return k;
+    registry.compound(k) = before;
+    if (added) List1.remove_item(k - 1);
+    return 0;
+}
+
+}  // namespace
+
+int addcompound(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name, database::ErrorLog& log) {
+    return store(registry, List1, name, log, nullptr);
+}
+
+int store_compound(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name, database::ErrorLog& log,
+                   const std::function<void(compoundrec&)>& change) {
+    return store(registry, List1, name, log, &change);
 }
 
 std::optional<std::string> parseemisline(CompoundRegistry& registry, std::string_view line, int n) {
@@ -99,7 +151,7 @@ EmisfLoad cmdemisf(CompoundRegistry& registry, platform::ListBox& List1, platfor
     EmisfLoad load;
     const std::string path = database::export_path(registry.programdir, "EMISDATA.prn");
     const auto lines = database::read_export(path, log, load.result);
-    if (!lines) return load;
+    if (!lines || !compound_file_usable(registry, load.result, log)) return load;
 
     for (std::size_t i = 1; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
@@ -132,12 +184,15 @@ EmisfLoad cmdemisf(CompoundRegistry& registry, platform::ListBox& List1, platfor
 
     std::vector<compoundrec> compounds;
     for (int k = 1; k <= List1.list_count(); ++k) compounds.push_back(registry.compound(k));
-    load.save_error = write_records<compoundrec>(registry.compound_file(), compounds, true);
-    if (!load.save_error) {
+    platform::SetSaveResult saved = write_records<compoundrec>(registry.compound_file(), compounds, true);
+    load.compounds_saved = !saved.error || saved.replaced;
+    if (!saved.error) {
         std::vector<emisfrec> records;
         for (int i = 1; i <= load.count; ++i) records.push_back(registry.emisf(i));
-        load.save_error = write_records<emisfrec>(platform::join_path(registry.programdir, "emisf.dat"), records, false);
+        saved = write_records<emisfrec>(platform::join_path(registry.programdir, "emisf.dat"), records, false);
+        load.factors_saved = !saved.error || saved.replaced;
     }
+    load.save_error = std::move(saved.error);
 
     for (int d = 1; d <= 100; ++d) {
         for (int i = 1; i <= load.count; ++i) {
@@ -155,7 +210,8 @@ database::ImportResult cmdcompdtype(CompoundRegistry& registry, platform::ListBo
     database::ImportResult result;
     const std::string path = database::export_path(datadir, "compounds.prn");
     const auto lines = database::read_export(path, log, result);
-    if (!lines) return result;
+    if (!lines || !compound_file_usable(registry, result, log)) return result;
+    registry.writes = {};
     for (std::size_t i = 0; i < lines->lines.size(); ++i) {
         const int file_line = static_cast<int>(i) + 1;
         ++result.lines;
@@ -166,11 +222,10 @@ database::ImportResult cmdcompdtype(CompoundRegistry& registry, platform::ListBo
             database::skip_line(result, log, path, file_line, *integer_overflow(41, 48));
             continue;
         }
-        const int k = addcompound(registry, List1, column_text(buffered.text, 1, 40), log);
-        if (k <= 0) continue;
-        registry.compound(k).comptype = *type;
-        write_compound(registry, k);
-        ++result.stored;
+        const int k = store_compound(registry, List1, column_text(buffered.text, 1, 40), log,
+                                     [&](compoundrec& c) { c.comptype = *type; });
+        if (k > 0) ++result.stored;
+        if (stopped_by_failure(registry, path, file_line)) break;
     }
     return result;
 }

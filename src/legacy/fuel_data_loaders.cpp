@@ -14,7 +14,8 @@ constexpr int reset_compounds = 150;
 constexpr double reset_lowest = 5000;
 
 // Visits the data lines (every line after the heading) through the buffer,
-// each with its line number; a cut line is logged and counted as noted.
+// each with its line number, while the visit returns true; a cut line is
+// logged and counted as noted.
 template <class Visit>
 void each_data_line(const std::vector<std::string_view>& lines, const std::string& file, database::ImportResult& result,
                     database::ErrorLog& log, Visit&& visit) {
@@ -27,7 +28,7 @@ void each_data_line(const std::vector<std::string_view>& lines, const std::strin
             log.errorlog(database::line_problem(file, file_line,
                                                 "longer than " + std::to_string(line_buffer) + " characters; read up to there"));
         }
-        visit(buffered.text, file_line);
+        if (!visit(buffered.text, file_line)) return;
     }
 }
 
@@ -52,10 +53,14 @@ std::optional<std::string> choose_data_set_file(platform::CommonDialog& dialog, 
 
 void transloilc(CompoundRegistry& registry, platform::ListBox& List1, std::string_view line, int k,
                 database::ErrorLog& log) {
-    const int index = addcompound(registry, List1, column_text(line, 17, 36), log);
-    if (index > 0 && k == 46) {
-        registry.compound(index).gasconc = static_cast<Single>(column_number(line, 49, 54));
-        write_compound(registry, index);
+    // The concentration of fuel code 46 goes into the same single write as
+    // a new name's record.
+    if (k == 46) {
+        const auto conc = static_cast<Single>(column_number(line, 49, 54));
+        (void)store_compound(registry, List1, column_text(line, 17, 36), log,
+                             [conc](compoundrec& c) { c.gasconc = conc; });
+    } else {
+        (void)addcompound(registry, List1, column_text(line, 17, 36), log);
     }
 }
 
@@ -72,7 +77,8 @@ database::ImportResult coalfileload(CompoundRegistry& registry, platform::ListBo
                                     platform::Progress& progress, database::ErrorLog& log) {
     database::ImportResult result;
     const auto lines = database::read_export(file, log, result);
-    if (!lines) return result;
+    if (!lines || !compound_file_usable(registry, result, log)) return result;
+    registry.writes = {};
     const int s = fuel_slot(nk);
     for (int c = 1; c <= reset_compounds; ++c) concrange(c, s, 0) = reset_lowest;
     progress.do_events();
@@ -80,18 +86,20 @@ database::ImportResult coalfileload(CompoundRegistry& registry, platform::ListBo
     std::vector<std::vector<double>> conclist(compound_limit + 1);
     each_data_line(lines->lines, file, result, log, [&](const std::string& line, int file_line) {
         const CombustionValue v = transcombfile(registry, List1, line, log);
+        const bool stop = stopped_by_failure(registry, file, file_line);
         if (v.compn <= 0) {
-            database::skip_line(result, log, file, file_line, "the compound could not be registered");
-            return;
+            if (!stop) database::skip_line(result, log, file, file_line, "the compound could not be registered");
+            return !stop;
         }
         auto& values = conclist[static_cast<std::size_t>(v.compn)];
         if (static_cast<int>(values.size()) == values_per_compound) {
             database::skip_line(result, log, file, file_line,
                                 "more than " + std::to_string(values_per_compound) + " values of one compound");
-            return;
+        } else {
+            values.push_back(v.conc1);
+            ++result.stored;
         }
-        values.push_back(v.conc1);
-        ++result.stored;
+        return !stop;
     });
 
     const int count = std::min(List1.list_count(), compound_limit);
@@ -108,10 +116,13 @@ database::ImportResult cmdupdatetraceoil(CompoundRegistry& registry, platform::L
                                          database::ErrorLog& log) {
     database::ImportResult result;
     const auto lines = database::read_export(file, log, result);
-    if (!lines) return result;
-    each_data_line(lines->lines, file, result, log, [&](const std::string& line, int) {
+    if (!lines || !compound_file_usable(registry, result, log)) return result;
+    registry.writes = {};
+    each_data_line(lines->lines, file, result, log, [&](const std::string& line, int file_line) {
         transloilc(registry, List1, line, 49, log);
-        ++result.stored;
+        const bool stop = stopped_by_failure(registry, file, file_line);
+        if (!stop || registry.writes.failed_record_saved) ++result.stored;
+        return !stop;
     });
     return result;
 }
@@ -119,7 +130,7 @@ database::ImportResult cmdupdatetraceoil(CompoundRegistry& registry, platform::L
 database::ImportResult cmdupdcoal(const std::string& file, database::ErrorLog& log) {
     database::ImportResult result;
     const auto lines = database::read_export(file, log, result);
-    if (lines) each_data_line(lines->lines, file, result, log, [](const std::string&, int) {});
+    if (lines) each_data_line(lines->lines, file, result, log, [](const std::string&, int) { return true; });
     return result;
 }
 

@@ -3,7 +3,9 @@
 // their compounds, combustion data files register theirs and widen the
 // concentration ranges of one fuel. Both kinds are *.PRN files of fixed
 // columns whose first line is a heading, read through a 250-character
-// buffer. No loader deletes a file.
+// buffer. No loader deletes a file. A loader that registers compounds
+// changes nothing when compound.dat is there but cannot be read, and stops
+// at the line whose record it could not write (see CompoundWrites).
 
 #include <optional>
 #include <string>

@@ -17,6 +17,7 @@
 
 #include "database/record_layouts.h"
 #include "database/tables.h"
+#include "platform/file_system.h"
 #include "platform/io_error.h"
 
 namespace legacy {
@@ -121,17 +122,25 @@ void encode_dataset(const datasetrec& rec, std::span<std::uint8_t> bytes);
 template <class R>
 [[nodiscard]] R read_record(const std::filesystem::path& path, std::size_t r);
 
+// The bytes of a file whose records are to be changed: empty when nothing
+// has its name. A file that is there but cannot be read gives its error and
+// is never taken for empty, since writing it back would drop its records.
+[[nodiscard]] platform::IoStatus read_existing(const std::filesystem::path& path, std::string& bytes);
+
 // Replaces record r (from 1) of the file, keeping every other record and
-// growing the file with zero bytes as needed; the file is replaced
-// atomically, so a failure leaves its old contents.
+// growing the file with zero bytes as needed. The file is replaced
+// atomically; a file that is there but cannot be read is not written. On
+// failure `replaced` tells whether the file holds the new record all the
+// same (a save whose folder flush failed after the rename).
 template <class R>
-[[nodiscard]] platform::IoStatus write_record(const std::filesystem::path& path, std::size_t r, const R& rec);
+[[nodiscard]] platform::SetSaveResult write_record(const std::filesystem::path& path, std::size_t r, const R& rec);
 
 // Records 1 to n of a file in one atomic write; records past n that the file
-// held are kept when `keep_tail` is set, dropped otherwise.
+// held are kept when `keep_tail` is set (and a file that cannot be read is
+// then not written), dropped otherwise. `replaced` as for write_record.
 template <class R>
-[[nodiscard]] platform::IoStatus write_records(const std::filesystem::path& path, std::span<const R> records,
-                                               bool keep_tail);
+[[nodiscard]] platform::SetSaveResult write_records(const std::filesystem::path& path, std::span<const R> records,
+                                                    bool keep_tail);
 
 // Every record of the file from record 1 up to `limit` records, a partial
 // last one as far as it goes; an empty list for a missing file.

@@ -10,6 +10,9 @@ namespace platform {
 struct IoError {
     std::string file;    // the file's name as the user knows it
     std::string reason;  // what went wrong, in plain words
+    // True when a save failed only in flushing: the file holds its new
+    // contents, which a power loss may still undo.
+    bool replaced = false;
 
     [[nodiscard]] std::string message() const { return file + ": " + reason; }
 };

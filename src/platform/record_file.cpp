@@ -16,6 +16,15 @@ namespace platform {
 
 namespace {
 
+// Why the file cannot be opened. A link to nothing has its name in the
+// folder, so "No such file or directory" would mislead.
+std::string open_failure(const std::filesystem::path& path, int err) {
+    struct stat st {};
+    if (err == ENOENT && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+        return "is a link to a file that is not there";
+    return std::string("cannot be opened: ") + std::strerror(err);
+}
+
 // Reads the whole regular file into `out` (a string or a byte vector).
 template <class Bytes>
 IoStatus read_regular(const std::filesystem::path& path, Bytes& out, std::size_t limit) {
@@ -23,7 +32,7 @@ IoStatus read_regular(const std::filesystem::path& path, Bytes& out, std::size_t
     // Opened without blocking, so that a FIFO with no writer cannot hold the
     // program; it is refused below like every other file that is not regular.
     int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return error(std::string("cannot be opened: ") + std::strerror(errno));
+    if (fd < 0) return error(open_failure(path, errno));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
@@ -88,11 +97,12 @@ std::span<std::uint8_t> RecordBuilder::record(std::size_t r) {
 }
 
 IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    return atomic_save(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    return replace_file(local_files(), path, bytes);
 }
 
 IoStatus atomic_save(const std::filesystem::path& path, std::string_view text) {
-    return save_as_one(local_files(), {FileToSave{path, std::string(text)}}).error;
+    return replace_file(local_files(), path,
+                        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace platform

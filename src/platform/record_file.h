@@ -79,7 +79,8 @@ inline constexpr std::size_t max_file_bytes = std::size_t{256} << 20;
 
 // Reads a whole regular file of at most `limit` bytes into `bytes`. Anything
 // else is refused without blocking: a folder, a FIFO, a device, a link to
-// one of them, or a file that is larger (or grows larger while it is read).
+// one of them or to nothing, or a file that is larger (or grows larger while
+// it is read).
 // The error names the file by its full path and says why.
 [[nodiscard]] IoStatus read_regular_file(const std::filesystem::path& path, std::string& bytes,
                                          std::size_t limit = max_file_bytes);
@@ -88,10 +89,11 @@ inline constexpr std::size_t max_file_bytes = std::size_t{256} << 20;
 // cannot be read.
 [[nodiscard]] std::optional<std::vector<std::uint8_t>> read_file_bytes(const std::filesystem::path& path);
 
-// Writes `bytes` to a temporary file beside `path`, flushes it, renames it
-// over `path` and flushes the folder (save_as_one with one file). On failure
-// the old file is left as it was, the temporary file is removed, and the
-// error names the file.
+// Replaces the file on the computer's own file system (replace_file): a
+// temporary beside it, flushed, given the old file's mode and renamed over
+// it, a symbolic link written through. On failure the old file is left as it
+// was and the error names the file; an error with `replaced` set says the
+// file was replaced but its folder not flushed.
 [[nodiscard]] IoStatus atomic_save(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 [[nodiscard]] IoStatus atomic_save(const std::filesystem::path& path, std::string_view text);
 

@@ -26,16 +26,27 @@ void cmdsaveallupdate_Click(Program& p) {
             platform::vbOK)
             return;
     }
-    platform::SetSaveResult saved = database::cmdsaveallupdate(p.folders.programdir, p.tables);
+    platform::SetSaveResult saved = database::cmdsaveallupdate(p.folders.programdir, p.tables, *p.files);
     if (!saved.error) return;
     const platform::IoError& failed = *saved.error;
-    if (saved.replaced) {
-        p.host.msgbox("The working files were saved in " + failed.file + ", but " + failed.reason, platform::vbExclamation);
-        return;
+    const std::string nothing_saved = "\nNothing was saved: every working file keeps its old contents.";
+    switch (saved.outcome) {
+        case platform::SetOutcome::saved: return;
+        case platform::SetOutcome::not_flushed:
+            p.host.msgbox(platform::not_flushed_message("working files", saved), platform::vbExclamation);
+            return;
+        case platform::SetOutcome::kept_old:
+            p.host.msgbox("The working files could not be saved: " + failed.message() + nothing_saved,
+                          platform::vbCritical);
+            return;
+        case platform::SetOutcome::folder_busy:
+            p.host.msgbox("The program folder " + failed.file + " " + failed.reason + "." + nothing_saved,
+                          platform::vbCritical);
+            return;
+        case platform::SetOutcome::needs_repair:
+            p.host.msgbox(platform::repair_message("working files", saved), platform::vbCritical);
+            return;
     }
-    p.host.msgbox("The working file " + failed.file + " could not be saved: " + failed.reason +
-                      "\nNothing was saved: every working file keeps its old contents.",
-                  platform::vbCritical);
 }
 
 void cmderase_Click(Program& p) { database::cmderase(p.tables); }

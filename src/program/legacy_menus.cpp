@@ -1,6 +1,9 @@
 #include "program/legacy_menus.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "database/error_log.h"
 #include "legacy/fuel_data_loaders.h"
@@ -9,6 +12,7 @@
 #include "legacy/unit_reports.h"
 #include "platform/datetime.h"
 #include "platform/paths.h"
+#include "program/command_log.h"
 #include "program/viewer.h"
 
 namespace program {
@@ -21,22 +25,67 @@ legacy::LegacyState& state(Program& p) {
     return p.legacy;
 }
 
-// Names a file that could not be read; true when it was read.
-bool was_read(Program& p, const database::ImportResult& r) {
+// Names a file that could not be read; true when it was read. The log is
+// written out first, so that it holds the command's lines while the message
+// is shown.
+bool was_read(Program& p, database::ErrorLog& log, const database::ImportResult& r) {
     if (!r.file_error) return true;
+    log.flush();
     p.host.msgbox("The file " + r.file_error->file + " could not be read: " + r.file_error->reason +
                       ".\nNothing was changed.",
                   platform::vbExclamation);
     return false;
 }
 
-// Names a file of the registry that could not be written; it kept its old contents.
-void say_write_failure(Program& p, platform::IoStatus& failure) {
-    if (!failure) return;
-    p.host.msgbox("The file " + failure->file + " could not be written: " + failure->reason +
-                      ".\nIt keeps its earlier contents.",
+void say_not_written(Program& p, const platform::IoError& failure, std::string_view on_disk) {
+    p.host.msgbox("The file " + failure.file + " could not be written: " + failure.reason + ".\n" +
+                      std::string(on_disk),
                   platform::vbExclamation);
-    failure = {};
+}
+
+// "Load emission factor data" writes compound.dat, then emisf.dat; a failed
+// save names the file and says which of the two hold the new data.
+void say_emisf_failure(Program& p, database::ErrorLog& log, const legacy::EmisfLoad& load) {
+    if (!load.save_error) return;
+    log.flush();
+    say_not_written(p, *load.save_error,
+                    load.factors_saved     ? "compound.dat and emisf.dat hold the new data."
+                    : load.compounds_saved ? "compound.dat holds the new compound list; emisf.dat was not changed."
+                                           : "Neither compound.dat nor emisf.dat was changed.");
+}
+
+// Record numbers as "5", "1 and 3", "1 to 3, 5 and 7 to 9".
+std::string record_numbers(std::vector<int> records) {
+    std::sort(records.begin(), records.end());
+    std::vector<std::string> runs;
+    for (std::size_t i = 0; i < records.size();) {
+        std::size_t j = i;
+        while (j + 1 < records.size() && records[j + 1] == records[j] + 1) ++j;
+        runs.push_back(std::to_string(records[i]) + (j > i ? " to " + std::to_string(records[j]) : ""));
+        i = j + 1;
+    }
+    std::string text;
+    for (std::size_t i = 0; i < runs.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
+    return text;
+}
+
+// A command that writes compound.dat record by record stopped at a write
+// that failed: which records the file holds, and which lines were not taken.
+void say_stopped_writes(Program& p, database::ErrorLog& log, legacy::CompoundWrites& writes) {
+    if (!writes.failure) return;
+    log.flush();
+    const std::size_t n = writes.written.size();
+    std::string on_disk = n == 0 ? std::string("No record was saved in it.")
+                                 : (n == 1 ? "Record " : "Records ") + record_numbers(writes.written) +
+                                       (n == 1 ? " was" : " were") +
+                                       " saved in it; its other records keep their earlier contents.";
+    const std::string line = std::to_string(writes.stopped_line);
+    on_disk += writes.failed_record_saved
+                   ? " The lines of " + writes.stopped_file + " after line " + line + " were not taken."
+                   : " Line " + line + " of " + writes.stopped_file + " and the lines after it were not taken.";
+    say_not_written(p, *writes.failure, on_disk);
+    writes = {};
 }
 
 // Ends a report: the viewer shows the report buffer.
@@ -99,34 +148,33 @@ void cmdemisf_Click(Program& p) {
     p.progress.caption("Loading emission modification factors");
     p.progress.do_events();
     w.Label9.caption = "Updating compound file";
-    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    CommandLog log(p, "the emission factor load found");
     legacy::EmisfLoad load = legacy::cmdemisf(s.registry, w.List1, w.List2, log);
     ui::clearscr(w);
-    if (!was_read(p, load.result)) return;
-    say_write_failure(p, load.save_error);
+    if (was_read(p, log, load.result)) say_emisf_failure(p, log, load);
 }
 
 void cmdcompdtype_Click(Program& p) {
     legacy::LegacyState& s = state(p);
-    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    CommandLog log(p, "the compound type update found");
     const database::ImportResult result = legacy::cmdcompdtype(s.registry, p.frmplants.List1, p.folders.datadir, log);
-    if (was_read(p, result)) say_write_failure(p, s.registry.write_failure);
+    if (was_read(p, log, result)) say_stopped_writes(p, log, s.registry.writes);
 }
 
 void cmdupdatetraceoil_Click(Program& p) {
     legacy::LegacyState& s = state(p);
     const auto file = legacy::choose_data_set_file(p.frmplants.CommonDialog1, p.host, p.folders.datadir);
     if (!file) return;
-    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    CommandLog log(p, "the oil data update found");
     const database::ImportResult result = legacy::cmdupdatetraceoil(s.registry, p.frmplants.List1, *file, log);
-    if (was_read(p, result)) say_write_failure(p, s.registry.write_failure);
+    if (was_read(p, log, result)) say_stopped_writes(p, log, s.registry.writes);
 }
 
 void cmdupdcoal_Click(Program& p) {
     const auto file = legacy::choose_data_set_file(p.frmplants.CommonDialog1, p.host, p.folders.datadir);
     if (!file) return;
-    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
-    (void)was_read(p, legacy::cmdupdcoal(*file, log));
+    CommandLog log(p, "the coal data update found");
+    (void)was_read(p, log, legacy::cmdupdcoal(*file, log));
 }
 
 void cmdcompdnumb_Click(Program& p) {
@@ -136,7 +184,7 @@ void cmdplantemisfacts_Click(Program& p) {
     compound_report(p, [&p](const auto& in) { return legacy::cmdplantemisfacts(p.report, in); });
 }
 void cmdsummunits_Click(Program& p) {
-    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    CommandLog log(p, "the summary of units and controls found");
     compound_report(p, [&p, &log](const auto& in) { return legacy::cmdsummunits(p.report, in, log); });
 }
 void cmdconcs_Click(Program& p) {
@@ -155,7 +203,7 @@ void cmdunitcon_Click(Program& p) { p.host.msgbox(legacy::unitcon_message); }
 
 void cmdoverall_Click(Program& p) {
     p.options.reportflag = 0;
-    database::ErrorLog log(p.folders.programdir, database::ErrorLog::Kept::unwritten);
+    CommandLog log(p, "the details of plants by month found");
     legacy::cmdoverall(p.report, p.tables, p.frmplants.List1.list_count(), p.progress, log);
     show_report(p);
 }

@@ -24,6 +24,7 @@
 #include "evaluation/evaluation_window.h"
 #include "factors/bins.h"
 #include "legacy/legacy_state.h"
+#include "platform/file_system.h"
 #include "platform/host.h"
 #include "platform/printer.h"
 #include "reports/material_balance.h"
@@ -66,6 +67,11 @@ struct Program {
 
     platform::Host& host;
     const StartupFolders startup;
+    // Where the working-file set is saved.
+    platform::FileSystem* files = &platform::local_files();
+    // Started with --maintainer: the main window's Load shows what author
+    // hides.
+    bool maintainer = false;
     database::Tables tables;
     database::Options options;
     database::Folders folders;

@@ -1,6 +1,8 @@
 #include "program/startup.h"
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "database/number_formats.h"
 #include "database/working_files.h"
 #include "platform/colour.h"
+#include "platform/file_system.h"
 #include "platform/input.h"
 #include "platform/message_box.h"
 #include "platform/paths.h"
@@ -41,6 +44,24 @@ void report_lost_data(Program& p, const database::LoadReport& report) {
     for (std::size_t i = 0; i < lost.size() && i < shown; ++i) prompt += "\n" + lost[i].message();
     if (lost.size() > shown) prompt += "\n(and " + std::to_string(lost.size() - shown) + " more)";
     p.host.msgbox(prompt, platform::vbExclamation);
+}
+
+// What start-up found of an interrupted save and did with it; empty when
+// no save was interrupted.
+std::string recover(const std::string& programdir) {
+    platform::RecoveryResult r =
+        platform::recover_set_save(platform::local_files(), std::filesystem::path(programdir).parent_path());
+    switch (r.done) {
+        case platform::Recovery::none: return {};
+        case platform::Recovery::finished: return std::string(recovery_finished);
+        case platform::Recovery::undone: return std::string(recovery_undone);
+        case platform::Recovery::failed: break;
+    }
+    return std::string(recovery_failed) + r.error->message() + std::string(recovery_failed_end);
+}
+
+std::string folder_in_use(const std::string& programdir) {
+    return "The program folder " + programdir + std::string(folder_in_use_end);
 }
 
 }  // namespace
@@ -80,6 +101,12 @@ void Main(Program& p) {
     p.folders.programdir = platform::ensure_trailing_separator(p.startup.application);
     p.folders.datadir = p.folders.programdir;
 
+    // One copy of the program at a time reads or writes the working files,
+    // and a save that stopped half-way is made whole before anything is
+    // read. The message waits until the lock is let go.
+    auto lock = std::make_unique<platform::FolderLock>(p.folders.programdir, platform::folder_lock_wait);
+    const std::string found = lock->busy() ? folder_in_use(p.folders.programdir) : recover(p.folders.programdir);
+
     load(WorkingFile::idfuel);  // presets the fuel names first
 
     // The first use of the main window loads it; loadinitial may end the run.
@@ -118,6 +145,7 @@ void Main(Program& p) {
     load(WorkingFile::emfactor);
     load(WorkingFile::emfactorf);
     load(WorkingFile::emfactorfs);
+    lock.reset();
 
     // Item k of each category list is category k; item 0 stands for none.
     auto fill = [&](platform::ListBox& list, int group, int last) {
@@ -132,6 +160,7 @@ void Main(Program& p) {
     p.frmabout.Label6.caption.clear();
     w.show();
     p.frmabout.hide();
+    if (!found.empty()) p.host.msgbox(found, platform::vbExclamation);
     report_lost_data(p, report);
 }
 
@@ -140,6 +169,7 @@ void frmplants_Load(Program& p) {
     ui::frmplants_form& w = p.frmplants;
 
     author(w);
+    if (p.maintainer) show_maintainer_items(w);
     o.eflogmean = 1;
     o.database = 90;
     o.calcmode = 1;
@@ -178,28 +208,39 @@ void frmplants_Load(Program& p) {
     w.List11.set_list_index(0);
 }
 
+std::vector<platform::MenuItem*> author_menus(ui::frmplants_form& w) {
+    return {// File
+            &w.cmdupdateall, &w.cmdupdateplant, &w.cmdreadhganalysis, &w.cmdfuelusageexport, &w.cmdotherfuel,
+            &w.cmdmakeEF, &w.cmdsaveallupdate, &w.cmdloadsupplier, &w.cmdload, &w.cmdloadbin, &w.cmdbin1, &w.cmdbin2,
+            &w.cmdemisf, &w.cmderase,
+            // View
+            &w.cmdlistplant, &w.cmdunitspecreport, &w.cmdnatunitrept, &w.cmdnatsummary, &w.cmdus, &w.cmdcontrols,
+            &w.cmdmercuryloading, &w.cmdunitspecsplus, &w.cmddatascan, &w.cmdsupport, &w.cmdnames,
+            &w.cmdemissfactorrept, &w.cmdefsummary, &w.cmdtotalremovalreport, &w.cmdunittype, &w.cmdlistofunits,
+            &w.cmdflowsheet, &w.statesgraph,
+            // top menus
+            &w.cmdunitcontrolm, &w.cmdpow2, &w.cmdunits,
+            // Update, item by item as well
+            &w.cmdupdateconc, &w.cmdbincalcs, &w.cmdupdateef, &w.cmdmercury_conc, &w.cmdworkunit,
+            &w.cmdburncorrelation, &w.cmdemissionfactorset,
+            // Controls
+            &w.cmdeditwaste};
+}
+
 void author(ui::frmplants_form& w) {
-    for (platform::MenuItem* m : {
-             // File
-             &w.cmdupdateall, &w.cmdupdateplant, &w.cmdreadhganalysis, &w.cmdfuelusageexport, &w.cmdotherfuel,
-             &w.cmdmakeEF, &w.cmdsaveallupdate, &w.cmdloadsupplier, &w.cmdload, &w.cmdloadbin, &w.cmdbin1,
-             &w.cmdbin2, &w.cmdemisf, &w.cmderase,
-             // View
-             &w.cmdlistplant, &w.cmdunitspecreport, &w.cmdnatunitrept, &w.cmdnatsummary, &w.cmdus,
-             &w.cmdcontrols, &w.cmdmercuryloading, &w.cmdunitspecsplus, &w.cmddatascan, &w.cmdsupport,
-             &w.cmdnames, &w.cmdemissfactorrept, &w.cmdefsummary, &w.cmdtotalremovalreport, &w.cmdunittype,
-             &w.cmdlistofunits, &w.cmdflowsheet, &w.statesgraph,
-             // top menus
-             &w.cmdunitcontrolm, &w.cmdpow2, &w.cmdunits,
-             // Update, item by item as well
-             &w.cmdupdateconc, &w.cmdbincalcs, &w.cmdupdateef, &w.cmdmercury_conc, &w.cmdworkunit,
-             &w.cmdburncorrelation, &w.cmdemissionfactorset,
-             // Controls
-             &w.cmdeditwaste})
-        m->visible = false;
+    for (platform::MenuItem* m : author_menus(w)) m->visible = false;
     w.Command2.visible = false;
     w.Label5.visible = false;
     w.Label11.visible = false;
+}
+
+void show_maintainer_items(ui::frmplants_form& w) {
+    for (platform::MenuItem* m : author_menus(w)) m->visible = true;
+    // The two top menus that the design hides without disabling them: they
+    // hold the all-unit listing and the hidden features' list items.
+    w.cmdmacts.visible = true;
+    w.cmdwaste.visible = true;
+    w.Command2.visible = true;
 }
 
 void loadinitial(Program& p) {

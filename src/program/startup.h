@@ -3,11 +3,13 @@
 // loads the working files with progress texts, fills the main window's lists
 // and shows it; the main window's Load event with author, which hides the
 // maintainer menus, and loadinitial, which reads states.prn with its folder
-// search. Nothing here writes a working file.
+// search. Nothing here writes a working file, except that a save an earlier
+// run left half-done is finished or undone before anything is read.
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/main_window.h"
 #include "program/program.h"
@@ -22,13 +24,36 @@ inline constexpr std::string_view splash_plant_data = "Please wait... updating p
 inline constexpr std::string_view splash_hg_data = "Please wait... updating Hg measurement data....";
 inline constexpr std::string_view splash_hg_done = "Please wait... updated Hg measurement data....";
 
+// The start-up's one message about a save of the working files that an
+// earlier run left half-done: finished, undone, or neither (followed by the
+// step that failed and recovery_failed_end). folder_in_use_end follows
+// "The program folder " and the folder when another copy of the program
+// holds the folder's lock for the whole wait; nothing is repaired then.
+inline constexpr std::string_view recovery_finished =
+    "A save of the working files was interrupted when the program last ran. Every new file had been written "
+    "whole, so the save was finished: the working files hold the set that was being saved.";
+inline constexpr std::string_view recovery_undone =
+    "A save of the working files was interrupted when the program last ran, before every new file had been "
+    "written whole, so it was undone: the working files hold the set they held before that save.";
+inline constexpr std::string_view recovery_failed =
+    "A save of the working files was interrupted when the program last ran, and it could not be finished or "
+    "undone: ";
+inline constexpr std::string_view recovery_failed_end =
+    ". The working files are loaded as they are and may hold new files beside old ones; the next start-up of the "
+    "program tries again.";
+inline constexpr std::string_view folder_in_use_end =
+    " is in use by another copy of the program, which is loading or saving the working files. They are loaded as "
+    "they are now, and a save that the other copy left half-done is not repaired.";
+
 // Attaches the main window's Load and Unload: Load runs frmplants_Load;
 // closing the main window ends the program at once, saving nothing.
 void attach_startup(Program& program);
 
 // The start procedure. Sets programdir to the application folder (with a
 // separator appended when missing) and datadir to the same, loads the 22
-// working files into the tables, fills the fuel, plant and category lists,
+// working files into the tables while it holds the program folder's lock
+// (having first finished or undone a save that an earlier run left
+// half-done, which one message tells after the main window shows), fills the fuel, plant and category lists,
 // shows the main window and hides the splash, which stays loaded. Pending
 // events are processed after each splash text and after fueluse.dat, six
 // times in all. A working file that is cut short or garbled leaves out what
@@ -38,14 +63,25 @@ void attach_startup(Program& program);
 // is shown.
 void Main(Program& program);
 
-// The main window's Load event: author, the option defaults that stay in
-// force, loadinitial, the drawing surface and the option lists.
+// The main window's Load event: author (then show_maintainer_items on a
+// maintainers' start), the option defaults that stay in force, loadinitial, the drawing surface and the option lists.
 void frmplants_Load(Program& program);
 
 // Hides the 43 maintainer menu items, the button Command2 and the labels
 // Label5 and Label11; nothing shows them again (but the unit display shows
 // Label11).
 void author(ui::frmplants_form& frmplants);
+
+// The menu items that author hides, top menus among them.
+[[nodiscard]] std::vector<platform::MenuItem*> author_menus(ui::frmplants_form& frmplants);
+
+// The maintainers' start, after author: shows every menu item that author
+// hid, the top menus "Mact floor evaluation" and "Controls", and the button
+// "Evaluate new unit controls". What the design disables stays disabled
+// ("Units", "Load emission factor data", "Edit wastes set" show greyed);
+// what the design hides on its own stays hidden, Label5 and Label11 (the
+// import status) among them.
+void show_maintainer_items(ui::frmplants_form& frmplants);
 
 // Sets the project options and their copies, hides Check1(1), shows datadir
 // in Label6(0), reads states.prn from datadir into the state list List12

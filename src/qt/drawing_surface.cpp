@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <type_traits>
@@ -39,6 +40,24 @@ QFont twips_font(const platform::Font& font) {
     return f;
 }
 
+// A text run as the device draws it: where its baseline starts and where
+// it ends, a run that continues its line starting where the one before ended.
+struct TextRun {
+    QFont font;
+    QString text;
+    QPointF baseline;
+    double end;
+};
+
+TextRun place_text(const platform::TextItem& item, double pen_x, QPaintDevice* device) {
+    TextRun run{twips_font(item.font), to_unicode(item.text), {}, 0};
+    QFontMetricsF metrics(run.font, device);
+    double x = item.continues ? pen_x : item.x;
+    run.baseline = QPointF(x, item.y + metrics.ascent());
+    run.end = x + metrics.horizontalAdvance(run.text);
+    return run;
+}
+
 void paint_circle(QPainter& painter, const platform::CircleItem& c) {
     double rx = c.radius;
     double ry = c.radius;
@@ -72,14 +91,11 @@ void paint_display_list(QPainter& painter, const platform::DisplayList& drawing,
             [&](const auto& it) {
                 using T = std::decay_t<decltype(it)>;
                 if constexpr (std::is_same_v<T, platform::TextItem>) {
-                    QFont font = twips_font(it.font);
-                    painter.setFont(font);
+                    TextRun run = place_text(it, pen_x, painter.device());
+                    painter.setFont(run.font);
                     painter.setPen(to_qcolor(it.colour, palette));
-                    QFontMetricsF metrics(font, painter.device());
-                    QString text = to_unicode(it.text);
-                    double x = it.continues ? pen_x : it.x;
-                    painter.drawText(QPointF(x, it.y + metrics.ascent()), text);
-                    pen_x = x + metrics.horizontalAdvance(text);
+                    painter.drawText(run.baseline, run.text);
+                    pen_x = run.end;
                 } else {
                     painter.setPen(to_pen(it.pen, palette));
                     if constexpr (std::is_same_v<T, platform::LineItem>) {
@@ -97,6 +113,18 @@ void paint_display_list(QPainter& painter, const platform::DisplayList& drawing,
             },
             item);
     }
+}
+
+double text_right_edge(const platform::DisplayList& drawing, QPaintDevice* device) {
+    double pen_x = 0;
+    double right = 0;
+    for (const platform::DisplayItem& item : drawing.items) {
+        if (const auto* text = std::get_if<platform::TextItem>(&item)) {
+            pen_x = place_text(*text, pen_x, device).end;
+            right = std::max(right, pen_x);
+        }
+    }
+    return right;
 }
 
 DrawingSurface::DrawingSurface(const platform::Canvas& canvas, const Twips& twips, QWidget* parent)

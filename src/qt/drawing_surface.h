@@ -16,6 +16,10 @@ namespace qtfront {
 // that continues its line starts where the run before it ended.
 void paint_display_list(QPainter& painter, const platform::DisplayList& drawing, const QPalette& palette);
 
+// How far to the right the drawing's text reaches, in twips, with its fonts
+// measured on the device as paint_display_list draws them there.
+[[nodiscard]] double text_right_edge(const platform::DisplayList& drawing, QPaintDevice* device);
+
 class DrawingSurface : public QWidget {
 public:
     DrawingSurface(const platform::Canvas& canvas, const Twips& twips, QWidget* parent);

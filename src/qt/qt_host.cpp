@@ -4,13 +4,17 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPicture>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 
 #include "platform/form.h"
 #include "qt/appearance.h"
@@ -19,6 +23,7 @@
 #include "qt/file_filter.h"
 #include "qt/form_window.h"
 #include "qt/frontend.h"
+#include "qt/print_setup_dialog.h"
 
 namespace qtfront {
 namespace {
@@ -50,6 +55,31 @@ QPageLayout::Orientation orientation_of(int orientation) {
 }
 
 platform::PrintError printer_error() { return platform::PrintError{"printer error"}; }
+
+// The width between the printer's margins in the orientation, in twips.
+double printable_width(const QPrinter& printer, int orientation) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(orientation_of(orientation));
+    return layout.paintRect(QPageLayout::Point).width() * 20;
+}
+
+// A report line wider than the paper is printed condensed, never cut: the
+// pages of one orientation are narrowed by one factor, so that the widest
+// text of the document fits between the margins and its pages share one
+// type. Heights stay as laid out, so every page holds the lines it was given
+// and columns of fixed-pitch text stay aligned. The factor of each
+// orientation, 1 where everything fits.
+std::map<int, double> condensing(const platform::PrintDocument& document, QPrinter& printer) {
+    std::map<int, double> widest;
+    for (const platform::PrintedPage& page : document.pages)
+        widest[page.orientation] = std::max(widest[page.orientation], text_right_edge(page.drawing, &printer));
+    std::map<int, double> factor;
+    for (const auto& [orientation, width] : widest) {
+        const double room = printable_width(printer, orientation);
+        factor[orientation] = width > room && room > 0 ? room / width : 1.0;
+    }
+    return factor;
+}
 
 }  // namespace
 
@@ -108,40 +138,49 @@ std::optional<std::string> QtHost::save_file(const platform::FileDialogRequest& 
 
 std::optional<platform::Font> QtHost::choose_font(const platform::Font& current, int /*flags*/) {
     frontend_.refresh_all();
+    // The dialog knows only the installed families: given a legacy face
+    // ("Courier New") it would open on the desktop's default face, and OK
+    // would take that. It opens on the family that draws the face instead.
+    // Every installed font prints here, so the printer-fonts flag limits
+    // nothing.
+    QFont shown = to_qfont(current);
+    const QString drawn = QFontInfo(shown).family();
+    shown.setFamilies({drawn});
     bool ok = false;
-    QFont chosen = QFontDialog::getFont(&ok, to_qfont(current), frontend_.active_window());
+    QFont chosen = QFontDialog::getFont(&ok, shown, frontend_.active_window());
     if (!ok) return std::nullopt;
-    return from_qfont(chosen);
+    platform::Font font = from_qfont(chosen);
+    // The family and size shown, left as they were, keep the face's own name
+    // and the size the dialog rounded for its list.
+    if (chosen.family() == drawn) font.name = current.name;
+    if (chosen.pointSizeF() == shown.pointSize()) font.size = current.size;
+    return font;
 }
 
-QPrinter& QtHost::printer() {
-    if (pdf_file_) {
-        if (!pdf_printer_) {
-            pdf_printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            pdf_printer_->setOutputFormat(QPrinter::PdfFormat);
-            pdf_printer_->setPageSize(QPageSize(QPageSize::Letter));
-        }
-        pdf_printer_->setOutputFileName(from_path(*pdf_file_));
-        return *pdf_printer_;
-    }
+QPrinter& QtHost::system_printer() {
     if (!system_printer_) system_printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *system_printer_;
 }
 
+QPrinter& QtHost::printer() {
+    if (!pdf_file_) return system_printer();
+    if (!pdf_printer_) {
+        pdf_printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        pdf_printer_->setOutputFormat(QPrinter::PdfFormat);
+        pdf_printer_->setPageSize(QPageSize(QPageSize::Letter));
+    }
+    pdf_printer_->setOutputFileName(from_path(*pdf_file_));
+    return *pdf_printer_;
+}
+
 std::optional<platform::PrinterSettings> QtHost::printer_setup(const platform::PrinterSettings& current) {
     frontend_.refresh_all();
-    QPrinter& p = printer();
-    p.setPageOrientation(orientation_of(current.orientation));
-    p.setCopyCount(current.copies);
-    QPrintDialog dialog(&p, frontend_.active_window());
-    dialog.setWindowTitle("Print Setup");
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    QPrinter& system = system_printer();
+    PrintSetupDialog dialog(QPrinterInfo::availablePrinterNames(), system.printerName(), current,
+                            frontend_.active_window());
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    platform::PrinterSettings chosen;
-    chosen.orientation =
-        p.pageLayout().orientation() == QPageLayout::Landscape ? platform::vbPRORLandscape : platform::vbPRORPortrait;
-    chosen.copies = p.copyCount();
-    return chosen;
+    if (!dialog.printer().isEmpty()) system.setPrinterName(dialog.printer());
+    return dialog.settings();
 }
 
 QPrinter* QtHost::job_printer(int orientation, int copies) {
@@ -166,6 +205,7 @@ platform::PrintStatus QtHost::print(const platform::PrintDocument& document) {
     QPrinter* chosen = job_printer(document.pages.front().orientation, document.copies);
     if (chosen == nullptr) return platform::PrintError{"cancelled", true};
     QPrinter& p = *chosen;
+    const std::map<int, double> narrowing = condensing(document, p);
     QPainter painter;
     if (!painter.begin(&p)) return printer_error();
     QPalette palette = QApplication::palette();
@@ -180,7 +220,7 @@ platform::PrintStatus QtHost::print(const platform::PrintDocument& document) {
         }
         painter.save();
         double scale = p.resolution() / 1440.0;
-        painter.scale(scale, scale);
+        painter.scale(scale * narrowing.at(page.orientation), scale);
         paint_display_list(painter, page.drawing, palette);
         painter.restore();
     }

@@ -45,8 +45,11 @@ protected:
 
 private:
     std::optional<std::string> file_dialog(const platform::FileDialogRequest& request, bool save);
-    // The system printer, or a PDF printer when a file is set; its set-up
-    // lasts for the run.
+    // The system printer; the printer chosen in the set-up dialog lasts for
+    // the run.
+    QPrinter& system_printer();
+    // The printer of the documents: the system printer, or a PDF printer
+    // when a file is set.
     QPrinter& printer();
     // The printer of a job: on the desktop the print dialog lets the user
     // pick a printer or a PDF file and the copies; none when cancelled.

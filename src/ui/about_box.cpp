@@ -1,5 +1,7 @@
 #include "ui/about_box.h"
 
+#include <string>
+
 #include "platform/colour.h"
 
 namespace ui {
@@ -36,7 +38,7 @@ void frmabout_form::design() {
     Label3.font = platform::Font{"Times New Roman", 14.25};
     Label4.move(720, 1680, 2295, 255);
     Label4.alignment = 2;
-    Label4.caption = "Version 3.0.0 5/10/2001";
+    Label4.caption = "Version " + std::string(program_version) + " 5/10/2001";
     Label5.move(600, 1920, 2415, 495);
     Label5.alignment = 2;
     Label5.word_wrap = true;

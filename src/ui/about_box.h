@@ -5,11 +5,16 @@
 // Help notes > "About" shows it again. Its Load handler, which sets the
 // printer font, is attached by the program state.
 
+#include <string_view>
+
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/picture_box.h"
 
 namespace ui {
+
+// The program's version, as the About box and the command line's --version give it.
+inline constexpr std::string_view program_version = "3.0.0";
 
 class frmabout_form : public platform::Form {
 public:

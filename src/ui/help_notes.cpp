@@ -190,6 +190,19 @@ void Command3_Click(frmwiz_form& w, platform::Host& host) {
 }
 
 void Command4_Click(frmwiz_form& w, platform::Host& host) {
+    // A help file quotes every field and has no escape: a field holding a
+    // double quote would end early and move every later field.
+    static constexpr std::array<const char*, 4> box_names{"first", "second", "third", "fourth"};
+    for (int s = 1; s <= help_steps; ++s)
+        for (std::size_t k = 0; k < 4; ++k)
+            if (w.helpnotes[static_cast<std::size_t>(s)][k].find('"') != std::string::npos) {
+                host.msgbox("The help notes were not saved: the " + std::string(box_names[k]) + " box of step " +
+                                std::to_string(s) +
+                                " holds a double quote, which a help notes file cannot keep. Take it out and save "
+                                "again.",
+                            platform::vbExclamation);
+                return;
+            }
     preset_dialog(w.CommonDialog1);
     if (!w.CommonDialog1.show_save(host)) return;
     const std::string& path = w.CommonDialog1.request.file_name;
@@ -200,8 +213,9 @@ void Command4_Click(frmwiz_form& w, platform::Host& host) {
         out.write({step[0], step[1], step[2], step[3]});
     }
     if (platform::IoStatus failed = out.save(path))
-        host.msgbox("The help notes could not be saved: " + failed->message() +
-                        "\nAn earlier file of that name is left as it was.",
+        host.msgbox(failed->replaced ? "The help notes were saved: " + failed->message() + "."
+                                     : "The help notes could not be saved: " + failed->message() +
+                                           "\nAn earlier file of that name is left as it was.",
                     platform::vbExclamation);
 }
 

@@ -85,7 +85,9 @@ void Command2_Click(frmwiz_form& frmwiz);
 void Command3_Click(frmwiz_form& frmwiz, platform::Host& host);
 // "Save": writes the 20 steps to the file picked in the save dialog, whole or
 // not at all, and names it in Label4. A cancel writes nothing; a failure is
-// named in a message box and leaves an old file as it was.
+// named in a message box and leaves an old file as it was. A field holding a
+// double quote is refused before the dialog, with a message naming its box
+// and step: nothing is written.
 void Command4_Click(frmwiz_form& frmwiz, platform::Host& host);
 // "Clear": empties fields 2 to 4 of the current step.
 void Command5_Click(frmwiz_form& frmwiz);

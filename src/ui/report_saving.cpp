@@ -132,7 +132,9 @@ void save_report(frmDisplay_form& w, const database::ReportBuffer& report, platf
     else
         failed = platform::atomic_save(path, dialog.contents(report));
     if (failed)
-        host.msgbox("The report could not be saved. " + failed->file + " " + failed->reason + ".", platform::vbExclamation);
+        host.msgbox(std::string(failed->replaced ? "The report was saved. " : "The report could not be saved. ") +
+                        failed->file + " " + failed->reason + ".",
+                    platform::vbExclamation);
 }
 
 }  // namespace

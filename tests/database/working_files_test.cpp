@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cerrno>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "database/record_layouts.h"
+#include "support/step_files.h"
 #include "support/temp_dir.h"
 #include "support/unit_database.h"
 #include "support/unprivileged.h"
@@ -279,6 +281,31 @@ TEST(WorkingFiles, TheLoadCreatesAMissingRecordFileEmpty) {
     EXPECT_EQ(again.issues.size(), 5u);
 }
 
+TEST(WorkingFiles, ALinkToNothingOrALoopOfLinksCannotBeReadAndNothingIsCreated) {
+    const struct {
+        int line;
+        WorkingFile file;
+        const char* target;
+    } rows[] = {
+        {__LINE__, WorkingFile::meas, "gone.dat"},      // a record file, which the load creates when it is missing
+        {__LINE__, WorkingFile::meas, "meas.dat"},      // a link to itself
+        {__LINE__, WorkingFile::boiler, "gone.dat"},    // a text file
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        TempDir dir;
+        const std::string name(file_name(row.file));
+        std::filesystem::create_symlink(row.target, dir.path() / name);
+        auto t = fresh();
+        LoadReport report = load_file(row.file, dir.folder(), *t);
+        ASSERT_EQ(report.issues.size(), 1u);
+        EXPECT_EQ(report.issues[0].kind, LoadIssueKind::unreadable);
+        EXPECT_EQ(report.issues[0].message(), name + ": cannot be read; nothing loaded");
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone.dat"));
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.path() / name));
+    }
+}
+
 TEST(WorkingFiles, MoreThanTheTableHoldsIsCutAndReported) {
     TempDir dir;
     std::string owners;
@@ -340,48 +367,6 @@ TEST(WorkingFiles, CensusTextAndItsReader) {
     EXPECT_EQ(report.issues[2].message(), "binnumber.dat: ends inside census entry 5; that entry was skipped");
 }
 
-// The local file system with one operation made to fail: the n-th call of
-// the kind chosen (from 1) gives ENOSPC, as a full disk does.
-class FaultyFiles : public platform::FileSystem {
-public:
-    enum class Op { write, link, rename, sync };
-    FaultyFiles(Op op, int nth) : op_(op), nth_(nth) {}
-
-    int write_file(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) override {
-        if (fails(Op::write)) {
-            // A full disk takes part of the file before it fails.
-            (void)real_.write_file(path, bytes.first(bytes.size() / 2));
-            return ENOSPC;
-        }
-        return real_.write_file(path, bytes);
-    }
-    int rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-        return fails(Op::rename) ? ENOSPC : real_.rename(from, to);
-    }
-    int link(const std::filesystem::path& existing, const std::filesystem::path& added) override {
-        return fails(Op::link) ? EPERM : real_.link(existing, added);
-    }
-    int remove(const std::filesystem::path& path) override { return real_.remove(path); }
-    bool exists(const std::filesystem::path& path) override { return real_.exists(path); }
-    int sync_folder(const std::filesystem::path& folder) override {
-        synced_after_renames_ = renames_ == 20;
-        return fails(Op::sync) ? EIO : real_.sync_folder(folder);
-    }
-    [[nodiscard]] bool synced_after_renames() const { return synced_after_renames_; }
-
-private:
-    bool fails(Op op) {
-        if (op == Op::rename) ++renames_;
-        return op == op_ && ++seen_ == nth_;
-    }
-    platform::FileSystem& real_ = platform::local_files();
-    Op op_;
-    int nth_;
-    int seen_ = 0;
-    int renames_ = 0;
-    bool synced_after_renames_ = false;
-};
-
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> folder_files(const TempDir& dir) {
     std::map<std::string, std::string> out;
@@ -401,23 +386,24 @@ TEST(WorkingFiles, ASaveThatFailsAnywhereKeepsEveryOldFileAndNamesTheFile) {
     t->idplant(1).name = "RENAMED";
     t->test(1).runid = "R9";
 
-    using Op = FaultyFiles::Op;
-    for (Op op : {Op::write, Op::rename}) {
+    for (bool rename : {false, true}) {
         for (int n = 1; n <= 20; ++n) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(op)) + " of file " + std::to_string(n));
-            FaultyFiles files(op, n);
+            SCOPED_TRACE(std::string(rename ? "rename" : "write") + " of file " + std::to_string(n));
+            testsupport::StepFiles files;
+            (rename ? files.fail_rename : files.full_at_temporary) = n;
             platform::SetSaveResult r = cmdsaveallupdate(dir.folder(), *t, files);
             ASSERT_TRUE(r.error.has_value());
-            EXPECT_FALSE(r.replaced);
+            EXPECT_EQ(r.outcome, platform::SetOutcome::kept_old);
             EXPECT_EQ(r.error->file, file_name(save_order[static_cast<std::size_t>(n - 1)]));
-            EXPECT_EQ(r.error->reason, std::string(op == Op::write ? "cannot be written" : "cannot be replaced") +
-                                           ": No space left on device");
+            EXPECT_EQ(r.error->reason, rename ? "cannot be replaced: Input/output error"
+                                              : "cannot be written: No space left on device");
             // Byte for byte the old set, no temporary or second name left behind.
             EXPECT_TRUE(folder_files(dir) == before);
         }
     }
-    // A second name that cannot be made does not stop the save.
-    FaultyFiles no_links(Op::link, 1);
+    // Hard links that cannot be made do not stop the save.
+    testsupport::StepFiles no_links;
+    no_links.no_links = true;
     EXPECT_FALSE(cmdsaveallupdate(dir.folder(), *t, no_links).error.has_value());
     EXPECT_EQ(dir.read("plant.dat"), file_bytes(WorkingFile::plant, *t));
 }
@@ -425,17 +411,21 @@ TEST(WorkingFiles, ASaveThatFailsAnywhereKeepsEveryOldFileAndNamesTheFile) {
 TEST(WorkingFiles, ASuccessfulSaveFlushesTheFolderAfterTheRenames) {
     TempDir dir;
     auto t = sample_tables();
-    FaultyFiles files(FaultyFiles::Op::sync, 0);  // nothing fails
+    testsupport::StepFiles files;
     ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t, files).error.has_value());
-    EXPECT_TRUE(files.synced_after_renames());
+    const std::vector<std::string>& done = files.done();
+    auto last_rename = std::find_if(done.rbegin(), done.rend(), [](const std::string& s) { return s.starts_with("rename"); });
+    EXPECT_EQ(files.renames(), 20);
+    EXPECT_NE(std::find(done.rbegin(), last_rename, "sync folder"), last_rename);
     EXPECT_EQ(folder_files(dir).size(), 20u);
 
     // A folder that cannot be flushed: the files are in place, and the error says so.
-    FaultyFiles no_sync(FaultyFiles::Op::sync, 1);
+    testsupport::StepFiles no_sync;
+    no_sync.fail_sync = 2;
     platform::SetSaveResult r = cmdsaveallupdate(dir.folder(), *t, no_sync);
     ASSERT_TRUE(r.error.has_value());
-    EXPECT_TRUE(r.replaced);
-    EXPECT_EQ(folder_files(dir).size(), 20u);
+    EXPECT_EQ(r.outcome, platform::SetOutcome::not_flushed);
+    EXPECT_EQ(dir.read("plant.dat"), file_bytes(WorkingFile::plant, *t));
 }
 
 TEST(WorkingFiles, ASaveIntoAReadOnlyFolderKeepsEveryOldFile) {
@@ -448,7 +438,9 @@ TEST(WorkingFiles, ASaveIntoAReadOnlyFolderKeepsEveryOldFile) {
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
     EXPECT_TRUE(testsupport::run_unprivileged([&] {
         platform::SetSaveResult r = cmdsaveallupdate(dir.folder(), *t);
-        return r.error && r.error->file == "idplant.dat" && r.error->reason == "cannot be written: Permission denied";
+        // The journal, written first, names the folder.
+        return r.error && r.error->file == dir.path().string() &&
+               r.error->reason == "cannot be written: Permission denied";
     }));
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_TRUE(folder_files(dir) == before);

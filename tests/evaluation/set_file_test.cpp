@@ -39,9 +39,12 @@ TEST(SetFile, RefusesAFileThatWouldPutAnyBoxOutOfItsList) {
         std::string error;
     };
     const std::string good_rows = "2,\".1\",\"1\",0\r\n2,\".1\",\"1\",1\r\n2,\".1\",\"1\",2\r\n";
+    const std::string not_a_set_file = "The file is not an evaluation set file: ";
     const Row rows[] = {
-        {__LINE__, "12,0\r\n" + good_rows, "Input past end of file"},
-        {__LINE__, "", "Input past end of file"},
+        {__LINE__, "12,0\r\n" + good_rows, not_a_set_file + "it ends before the unit, the mode and the four rows of inputs."},
+        {__LINE__, "", not_a_set_file + "it ends before the unit, the mode and the four rows of inputs."},
+        {__LINE__, "12,0\r\n2,\".1\",\"1\",NOX\r\n" + good_rows,
+         not_a_set_file + "its field 6 should be a whole number and reads \"NOX\"."},
         {__LINE__, "13,0\r\n" + good_rows + "2,\".1\",\"1\",0\r\n",
          "The evaluation file names unit 13; the database holds units 1 to 12."},
         {__LINE__, "-1,0\r\n" + good_rows + "2,\".1\",\"1\",0\r\n",

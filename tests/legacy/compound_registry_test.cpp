@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "legacy/fuel_data_loaders.h"
 #include "legacy_fixture.h"
 #include "platform/text_input.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -172,21 +178,74 @@ TEST(Cmdemisf, GarbledFileLoadsWithoutFault) {
 
 namespace {
 
-TEST(Cmdemisf, AFileThatCannotBeReplacedIsReportedAndKeepsItsContents) {
-    Registry r;
-    r.dir.write("compound.dat/keep", "x");  // a folder where compound.dat belongs
-    r.dir.write("emisf.dat", "old");
-    const legacy::EmisfLoad load = r.load(legacytest::fixture("EMISDATA.prn"));
-    ASSERT_TRUE(load.save_error);
-    EXPECT_NE(load.save_error->file.find("compound.dat"), std::string::npos) << load.save_error->file;
-    // emisf.dat is written only after compound.dat, so it keeps its old contents too.
-    EXPECT_EQ(r.dir.read("emisf.dat"), "old");
-    EXPECT_EQ(r.dir.read("compound.dat/keep"), "x");
+// Each way compound.dat can be there and yet not be read.
+enum class Unreadable { folder, link_to_nothing, link_loop, no_permission };
 
-    EXPECT_EQ(legacy::addcompound(r.registry, r.form.List1, "Zinc", r.log), 5);
-    ASSERT_TRUE(r.registry.write_failure);
-    for (const auto& entry : std::filesystem::directory_iterator(r.dir.path()))
-        EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+void make_unreadable(const testsupport::TempDir& dir, Unreadable kind) {
+    const std::filesystem::path path = dir.path() / "compound.dat";
+    switch (kind) {
+    case Unreadable::folder: std::filesystem::create_directory(path); break;
+    case Unreadable::link_to_nothing: std::filesystem::create_symlink("gone.dat", path); break;
+    case Unreadable::link_loop: std::filesystem::create_symlink("compound.dat", path); break;
+    case Unreadable::no_permission:
+        dir.write("compound.dat", compound_record("Arsenic", 0, 5) + compound_record("Lead", 0, 7));
+        ::chmod(path.c_str(), 0);
+        break;
+    }
+}
+
+TEST(CompoundFile, OneThatIsThereButCannotBeReadIsNeverTakenForEmpty) {
+    const struct {
+        int line;
+        Unreadable kind;
+        std::string reason;
+    } rows[] = {
+        {__LINE__, Unreadable::folder, "is not a regular file"},
+        {__LINE__, Unreadable::link_to_nothing, "is a link to a file that is not there"},
+        {__LINE__, Unreadable::link_loop, "cannot be opened: Too many levels of symbolic links"},
+        {__LINE__, Unreadable::no_permission, "cannot be opened: Permission denied"},
+    };
+    // Each command that writes compound.dat, on its fixture.
+    const struct {
+        const char* name;
+        std::function<database::ImportResult(Registry&)> run;
+    } commands[] = {
+        {"cmdemisf", [](Registry& r) { return legacy::cmdemisf(r.registry, r.form.List1, r.form.List2, r.log).result; }},
+        {"cmdcompdtype", [](Registry& r) { return legacy::cmdcompdtype(r.registry, r.form.List1, r.dir.folder(), r.log); }},
+        {"cmdupdatetraceoil",
+         [](Registry& r) {
+             return legacy::cmdupdatetraceoil(r.registry, r.form.List1, legacytest::fixture_path("trace.PRN"), r.log);
+         }},
+    };
+    for (const auto& row : rows) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::to_string(row.line) + " " + command.name);
+            Registry r;
+            r.dir.write("EMISDATA.prn", legacytest::fixture("EMISDATA.prn"));
+            r.dir.write("compounds.prn", legacytest::fixture("compounds.prn"));
+            r.form.List1.add_item("kept");
+            make_unreadable(r.dir, row.kind);
+            const std::string path = r.dir.folder() + "compound.dat";
+            auto check = [&] {
+                const database::ImportResult result = command.run(r);
+                EXPECT_EQ(result.file_error ? result.file_error->message() : "", path + ": " + row.reason);
+                EXPECT_EQ(result.stored, 0);
+                EXPECT_EQ(items(r.form.List1), (std::vector<std::string>{"kept"}));
+                EXPECT_EQ(r.registry.compound(1), legacy::compoundrec{});
+                EXPECT_FALSE(std::filesystem::exists(r.dir.path() / "emisf.dat"));
+                EXPECT_EQ(legacytest::log_lines(r.log), (std::vector<std::string>{"cannot read " + path + ": " + row.reason}));
+                return !::testing::Test::HasFailure();
+            };
+            if (row.kind == Unreadable::no_permission) {
+                EXPECT_TRUE(testsupport::run_unprivileged(check));
+                ::chmod(path.c_str(), 0644);
+                EXPECT_EQ(r.dir.read("compound.dat"), compound_record("Arsenic", 0, 5) + compound_record("Lead", 0, 7));
+            } else {
+                EXPECT_TRUE(check());
+                EXPECT_FALSE(std::filesystem::exists(r.dir.path() / "gone.dat"));
+            }
+        }
+    }
 }
 
 }  // namespace

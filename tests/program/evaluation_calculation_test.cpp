@@ -297,6 +297,84 @@ TEST(EvaluationCalculation, TipsNameTheFuelAndTheTotals) {
     EXPECT_NE(w.f.Label3[4].tool_tip.find("(kg/yr)"), std::string::npos);
 }
 
+// A value beyond the range of a number never shows as "inf" or "nan" and
+// never drops its fuel silently: the fuel's cells say it is too large, their
+// tips say which box holds it, and the totals say they leave the fuel out.
+TEST(EvaluationCalculation, AValueBeyondTheRangeOfANumberIsNamedAndLeftOutOfTheTotals) {
+    struct Row {
+        int line;
+        const char* ppm;
+        const char* tons;
+        std::string why;
+    };
+    const Row rows[] = {
+        {__LINE__, "1e200", "1e200",
+         "the ppm Hg box (1e200) and the tons/month box (1e200) of fuel 1 give an amount beyond the range of a "
+         "number"},
+        {__LINE__, "1e400", "100", "the ppm Hg box of fuel 1 holds 1e400, beyond the range of a number"},
+        {__LINE__, ".1", "2D308", "the tons/month box of fuel 1 holds 2D308, beyond the range of a number"},
+        // The product is within range, the emissions from it are not.
+        {__LINE__, "1e150", "1e157", "the figures of fuel 1 are beyond the range of a number"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        Calculation w;
+        // The evaluated side's bin, its factor not capped at 1.
+        w.p.tables.binindex(6).efactor = 1e30f;
+        w.p.frmplants.Check1[1].set_value(platform::vbUnchecked);
+        w.calculate({.fuel3 = fuel203, .ppm3 = ".1"});
+        w.f.Text1[0].set_text(row.ppm);
+        w.f.Text2[0].set_text(row.tons);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(w.f.Label3[k].caption, "too large");
+            EXPECT_EQ(w.f.Label3[k].tool_tip, "Out of range: " + row.why + ". Fuel 1 is left out of every total.");
+        }
+        for (int k = 0; k < 18; ++k) {
+            EXPECT_EQ(w.f.Label3[k].caption.find("inf"), std::string::npos) << k;
+            EXPECT_EQ(w.f.Label3[k].caption.find("nan"), std::string::npos) << k;
+        }
+        const std::string note = "  These totals leave out fuel 1: out of range.";
+        for (int k : {8, 9, 10, 16, 17}) {
+            const std::string& tip = w.f.Label3[k].tool_tip;
+            EXPECT_EQ(tip.substr(tip.size() - std::min(tip.size(), note.size())), note) << k;
+        }
+        EXPECT_TRUE(w.run.host.message_boxes.empty());
+    }
+}
+
+// Typing a number beyond the range key by key shows no message box.
+TEST(EvaluationCalculation, TypingAValueBeyondTheRangeShowsNoMessageBox) {
+    Calculation w;
+    w.calculate({});
+    std::string typed;
+    for (char ch : std::string("1e400")) {
+        typed += ch;
+        w.f.Text1[0].set_text(typed);
+    }
+    EXPECT_EQ(w.f.Label3[0].caption, "too large");
+    EXPECT_TRUE(w.run.host.message_boxes.empty());
+    w.f.Text1[0].set_text(".1");
+    EXPECT_EQ(w.f.Label3[0].caption, ".1089");
+    EXPECT_EQ(w.f.Label3[16].tool_tip.find("leave out"), std::string::npos);
+}
+
+// A result too long for its cell keeps its sign and leading digits; its tip
+// gives it whole.
+TEST(EvaluationCalculation, ALongResultKeepsItsSignAndLeadingDigits) {
+    Calculation w;
+    // Existing .0076 kg/yr against .1089 evaluated: a reduction of -1332.8947%.
+    w.p.tables.binindex(6).efactor = .07f;
+    w.calculate({.existing_pm = 2, .pm = 5});
+    EXPECT_EQ(w.f.Label3[3].caption, "-1332.895");
+    EXPECT_EQ(w.f.Label3[3].tool_tip.rfind("The whole value is -1332.8947.  % remaining", 0), 0u);
+    // The wide total cell holds it whole.
+    EXPECT_EQ(w.f.Label3[16].caption, "-1332.8947");
+    EXPECT_EQ(w.f.Label3[16].tool_tip, evaluation::overall_reduction_tip);
+    // Short texts stay whole, their tips as they were.
+    EXPECT_EQ(w.f.Label3[0].caption, ".1089");
+    EXPECT_EQ(w.f.Label3[0].tool_tip.rfind("Total Hg loading", 0), 0u);
+}
+
 TEST(EvaluationCalculation, AClosedGateChangesNothing) {
     Calculation w;
     w.calculate({});

@@ -50,7 +50,7 @@ TEST(EvaluationSetFiles, SaveThenLoadRestoresTheBoxesAndSetsOnlyDatadir) {
     w.p.selection.selunit = 2;
     w.save("sets/first.eva");  // no such folder: refused
     ASSERT_EQ(w.run.host.message_boxes.size(), 1u);
-    EXPECT_EQ(w.run.host.message_boxes[0].prompt.rfind("There was a problem saving your file. ", 0), 0u);
+    EXPECT_EQ(w.run.host.message_boxes[0].prompt.rfind("There was a problem saving your file. first.eva: ", 0), 0u);
     std::filesystem::create_directory(w.dir.path() / "sets");
     w.save("sets/first.eva");
     EXPECT_EQ(w.run.host.message_boxes.size(), 1u);
@@ -86,6 +86,48 @@ TEST(EvaluationSetFiles, SaveThenLoadRestoresTheBoxesAndSetsOnlyDatadir) {
     EXPECT_EQ(w.f.caption.rfind("Unit Control Evaluation LAKESIDE", 0), 0u);
 }
 
+// After a load the cells are in kg/yr with the bin method and the warnings
+// on, and so say the captions that name those states.
+TEST(EvaluationSetFiles, ALoadShowsTheStateItPutsTheWindowIn) {
+    Open w;
+    w.f.Command5.click();   // lb/yr
+    w.f.Command6.click();   // method 2
+    w.f.Command10.click();  // warnings off
+    ASSERT_EQ(w.f.Label2[3].caption, "Uncontrolled Hg      lb/yr");
+    w.save("state.eva");
+    w.load("state.eva");
+    EXPECT_FLOAT_EQ(w.p.evaluation.unitfactor, 1.0f);
+    EXPECT_EQ(w.p.evaluation.methodshown, 1);
+    EXPECT_EQ(w.p.evaluation.warnstate, 0);
+    EXPECT_EQ(w.f.Label2[3].caption, "Uncontrolled Hg       kg/yr");
+    EXPECT_EQ(w.f.Label2[0].caption, "existing emissions     kg/yr");
+    EXPECT_EQ(w.f.Label2[1].caption, "evaluation emissions kg/yr");
+    EXPECT_EQ(w.f.Command5.caption, "report as lb/yr.");
+    EXPECT_EQ(w.f.Command6.caption, "Change  Method Shown");
+    EXPECT_EQ(w.f.Command10.caption, "Warning on");
+    // The unit button goes on from there.
+    w.f.Command5.click();
+    EXPECT_EQ(w.f.Command5.caption, "lb/yr");
+}
+
+// A set file has no escape for a double quote: a box holding one is named
+// and nothing is written.
+TEST(EvaluationSetFiles, SaveRefusesADoubleQuoteAndKeepsTheOldFile) {
+    Open w;
+    w.save("kept.eva");
+    const std::string before = w.dir.read("kept.eva");
+    // Typing takes a quote out at once; a box filled another way may still hold one.
+    w.f.Text2[2].Change = nullptr;
+    w.f.Text2[2].set_text("1\"2");
+    w.run.host.file_answers.push_back(w.path("kept.eva"));
+    w.f.cmdsave.click();
+    ASSERT_EQ(w.run.host.message_boxes.size(), 1u);
+    EXPECT_EQ(w.run.host.message_boxes[0].prompt,
+              "Your evaluation was not saved: the tons/month box of fuel 3 holds a double quote, which an evaluation "
+              "set file cannot keep. Take it out and save again.");
+    EXPECT_EQ(w.dir.read("kept.eva"), before);
+}
+
 TEST(EvaluationSetFiles, ANewUnitFileLoadsWithTheExistingRowsHiddenAndItsPathInTheCaption) {
     Open w;
     w.dir.write("new.eva", "0,1\r\n3,\".2\",\"10\",4\r\n1,\"0\",\"0\",9\r\n1,\"0\",\"0\",1\r\n1,\"0\",\"0\",2\r\n");
@@ -116,7 +158,11 @@ TEST(EvaluationSetFiles, ABadFileIsRefusedChangesNothingAndTheWindowGoesOnRecalc
         const char* message;
     };
     const Row rows[] = {
-        {__LINE__, "1,0\r\n2,\".1\",\"1\",0\r\n", "Input past end of file"},
+        {__LINE__, "1,0\r\n2,\".1\",\"1\",0\r\n",
+         "The file is not an evaluation set file: it ends before the unit, the mode and the four rows of inputs."},
+        {__LINE__, "Notes on the plant, 1999\r\n",
+         "The file is not an evaluation set file: its field 1 should be a whole number and reads \"Notes on the "
+         "plant\"."},
         {__LINE__, "3,0\r\n2,\".1\",\"1\",0\r\n2,\".1\",\"1\",0\r\n2,\".1\",\"1\",0\r\n2,\".1\",\"1\",0\r\n",
          "The evaluation file names unit 3; the database holds units 1 to 2."},
         {__LINE__, "1,0\r\n2,\".1\",\"1\",0\r\n40,\".1\",\"1\",0\r\n2,\".1\",\"1\",0\r\n2,\".1\",\"1\",0\r\n",
@@ -132,7 +178,7 @@ TEST(EvaluationSetFiles, ABadFileIsRefusedChangesNothingAndTheWindowGoesOnRecalc
         std::string caption = w.f.caption;
         w.load("bad.eva");
         ASSERT_EQ(w.run.host.message_boxes.size(), 1u);
-        EXPECT_EQ(w.run.host.message_boxes[0].prompt, row.message);
+        EXPECT_EQ(w.run.host.message_boxes[0].prompt, w.path("bad.eva") + "\n" + row.message);
         EXPECT_EQ(inputs(w.f), before);
         EXPECT_EQ(w.p.folders.datadir, datadir);
         EXPECT_EQ(w.f.caption, caption);

@@ -7,6 +7,7 @@
 #include "database/working_files.h"
 #include "program_folder.h"
 #include "program/startup.h"
+#include "support/step_files.h"
 #include "support/unprivileged.h"
 
 namespace {
@@ -38,11 +39,53 @@ TEST(Cmdsaveallupdate, NamesTheFileThatCannotBeReplacedAndKeepsEveryOldFile) {
 
     ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
     EXPECT_EQ(s.run.host.message_boxes[0].prompt,
-              "The working file meas.dat could not be saved: cannot be replaced: Is a directory\n"
+              "The working files could not be saved: meas.dat: is not a regular file\n"
               "Nothing was saved: every working file keeps its old contents.");
     EXPECT_EQ(s.run.host.message_boxes[0].icon(), platform::vbCritical);
-    // idplant.dat, renamed into place before meas.dat failed, is back to its old bytes.
     EXPECT_EQ(programtest::folder_listing(s.dir), before);
+}
+
+// Each outcome of a save that did not go through says truly what the folder
+// holds: the files saved but not flushed, or a mix that the next start-up
+// makes whole, which it then does, with one message.
+TEST(Cmdsaveallupdate, AFailedFlushOrUndoingSaysWhatTheFolderHolds) {
+    for (bool read_only : {false, true}) {
+        Started s;
+        s.p.tables.plant(1).name = "RENAMED";
+        testsupport::StepFiles files;
+        if (read_only) {
+            files.fail_rename = 9;  // plant.dat
+            files.read_only_after = true;
+        } else {
+            files.fail_sync = 2;
+        }
+        s.p.files = &files;
+        s.p.frmplants.cmdsaveallupdate.click();
+        ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+        const std::string folder = s.dir.path().string();
+        const std::string name = s.dir.path().filename().string();
+        if (read_only)
+            EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+                      "The working files could not be saved: plant.dat: cannot be replaced: Input/output error\n"
+                      "The save could not be undone either: idplant.dat: cannot be put back: Read-only file system. "
+                      "Some of the files may hold their new contents and others their old ones. The old files and "
+                      "the journal of the save are kept, so the next start-up of the program makes the set whole "
+                      "again, old or new.");
+        else
+            EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+                      "The working files were saved in " + folder + ", but " + name +
+                          " cannot be flushed to the disk: Input/output error. A power loss may still undo the save; "
+                          "the next start-up of the program finishes it.");
+
+        programtest::StartedProgram again(s.dir.folder());
+        program::Main(*again.program);
+        ASSERT_EQ(again.host.message_boxes.size(), 1u);
+        // Every new file was written whole before the rename failed, so the
+        // save is finished.
+        EXPECT_EQ(again.host.message_boxes[0].prompt, program::recovery_finished);
+        EXPECT_TRUE(again.program->tables.plant(1).name.str().starts_with("RENAMED"));
+        EXPECT_FALSE(std::filesystem::exists(s.dir.path() / platform::journal_name));
+    }
 }
 
 TEST(Cmdsaveallupdate, AReadOnlyFolderGivesOneMessageAndKeepsEveryOldFile) {
@@ -55,7 +98,8 @@ TEST(Cmdsaveallupdate, AReadOnlyFolderGivesOneMessageAndKeepsEveryOldFile) {
         s.p.frmplants.cmdsaveallupdate.click();
         return s.run.host.message_boxes.size() == 1u &&
                s.run.host.message_boxes[0].prompt ==
-                   "The working file idplant.dat could not be saved: cannot be written: Permission denied\n"
+                   "The working files could not be saved: " + s.dir.path().string() +
+                       ": cannot be written: Permission denied\n"
                    "Nothing was saved: every working file keeps its old contents.";
     }));
     std::filesystem::permissions(s.dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);

@@ -85,6 +85,23 @@ TEST(Frmwiz, StepsEditsSavesAndReadsBackTwentySteps) {
     EXPECT_TRUE(h.run.host.message_boxes.empty());
 }
 
+// A help file has no escape for a double quote: a field holding one is
+// refused with its box and step named, and the old file stays.
+TEST(Frmwiz, SaveRefusesADoubleQuoteAndKeepsTheOldFile) {
+    Help h;
+    h.dir.write("unit.hlp", help_file(5));
+    h.p.frmplants.cmdnewcaseh.click();
+    h.wiz.Command1.click();
+    h.wiz.Text3.set_text("the \"Plant\" label");
+    h.run.host.file_answers = {h.dir.folder() + "unit.hlp"};
+    h.wiz.Command4.click();
+    EXPECT_EQ(h.prompts(),
+              "The help notes were not saved: the third box of step 2 holds a double quote, which a help notes "
+              "file cannot keep. Take it out and save again.|");
+    EXPECT_EQ(h.dir.read("unit.hlp"), help_file(5));
+    EXPECT_EQ(h.run.host.file_answers.size(), 1u);  // no dialog was shown
+}
+
 TEST(Frmwiz, NextBeyondTheLastStepReadClosesTheWindow) {
     Help h;
     h.dir.write("unit.hlp", help_file(5, false));

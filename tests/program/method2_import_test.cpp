@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -6,6 +7,8 @@
 #include "database/working_files.h"
 #include "evaluation/method2_import.h"
 #include "evaluation_fixture.h"
+#include "support/step_files.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -98,6 +101,44 @@ TEST(Cmdloadefacts, WhenTheSecondFileCannotBeWrittenTheFirstKeepsItsOldBytes) {
     EXPECT_EQ(s.dir.read("partfactors1.dat"), std::string(51 * 16, '\x01'));
     EXPECT_EQ(s.p.tables.partfactors1(1).boilerkey, 0);
     EXPECT_EQ(s.p.tables.partfactors1(1).fuelkey, 0);
+}
+
+// Only the folder flush failed: the files hold the new records, so the
+// tables in memory take them too, and the message says the files were saved.
+TEST(Cmdloadefacts, AFolderFlushThatFailsKeepsTheNewTablesAsTheFilesDo) {
+    Import clean;
+    clean.p.Form1.cmdloadefacts.click();
+    ASSERT_TRUE(clean.run.host.message_boxes.empty());
+
+    Import s;
+    testsupport::StepFiles files;
+    files.fail_sync = 2;  // the flush after the renames
+    s.p.evaluation_context.files = &files;
+    s.p.Form1.cmdloadefacts.click();
+    ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+    EXPECT_EQ(s.run.host.message_boxes[0].prompt.rfind("The method-2 working files were saved in ", 0), 0u)
+        << s.run.host.message_boxes[0].prompt;
+    EXPECT_EQ(s.dir.read("partfactors1.dat"), clean.dir.read("partfactors1.dat"));
+    EXPECT_EQ(s.p.tables.partfactors1(1), clean.p.tables.partfactors1(1));
+    EXPECT_EQ(s.p.tables.partfactors2(1).effpart, clean.p.tables.partfactors2(1).effpart);
+    EXPECT_NE(s.p.tables.partfactors1(1), database::partfactors1rec{});
+}
+
+// A file that is there but cannot be read is never taken as empty: its
+// records beyond the imported ones would be lost.
+TEST(Cmdloadefacts, AWorkingFileThatCannotBeReadIsNotOverwritten) {
+    Import s;
+    s.dir.write("partfactors1.dat", std::string(52 * 16, '\x07'));
+    ::chmod((s.dir.path() / "partfactors1.dat").c_str(), 0);
+    EXPECT_TRUE(testsupport::run_unprivileged([&] {
+        s.p.Form1.cmdloadefacts.click();
+        return s.run.host.message_boxes.size() == 1u &&
+               s.run.host.message_boxes[0].prompt ==
+                   "The method-2 working files could not be saved: " + (s.dir.path() / "partfactors1.dat").string() +
+                       ": cannot be opened: Permission denied\nBoth keep their old contents.";
+    }));
+    ::chmod((s.dir.path() / "partfactors1.dat").c_str(), 0644);
+    EXPECT_EQ(s.dir.read("partfactors1.dat"), std::string(52 * 16, '\x07'));
 }
 
 }  // namespace

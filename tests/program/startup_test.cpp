@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,8 +15,10 @@
 #include <vector>
 
 #include "database/working_files.h"
+#include "platform/file_system.h"
 #include "platform/model_text.h"
 #include "program_folder.h"
+#include "support/step_files.h"
 
 namespace {
 
@@ -217,6 +220,49 @@ TEST(Main, AuthorLeavesOnlyTheUserMenuItems) {
     EXPECT_FALSE(w.cmdupdateconc.visible);
 }
 
+// The maintainers' start shows what author hides and the two top menus the
+// design hides on their own; what the design disables or hides by itself
+// stays so.
+TEST(Main, AMaintainersStartShowsWhatAuthorHides) {
+    SmallStart s;
+    s.p.maintainer = true;
+    program::Main(s.p);
+    ui::frmplants_form& w = s.p.frmplants;
+    for (platform::MenuItem* m : program::author_menus(w)) {
+        SCOPED_TRACE(m->caption);
+        EXPECT_TRUE(m->visible);
+    }
+    struct Row {
+        int line;
+        const platform::MenuItem* item;
+        bool visible, enabled;
+    };
+    const Row rows[] = {
+        {__LINE__, &w.cmdunitcontrolm, true, true},
+        {__LINE__, &w.cmdpow2, true, true},
+        {__LINE__, &w.cmdmacts, true, true},
+        {__LINE__, &w.cmdwaste, true, true},
+        {__LINE__, &w.cmdpowsel, true, false},    // disabled by the design; Label2 reaches it
+        {__LINE__, &w.cmdunits, true, false},     // disabled by the design
+        {__LINE__, &w.cmdemisf, true, false},     // disabled by the design
+        {__LINE__, &w.cmdeditwaste, true, false}, // disabled by the design
+        {__LINE__, &w.cmdsavecoalanalysis, false, false},
+        {__LINE__, &w.cmdplantinfo, false, false},
+        {__LINE__, &w.cmdreturn, false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        EXPECT_EQ(row.item->visible, row.visible);
+        EXPECT_EQ(row.item->enabled, row.enabled);
+    }
+    EXPECT_TRUE(w.Command2.visible);
+    EXPECT_FALSE(w.Label5.visible);
+    EXPECT_FALSE(w.Label11.visible);
+    // The button opens the evaluation window, as the menu item does.
+    w.Command2.click();
+    EXPECT_TRUE(s.p.Form1.visible());
+}
+
 // The missing record files, created empty as the load opens them: the
 // listing that folder_listing gives of them.
 std::string empty_record_files(std::initializer_list<std::string_view> present) {
@@ -260,6 +306,52 @@ TEST(Main, ChangesNoWorkingFileAndCreatesTheMissingRecordFilesEmpty) {
     EXPECT_EQ(run.program->frmplants.List4.list(0), padded("", 35));
     EXPECT_EQ(run.program->frmplants.List5.list_count(), 26);
     EXPECT_TRUE(run.host.message_boxes.empty());  // missing files load as empty without a message
+}
+
+// A save that stopped before its new files were all written is undone, and
+// one that stopped after the 10th of its 20 renames is finished, before
+// anything is read; one message once the main window is up says which.
+TEST(Main, MakesASaveThatStoppedWholeBeforeReadingAndSaysWhich) {
+    for (bool renaming : {false, true}) {
+        SCOPED_TRACE(renaming);
+        SmallStart s;
+        program::Main(s.p);
+        // The old set: all 20 files, agreeing with each other.
+        ASSERT_FALSE(database::cmdsaveallupdate(s.dir.folder(), s.p.tables).error.has_value());
+        const std::string old_plants = s.dir.read("plant.dat");
+        s.p.tables.plant(1).name = "RENAMED";
+        testsupport::StepFiles files;
+        (renaming ? files.stop_after_rename : files.stop_after) = renaming ? 10 : 12;
+        EXPECT_THROW((void)database::cmdsaveallupdate(s.dir.folder(), s.p.tables, files),
+                     testsupport::StepFiles::Stopped);
+
+        StartedProgram again(s.dir.folder());
+        program::Main(*again.program);
+        ASSERT_EQ(again.host.message_boxes.size(), 1u) << programtest::prompts(again.host);
+        EXPECT_EQ(again.host.message_boxes[0].prompt, renaming ? program::recovery_finished : program::recovery_undone);
+        EXPECT_EQ(again.host.calls.back(), "msgbox " + platform::quoted(again.host.message_boxes[0].prompt));
+        EXPECT_TRUE(again.program->frmplants.visible());
+        EXPECT_EQ(s.dir.read("plant.dat"),
+                  renaming ? database::file_bytes(database::WorkingFile::plant, s.p.tables) : old_plants);
+        EXPECT_EQ(again.program->tables.plant(1).name.str().starts_with("RENAMED"), renaming);
+        for (const auto& entry : std::filesystem::directory_iterator(s.dir.path()))
+            EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
+    }
+}
+
+// Another copy of the program holds the folder (it may be saving): start-up
+// waits for it, then says so and leaves the other's journal alone.
+TEST(Main, AFolderHeldByAnotherCopyIsNamedAndNotRepaired) {
+    SmallStart s;
+    s.dir.write(std::string(platform::journal_name), "quentar set save 1\n");
+    platform::FolderLock other(s.dir.path(), std::chrono::milliseconds(0));
+    ASSERT_FALSE(other.busy());
+    program::Main(s.p);
+    ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+    EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+              "The program folder " + s.dir.folder() + std::string(program::folder_in_use_end));
+    EXPECT_TRUE(std::filesystem::exists(s.dir.path() / platform::journal_name));
+    EXPECT_EQ(s.p.frmplants.List3.list_count(), 3);
 }
 
 TEST(Main, NamesAWorkingFileThatIsCutShortAndGoesOn) {

@@ -1,24 +1,38 @@
 // The report viewer on the Qt front end, offscreen: it draws a report page
 // with its marked search hits behind its buttons, pages when a button is
 // clicked, and prints the report into a PDF whose text holds its lines.
+// Print setup opens on the printer's font, orientation and copies and keeps
+// what the user chooses for the run; the sample's national report reaches
+// the paper whole.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QFile>
+#include <QFontDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "database/report_buffer.h"
+#include "dialog_answers.h"
 #include "pdf_text.h"
+#include "pdf_tools.h"
 #include "platform/printer.h"
 #include "qt/form_window.h"
 #include "qt/frontend.h"
 #include "qt/qt_host.h"
+#include "program_run.h"
 #include "qt_app.h"
+#include "quentar_app.h"
 #include "support/temp_dir.h"
 #include "ui/report_viewer.h"
 
@@ -35,6 +49,17 @@ void write_national_report(database::ReportBuffer& report) {
         report.addline(line);
     }
     report.addline(std::string_view("#"));
+}
+
+using qttest::DialogAnswers;
+using qttest::PrintedLine;
+
+QFontDialog& font_dialog(QDialog& d) { return dynamic_cast<QFontDialog&>(d); }
+
+QRadioButton* radio(QDialog& d, const QString& caption) {
+    for (QRadioButton* b : d.findChildren<QRadioButton*>())
+        if (b->text().remove('&') == caption) return b;
+    return nullptr;
 }
 
 class ViewerWindowTest : public ::testing::Test {
@@ -121,6 +146,132 @@ TEST_F(ViewerWindowTest, PrintPutsTheReportLinesIntoThePdf) {
     EXPECT_TRUE(summary.text.contains("National Emissions of Mercury   1999          page 1")) << summary.text.toStdString();
     EXPECT_TRUE(summary.text.contains("ALABAMA 100.5")) << summary.text.toStdString();  // the tab printed as a blank
     EXPECT_TRUE(summary.text.contains("OHIO 1543.5"));
+}
+
+// OK in both dialogs keeps the printer's font: the font dialog shows the
+// family that draws Courier New, and the printout stays fixed-pitch.
+TEST_F(ViewerWindowTest, PrintSetupOkWithoutChangesKeepsTheFixedPitchPrinterFont) {
+    QString family;
+    int size = 0;
+    bool portrait = false;
+    int copies = 0;
+    DialogAnswers answers({[&](QDialog& d) {
+                               family = font_dialog(d).currentFont().family();
+                               size = font_dialog(d).currentFont().pointSize();
+                               d.accept();
+                           },
+                           [&](QDialog& d) {
+                               EXPECT_EQ(d.windowTitle(), "Print Setup");
+                               ASSERT_NE(radio(d, "Portrait"), nullptr);
+                               portrait = radio(d, "Portrait")->isChecked();
+                               copies = d.findChild<QSpinBox*>()->value();
+                               d.accept();
+                           }});
+    QTest::mouseClick(button("Print setup"), Qt::LeftButton);
+    EXPECT_EQ(answers.answered, 2u);
+    EXPECT_EQ(family.toStdString(), "Liberation Mono");
+    EXPECT_EQ(size, 8);
+    EXPECT_TRUE(portrait);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(printer.font, (platform::Font{"Courier New", 8}));
+
+    QTest::mouseClick(button("Print"), Qt::LeftButton);
+    const QStringList fonts = qttest::pdf_fonts(pdf);
+    ASSERT_FALSE(fonts.isEmpty());
+    const QStringList fixed = qttest::fixed_pitch_fonts();
+    for (const QString& font : fonts) EXPECT_TRUE(fixed.contains(font)) << font.toStdString() << " is not fixed-pitch";
+    EXPECT_EQ(answers.unexpected, 0);
+}
+
+// What the user chooses in Print setup holds for every later printout and
+// is what the next Print setup opens on; Cancel there changes nothing.
+TEST_F(ViewerWindowTest, ThePrintSetupChoiceLastsForTheRun) {
+    {
+    DialogAnswers choose({[](QDialog& d) {
+                              font_dialog(d).setCurrentFont(QFont("Liberation Serif", 10));
+                              d.accept();
+                          },
+                          [](QDialog& d) {
+                              ASSERT_NE(radio(d, "Landscape"), nullptr);
+                              radio(d, "Landscape")->click();
+                              d.findChild<QSpinBox*>()->setValue(2);
+                              d.accept();
+                          }});
+    QTest::mouseClick(button("Print setup"), Qt::LeftButton);
+    ASSERT_EQ(choose.answered, 2u);
+    EXPECT_EQ(printer.font, (platform::Font{"Liberation Serif", 10}));
+    EXPECT_EQ(printer.orientation, platform::vbPRORLandscape);
+    EXPECT_EQ(printer.copies, 2);
+    EXPECT_EQ(choose.unexpected, 0);
+    }
+
+    QString family;
+    bool landscape = false;
+    int copies = 0;
+    DialogAnswers cancel({[&](QDialog& d) {
+                              family = font_dialog(d).currentFont().family();
+                              d.reject();
+                          },
+                          [&](QDialog& d) {
+                              landscape = radio(d, "Landscape")->isChecked();
+                              copies = d.findChild<QSpinBox*>()->value();
+                              d.reject();
+                          }});
+    QTest::mouseClick(button("Print setup"), Qt::LeftButton);
+    EXPECT_EQ(family.toStdString(), "Liberation Serif");
+    EXPECT_TRUE(landscape);
+    EXPECT_EQ(copies, 2);
+
+    for (int printout = 1; printout <= 2; ++printout) {
+        QTest::mouseClick(button("Print"), Qt::LeftButton);
+        QFile file(QString::fromStdString(pdf));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        qttest::PdfSummary summary = qttest::summarise_pdf(file.readAll());
+        EXPECT_EQ(summary.media_boxes, QList<QString>{"792 612"}) << "printout " << printout;
+    }
+    EXPECT_EQ(cancel.unexpected, 0);
+}
+
+program::StartupFolders sample_folders() {
+    std::array<std::string, 5> nowhere;
+    nowhere.fill("/nonexistent-quentar-folder/");
+    return {QUENTAR_PROGRAM_FOLDER, nowhere};
+}
+
+// The sample's national report printed in portrait at the start-up font:
+// its lines are wider than the paper, so they print condensed, and its
+// totals line reaches the PDF whole, within the page.
+TEST(ViewerPrinting, TheNationalReportsTotalsLineReachesThePaper) {
+    qttest::app();
+    testsupport::TempDir dir;
+    const std::string pdf = dir.folder() + "national.pdf";
+    app::QuentarApp quentar(sample_folders());
+    quentar.host().print_to_pdf(pdf);
+    EXPECT_TRUE(qttest::run_until_shown(
+        quentar,
+        [&] {
+            program::Program& p = quentar.program();
+            DialogAnswers boxes({});  // the report's message boxes, if any, are dismissed
+            quentar.frontend().dispatch([&] { p.frmplants.cmdactslusum.click(); });
+            ASSERT_TRUE(p.frmDisplay.visible());
+            EXPECT_EQ(p.printer.orientation, platform::vbPRORPortrait);
+            quentar.frontend().dispatch([&] { p.frmDisplay.Command4.click(); });
+        },
+        120000));
+
+    if (const char* shots = std::getenv("QUENTAR_SCREENSHOTS"))
+        QFile::copy(QString::fromStdString(pdf), QString(shots) + "/national_report.pdf");
+    const std::vector<PrintedLine> lines = qttest::printed_lines(pdf);
+    ASSERT_FALSE(lines.empty());
+    for (const PrintedLine& line : lines)
+        EXPECT_LE(line.right, line.page_width) << line.text.toStdString() << " runs off the page";
+    auto total = std::find_if(lines.begin(), lines.end(),
+                              [](const PrintedLine& line) { return line.text.startsWith("National total "); });
+    ASSERT_NE(total, lines.end());
+    EXPECT_TRUE(QRegularExpression(R"(^National total \d+ [\d.]+ kg Hg per year, [\d.]+ tons/yr\.$)")
+                    .match(total->text)
+                    .hasMatch())
+        << total->text.toStdString();
 }
 
 }  // namespace

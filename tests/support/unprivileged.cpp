@@ -2,8 +2,9 @@
 
 #include <linux/capability.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/child_process.h"
 
 namespace testsupport {
 
@@ -23,15 +24,7 @@ bool drop_file_override_capabilities() {
 }  // namespace
 
 bool run_unprivileged(const std::function<bool()>& check) {
-    pid_t pid = ::fork();
-    if (pid < 0) return false;
-    if (pid == 0) {
-        bool ok = drop_file_override_capabilities() && check();
-        ::_exit(ok ? 0 : 1);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid) return false;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run_in_child([&] { return drop_file_override_capabilities() && check(); });
 }
 
 }  // namespace testsupport

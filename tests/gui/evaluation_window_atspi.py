@@ -1,0 +1,271 @@
+"""Drives the maintainers' start through the accessibility tree, with real
+clicks and typing through the X server (xdotool) at the places the tree
+reports.
+
+Run under a private session bus and X server, for example
+  sh run_under_xvfb.sh dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \\
+      QT_QPA_PLATFORM=xcb /usr/bin/python3 evaluation_window_atspi.py PROGRAM_FOLDER/quentar OUT_FOLDER
+It starts the program with --maintainer, picks a plant and a unit, opens
+Unit control evaluation > "Existing Unit window", changes a fuel's tons by
+typing, switches the amounts to lb/yr, saves a set file, changes the box
+again, loads the file back and checks the box and the unit captions, then
+lays the window out for a new unit. Screenshots go to OUT_FOLDER. Exits with
+0 when every check holds.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+MAIN_CAPTION = "Mercury air emission estimates from electric utilities (coal combustion) "
+EVALUATION_CAPTION = "Unit Control Evaluation"
+failures = []
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+
+
+def wait_for(get, timeout=15.0):
+    """Polls `get` until it gives a true value or the time is up."""
+    end = time.time() + timeout
+    while time.time() < end:
+        value = get()
+        if value:
+            return value
+        time.sleep(0.05)
+    return get()
+
+
+def children(node):
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            child = None
+        if child is not None:
+            yield child
+
+
+def all_nodes(node, depth=0):
+    yield node
+    if depth > 16 or node.getRoleName() in ("list", "table", "tree table"):
+        return
+    for child in children(node):
+        yield from all_nodes(child, depth + 1)
+
+
+def find(node, predicate):
+    for n in all_nodes(node):
+        try:
+            if predicate(n):
+                return n
+        except Exception:
+            pass
+    return None
+
+
+def showing(node):
+    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def application():
+    for app in children(pyatspi.Registry.getDesktop(0)):
+        if app.name == "quentar":
+            return app
+    return None
+
+
+def window(app, role, name_start):
+    for f in children(app):
+        if f.getRoleName() == role and f.name.startswith(name_start) and showing(f):
+            return f
+    return None
+
+
+def by(role, name=None, description=None):
+    def predicate(node):
+        return (node.getRoleName() == role and (name is None or node.name == name)
+                and (description is None or node.description == description))
+    return predicate
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def click(node):
+    """A left click in the middle of the node, through the X server."""
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
+
+
+def type_into(box, text):
+    """Clicks the box, selects what it holds and types the text over it."""
+    click(box)
+    wait_for(lambda: box.getState().contains(pyatspi.STATE_FOCUSED), timeout=5)
+    xdotool("key", "ctrl+a")
+    xdotool("type", "--delay", "20", "--", text)
+
+
+def text_of(node):
+    try:
+        return node.queryText().getText(0, -1)
+    except Exception:
+        return node.name
+
+
+def top_menu(top, caption):
+    """The menu of the window's menu bar with the caption, when it shows."""
+    bar = find(top, by("menu bar"))
+    if bar is None:
+        return None
+    return next((m for m in children(bar) if m.name == caption and showing(m)), None)
+
+
+def choose(top, menu_caption, item_caption):
+    """Opens the menu bar's menu by a click and clicks its item."""
+    menu = top_menu(top, menu_caption)
+    check(menu is not None, "the menu " + menu_caption + " shows")
+    if menu is None:
+        return False
+    click(menu)
+    item = wait_for(lambda: (lambda i: i if showing(i) else None)(find(menu, by("menu item", name=item_caption))), 5)
+    check(item is not None, "the menu item " + item_caption + " shows")
+    if item is None:
+        return False
+    click(item)
+    return True
+
+
+def file_dialog_answer(app, path):
+    """Types the path into the file dialog that opens, and accepts it."""
+    dialog = wait_for(lambda: next((d for d in children(app) if d.getRoleName() == "dialog" and showing(d)), None), 10)
+    check(dialog is not None, "the file dialog opens")
+    if dialog is None:
+        return
+    name_box = wait_for(lambda: find(dialog, lambda n: n.getRoleName() == "text" and showing(n)
+                                     and n.getState().contains(pyatspi.STATE_EDITABLE)
+                                     and "name" in (n.name + n.description).lower()), 5)
+    if name_box is None:
+        name_box = find(dialog, lambda n: n.getRoleName() == "text" and showing(n)
+                        and n.getState().contains(pyatspi.STATE_EDITABLE))
+    check(name_box is not None, "the file dialog has its file name box")
+    if name_box is None:
+        return
+    type_into(name_box, path)
+    xdotool("key", "Return")
+    wait_for(lambda: not showing(dialog), 10)
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=False)
+    return path
+
+
+def cells(form, tip_start):
+    """The names of the result cells whose tips begin with tip_start, left to right."""
+    found = [n for n in all_nodes(form) if n.getRoleName() == "label" and n.description.startswith(tip_start)]
+    found.sort(key=lambda n: n.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x)
+    return [n.name for n in found]
+
+
+def main():
+    program, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    set_file = os.path.join(out, "drive.eva")
+    if os.path.exists(set_file):
+        os.remove(set_file)
+    proc = subprocess.Popen([program, "--maintainer"])
+    try:
+        app = wait_for(application, timeout=30)
+        check(app is not None, "the program shows in the accessibility tree")
+        if app is None:
+            return
+        main_window = wait_for(lambda: window(app, "frame", MAIN_CAPTION), timeout=30)
+        check(main_window is not None, "the main window is shown")
+        if main_window is None:
+            return
+        check(showing(find(main_window, by("push button", name="Evaluate new unit controls"))),
+              "the maintainers' start shows the button Evaluate new unit controls")
+        for caption in ("Update", "Unit control evaluation", "Mact floor evaluation", "Controls", "Units"):
+            check(top_menu(main_window, caption) is not None, "the menu " + caption + " shows")
+
+        # A plant from the plant list, then a unit when the plant offers several.
+        plant_label = find(main_window, by("label", description="Click on this box to select the name of the plant."))
+        plants = find(main_window, by("list", name="List3"))
+        units = find(main_window, by("list", description="Choose a unit here now for the selected plant."))
+        click(plant_label)
+        check(wait_for(lambda: showing(plants), 5), "a click on the plant label opens the plant list")
+        picked = list(children(plants))[2]
+        click(picked)
+        wait_for(lambda: not showing(plants), 5)
+        check(plant_label.name.strip() == picked.name.strip(), "a plant is picked: " + picked.name.strip())
+        if wait_for(lambda: showing(units), 2):
+            click(list(children(units))[0])
+            wait_for(lambda: not showing(units), 5)
+
+        # Unit control evaluation > "Existing Unit window".
+        choose(main_window, "Unit control evaluation", "Existing Unit window")
+        form = wait_for(lambda: window(app, "frame", EVALUATION_CAPTION), 15)
+        check(form is not None, "the window Unit Control Evaluation opens")
+        if form is None:
+            return
+        check(plant_label.name.strip() in form.name, "its caption names the plant: " + form.name)
+        uncontrolled = wait_for(lambda: [c for c in cells(form, "Total Hg loading") if c.strip()], 10)
+        check(bool(uncontrolled) and any(ch.isdigit() for ch in uncontrolled[0]),
+              "the uncontrolled cells are filled: " + repr(uncontrolled))
+
+        # Type a fuel's tons: the cells follow.
+        tons = find(form, by("text", name="Text2(0)"))
+        before = cells(form, "Total Hg loading")
+        type_into(tons, "5000")
+        changed = wait_for(lambda: cells(form, "Total Hg loading") != before and text_of(tons) == "5000", 10)
+        check(bool(changed), "typing 5000 tons changes the cells: " + repr(cells(form, "Total Hg loading")))
+        screenshot(os.path.join(out, "evaluation_typed.png"))
+
+        # Amounts in lb/yr, then save the set.
+        click(find(form, by("push button", name="report as lb/yr.")))
+        check(wait_for(lambda: find(form, by("label", name="Uncontrolled Hg      lb/yr")), 5) is not None,
+              "the unit button switches the amounts to lb/yr")
+        choose(form, "file", "Save your evaluation")
+        file_dialog_answer(app, set_file)
+        check(wait_for(lambda: os.path.exists(set_file), 10), "the set file is saved")
+
+        # Change the box, then load the file back.
+        type_into(tons, "7")
+        wait_for(lambda: text_of(tons) == "7", 5)
+        choose(form, "file", "Load a previous evaluation")
+        file_dialog_answer(app, set_file)
+        check(wait_for(lambda: text_of(tons) == "5000", 10), "the load puts the tons back: " + text_of(tons))
+        check(wait_for(lambda: find(form, by("label", name="Uncontrolled Hg       kg/yr")), 5) is not None,
+              "after the load the uncontrolled caption names kg/yr")
+        check(find(form, by("push button", name="report as lb/yr.")) is not None,
+              "after the load the unit button offers lb/yr again")
+        check(find(form, by("label", name="Uncontrolled Hg      lb/yr")) is None, "no caption still names lb/yr")
+        screenshot(os.path.join(out, "evaluation_after_load.png"))
+
+        # The window laid out for a new unit.
+        new_unit = find(main_window, by("menu item", name="New Unit window"))
+        new_unit.queryAction().doAction(0)
+        check(wait_for(lambda: not showing(find(form, by("label", name="Existing configuration"))), 10),
+              "New Unit window hides the existing configuration")
+        screenshot(os.path.join(out, "evaluation_new_unit.png"))
+    finally:
+        proc.kill()
+        proc.wait()
+    print("failures:", len(failures), flush=True)
+
+
+if __name__ == "__main__":
+    main()
+    sys.exit(1 if failures else 0)
