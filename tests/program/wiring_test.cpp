@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -35,11 +36,29 @@ namespace {
 
 using legacytest::Bytes;
 
+// The files of the small program folder (states.prn and the working files
+// of small_tables()), written once and copied into each row's folder.
+const std::map<std::string, std::string>& small_folder_files() {
+    static const std::map<std::string, std::string> files = [] {
+        programtest::SmallStart written;
+        std::map<std::string, std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(written.dir.folder()))
+            out[entry.path().filename().string()] = written.dir.read(entry.path().filename().string());
+        return out;
+    }();
+    return files;
+}
+
 // The small program folder with the record editor's files: a data-set
 // record for unit row 1 and the field lists of data sets 1 to 3, each
 // naming its own field.
-struct Started : programtest::SmallStart {
+struct Started {
+    testsupport::TempDir dir;
+    programtest::StartedProgram run{dir.folder()};
+    program::Program& p = *run.program;
+
     Started() {
+        for (const auto& [name, bytes] : small_folder_files()) dir.write(name, bytes);
         std::string fielddefs(403 * 172, '\0');
         for (int d = 1; d <= 3; ++d) {
             const std::string name = "FIELD " + std::to_string(d);
@@ -394,16 +413,17 @@ const Row kRows[] = {
     {__LINE__, "frmwiz.Command5", "frmwiz.Text2 text ; frmwiz.Text3 text ; frmwiz.Text4 text ", help_at_step_two},
 };
 
+TEST(Wiring, EveryMenuItemAndButtonHasARow) {
+    Started s;
+    for (const auto& [key, click] : every_control(s.p)) {
+        bool found = false;
+        for (const Row& r : kRows) found = found || key == r.control;
+        EXPECT_TRUE(found) << key << " has no row";
+    }
+}
+
 TEST(Wiring, EveryMenuItemAndButtonRunsItsOwnHandler) {
     const bool print = std::getenv("QUENTAR_PRINT_WIRING") != nullptr;
-    {
-        Started s;
-        for (const auto& [key, click] : every_control(s.p)) {
-            bool found = false;
-            for (const Row& r : kRows) found = found || key == r.control;
-            if (!found) ADD_FAILURE() << key << " has no row";
-        }
-    }
     for (const Row& r : kRows) {
         SCOPED_TRACE(r.line);
         SCOPED_TRACE(r.control);
