@@ -80,14 +80,13 @@ bool stopped_by_failure(CompoundRegistry& registry, std::string_view file, int f
 bool write_compound(CompoundRegistry& registry, int k) {
     CompoundWrites& writes = registry.writes;
     if (writes.failure) return false;
-    platform::SetSaveResult saved =
-        write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k));
-    const bool in_file = !saved.error || saved.replaced;
+    platform::IoStatus saved = write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k));
+    const bool in_file = !saved || saved->replaced;
     if (in_file && std::find(writes.written.begin(), writes.written.end(), k) == writes.written.end())
         writes.written.push_back(k);
-    if (saved.error) {
-        writes.failure = std::move(saved.error);
-        writes.failed_record_saved = saved.replaced;
+    if (saved) {
+        writes.failed_record_saved = saved->replaced;
+        writes.failure = std::move(saved);
     }
     return in_file;
 }
@@ -184,15 +183,15 @@ EmisfLoad cmdemisf(CompoundRegistry& registry, platform::ListBox& List1, platfor
 
     std::vector<compoundrec> compounds;
     for (int k = 1; k <= List1.list_count(); ++k) compounds.push_back(registry.compound(k));
-    platform::SetSaveResult saved = write_records<compoundrec>(registry.compound_file(), compounds, true);
-    load.compounds_saved = !saved.error || saved.replaced;
-    if (!saved.error) {
+    platform::IoStatus saved = write_records<compoundrec>(registry.compound_file(), compounds, true);
+    load.compounds_saved = !saved || saved->replaced;
+    if (!saved) {
         std::vector<emisfrec> records;
         for (int i = 1; i <= load.count; ++i) records.push_back(registry.emisf(i));
         saved = write_records<emisfrec>(platform::join_path(registry.programdir, "emisf.dat"), records, false);
-        load.factors_saved = !saved.error || saved.replaced;
+        load.factors_saved = !saved || saved->replaced;
     }
-    load.save_error = std::move(saved.error);
+    load.save_error = std::move(saved);
 
     for (int d = 1; d <= 100; ++d) {
         for (int i = 1; i <= load.count; ++i) {

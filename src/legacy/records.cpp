@@ -91,14 +91,6 @@ namespace {
 // Saves the bytes as the whole file. A failed save leaves the old file,
 // except one whose folder flush failed after the rename: what the file holds
 // afterwards tells which, and that is what the caller reports.
-platform::SetSaveResult save_whole(const std::filesystem::path& path, const std::string& bytes) {
-    platform::SetSaveResult saved{platform::atomic_save(path, bytes), false};
-    if (saved.error) {
-        std::string now;
-        saved.replaced = !platform::read_regular_file(path, now) && now == bytes;
-    }
-    return saved;
-}
 
 void put_record(std::string& bytes, std::size_t index, std::span<const std::uint8_t> encoded) {
     std::copy(encoded.begin(), encoded.end(), bytes.begin() + static_cast<std::ptrdiff_t>(index * encoded.size()));
@@ -120,25 +112,25 @@ platform::IoStatus read_existing(const std::filesystem::path& path, std::string&
 }
 
 template <class R>
-platform::SetSaveResult write_record(const std::filesystem::path& path, std::size_t r, const R& rec) {
+platform::IoStatus write_record(const std::filesystem::path& path, std::size_t r, const R& rec) {
     constexpr std::size_t length = database::record_length<R>;
     std::string bytes;
-    if (platform::IoStatus unreadable = read_existing(path, bytes)) return {std::move(unreadable), false};
+    if (platform::IoStatus unreadable = read_existing(path, bytes)) return unreadable;
     if (bytes.size() < r * length) bytes.resize(r * length, '\0');
     put_record(bytes, r - 1, encoded(rec));
-    return save_whole(path, bytes);
+    return platform::atomic_save(path, bytes);
 }
 
 template <class R>
-platform::SetSaveResult write_records(const std::filesystem::path& path, std::span<const R> records, bool keep_tail) {
+platform::IoStatus write_records(const std::filesystem::path& path, std::span<const R> records, bool keep_tail) {
     constexpr std::size_t length = database::record_length<R>;
     std::string bytes;
     if (keep_tail) {
-        if (platform::IoStatus unreadable = read_existing(path, bytes)) return {std::move(unreadable), false};
+        if (platform::IoStatus unreadable = read_existing(path, bytes)) return unreadable;
     }
     bytes.resize(keep_tail ? std::max(bytes.size(), records.size() * length) : records.size() * length, '\0');
     for (std::size_t i = 0; i < records.size(); ++i) put_record(bytes, i, encoded(records[i]));
-    return save_whole(path, bytes);
+    return platform::atomic_save(path, bytes);
 }
 
 template <class R>
@@ -153,10 +145,10 @@ std::vector<R> read_records(const std::filesystem::path& path, std::size_t limit
 template compoundrec read_record<compoundrec>(const std::filesystem::path&, std::size_t);
 template emisfrec read_record<emisfrec>(const std::filesystem::path&, std::size_t);
 template fielddefrec read_record<fielddefrec>(const std::filesystem::path&, std::size_t);
-template platform::SetSaveResult write_record<compoundrec>(const std::filesystem::path&, std::size_t, const compoundrec&);
-template platform::SetSaveResult write_records<compoundrec>(const std::filesystem::path&, std::span<const compoundrec>,
+template platform::IoStatus write_record<compoundrec>(const std::filesystem::path&, std::size_t, const compoundrec&);
+template platform::IoStatus write_records<compoundrec>(const std::filesystem::path&, std::span<const compoundrec>,
                                                             bool);
-template platform::SetSaveResult write_records<emisfrec>(const std::filesystem::path&, std::span<const emisfrec>, bool);
+template platform::IoStatus write_records<emisfrec>(const std::filesystem::path&, std::span<const emisfrec>, bool);
 template std::vector<emisfrec> read_records<emisfrec>(const std::filesystem::path&, std::size_t);
 template std::vector<fielddefrec> read_records<fielddefrec>(const std::filesystem::path&, std::size_t);
 

@@ -130,16 +130,16 @@ template <class R>
 // Replaces record r (from 1) of the file, keeping every other record and
 // growing the file with zero bytes as needed. The file is replaced
 // atomically; a file that is there but cannot be read is not written. On
-// failure `replaced` tells whether the file holds the new record all the
-// same (a save whose folder flush failed after the rename).
+// failure the error's `replaced` tells whether the file holds the new record
+// all the same (a save whose folder flush failed after the rename).
 template <class R>
-[[nodiscard]] platform::SetSaveResult write_record(const std::filesystem::path& path, std::size_t r, const R& rec);
+[[nodiscard]] platform::IoStatus write_record(const std::filesystem::path& path, std::size_t r, const R& rec);
 
 // Records 1 to n of a file in one atomic write; records past n that the file
 // held are kept when `keep_tail` is set (and a file that cannot be read is
-// then not written), dropped otherwise. `replaced` as for write_record.
+// then not written), dropped otherwise. The error's `replaced` as for write_record.
 template <class R>
-[[nodiscard]] platform::SetSaveResult write_records(const std::filesystem::path& path, std::span<const R> records,
+[[nodiscard]] platform::IoStatus write_records(const std::filesystem::path& path, std::span<const R> records,
                                                     bool keep_tail);
 
 // Every record of the file from record 1 up to `limit` records, a partial
