@@ -128,7 +128,9 @@ Snapshot snapshot(program::Program& p, const std::set<std::string>& loaded) {
 // The first line of the report that is not blank, cut to 50 characters.
 std::string report_title(const database::ReportBuffer& r) {
     for (int k = 1; k <= r.linecount && k <= 12; ++k) {
-        std::string line = platform::trim(std::string(r.line(k)));
+        // A name never written (NULs) ends the title.
+        std::string line = std::string(r.line(k));
+        line = platform::trim(line.substr(0, line.find('\0')));
         if (!line.empty()) return line.substr(0, 50);
     }
     return "";
@@ -252,6 +254,12 @@ void evaluation_advanced_inputs(Started& s) {
 // command goes on to read its own files there.
 void dialog_answers_program_folder(Started& s) { s.run.host.file_answers.push_back(s.dir.folder() + "answer.txt"); }
 
+// Compound 1 selected, as the compound reports need.
+void compound_selected(Started& s) {
+    s.p.frmplants.List1.add_item("Mercury");
+    s.p.legacy.selcompound = 1;
+}
+
 // A search text that two plants hold.
 void search_text(Started& s) {
     s.p.frmplants.Text5.set_text("L");
@@ -365,7 +373,7 @@ const Row kRows[] = {
     {__LINE__, "frmplants.cmdotherfuel", "frmplants.Label11 caption reading other names of units and controls; files written; says The raw-data file <folder>/partIIExport.txt could ; calls open_file \"*.txt\"", dialog_answers_program_folder},
     {__LINE__, "frmplants.cmdoverall", "report INDIVIDUAL MERCURY ESTIMATES BY MONTHS (7 lines); frmDisplay shown; frmplants.Label19 shown; frmplants.Label19 caption calculating for compounds; frmplants.Label22 shown"},
     {__LINE__, "frmplants.cmdpipe", "frmwiz shown; help step 1; says The help notes file <folder>/region.hlp could not "},
-    {__LINE__, "frmplants.cmdplantemisfacts", "says No compound is selected. Select a compound in the "},
+    {__LINE__, "frmplants.cmdplantemisfacts", "report COAL EMISSION MODIFICATION FACTORS BY PLANT (18 lines); frmDisplay shown", compound_selected},
     {__LINE__, "frmplants.cmdplantinfo", "no handler"},
     {__LINE__, "frmplants.cmdplantspecs", "report PLANT SPECIFICATIONS (15 lines); frmDisplay shown"},
     {__LINE__, "frmplants.cmdpowsel", "frmplants.List3 shown"},
@@ -381,7 +389,7 @@ const Row kRows[] = {
     {__LINE__, "frmplants.cmdselcompd", "says You have no compounds in your list for this projec"},
     {__LINE__, "frmplants.cmdseld", "says You have no control devices in your list for this "},
     {__LINE__, "frmplants.cmdstatelist", "report EMISSIONS OF MERCURY BY STATE (63 lines); frmDisplay shown"},
-    {__LINE__, "frmplants.cmdsummunits", "says No compound is selected. Select a compound in the "},
+    {__LINE__, "frmplants.cmdsummunits", "report NATIONAL EMISSIONS BY UNIT TYPE (18 lines); frmDisplay shown", compound_selected},
     {__LINE__, "frmplants.cmdsupport", "report Supporting files (110 lines); frmDisplay shown"},
     {__LINE__, "frmplants.cmdtankdisp", "no handler"},
     {__LINE__, "frmplants.cmdtotalremovalreport", "report ================================================== (201 lines); frmDisplay shown"},
@@ -402,7 +410,7 @@ const Row kRows[] = {
     {__LINE__, "frmplants.cmdupgas", "no handler"},
     {__LINE__, "frmplants.cmdus", "report NATIONAL EMISSIONS OF MERCURY (21 lines); frmDisplay shown; frmplants.Label19 caption National Mercury Emissions"},
     {__LINE__, "frmplants.cmdwasteconc", "report A LISTING OF EMISSIONS IN COMBUSTION STACKS (7 lines); frmDisplay shown"},
-    {__LINE__, "frmplants.cmdwastedes", "says No compound is selected. Select a compound in the "},
+    {__LINE__, "frmplants.cmdwastedes", "report A LISTING OF FUEL SOURCES OF (7 lines); frmDisplay shown", compound_selected},
     {__LINE__, "frmplants.cmdworkunit", "report Error form for monthly fuel burn (5 lines); frmDisplay shown; frmplants.Label9 caption Checking monthly burn rates"},
     {__LINE__, "frmplants.cnddata3", "frmedit shown; record editor mode 17"},
     {__LINE__, "frmplants.statesgraph", "no handler"},
