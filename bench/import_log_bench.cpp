@@ -19,6 +19,7 @@
 #include "database/tables.h"
 #include "database/unit_import.h"
 #include "database/working_files.h"
+#include "floor_ratio.h"
 #include "platform/paths.h"
 #include "platform/text_input.h"
 
@@ -91,10 +92,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_AnalysisImport/every_line_logged", BM_AnalysisImport, folder, folder)
         ->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    int rc = bench::run_with_ratios(argc, argv, {{"BM_AnalysisImport/every_line_logged", "BM_AnalysisImport/clean"}});
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
-    return 0;
+    return rc;
 }

@@ -1,10 +1,15 @@
-// Times the start-up load of all 22 working files at full size against just
-// reading the same files' bytes into memory, so the cost of decoding the
-// records shows apart from the cost of the file system.
+// Times the start-up load of all 22 working files, those of the program
+// folder built from the sample and those of a full-size database, against
+// the floor of opening the same files and reading their bytes with plain
+// read() calls into one buffer, so that the cost of decoding the records
+// shows apart from the cost of the file system.
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -13,7 +18,7 @@
 
 #include "database/tables.h"
 #include "database/working_files.h"
-#include "platform/record_file.h"
+#include "floor_ratio.h"
 
 namespace {
 
@@ -115,33 +120,28 @@ void BM_LoadAllWorkingFiles(benchmark::State& state, const std::string& folder) 
     }
 }
 
-void BM_ReadWorkingFileBytes(benchmark::State& state, const std::string& folder) {
-    for (auto _ : state) {
-        std::size_t total = 0;
-        for (WorkingFile f : load_order) {
-            auto bytes = platform::read_file_bytes(std::filesystem::path(folder) / std::string(file_name(f)));
-            if (bytes) total += bytes->size();
-        }
-        benchmark::DoNotOptimize(total);
-        state.counters["bytes"] = static_cast<double>(total);
+// The floor: each file opened and read to its end with read() into one
+// buffer, kept from file to file and as large as the largest.
+void BM_PlainRead(benchmark::State& state, const std::string& folder) {
+    std::vector<std::string> paths;
+    std::size_t largest = 0;
+    for (WorkingFile f : load_order) {
+        paths.push_back(folder + std::string(file_name(f)));
+        std::error_code ec;
+        largest = std::max<std::size_t>(largest, std::filesystem::file_size(paths.back(), ec));
     }
-}
-
-// The same bytes read in one call per file, as a floor for the file system.
-void BM_ReadWorkingFileBytesBulk(benchmark::State& state, const std::string& folder) {
-    std::vector<char> buffer;
+    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(largest + 1);
     for (auto _ : state) {
         std::size_t total = 0;
-        for (WorkingFile f : load_order) {
-            std::string path = folder + std::string(file_name(f));
-            std::FILE* in = std::fopen(path.c_str(), "rb");
-            if (!in) continue;
-            std::error_code ec;
-            buffer.resize(static_cast<std::size_t>(std::filesystem::file_size(path, ec)));
-            total += std::fread(buffer.data(), 1, buffer.size(), in);
-            std::fclose(in);
+        for (const std::string& path : paths) {
+            int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) continue;
+            ssize_t n = 0;
+            while ((n = ::read(fd, buffer.get(), largest + 1)) > 0) total += static_cast<std::size_t>(n);
+            ::close(fd);
         }
         benchmark::DoNotOptimize(total);
+        benchmark::ClobberMemory();
     }
 }
 
@@ -159,6 +159,7 @@ void BM_LoadOne(benchmark::State& state, const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::string sample_folder = QUENTAR_PROGRAM_DIR;
     std::string pattern = (std::filesystem::temp_directory_path() / "quentar-bench-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) return 1;
     const std::string folder = pattern + "/";
@@ -167,17 +168,18 @@ int main(int argc, char** argv) {
                  !save_file(WorkingFile::partfactors2, folder, *t);
     int rc = 1;
     if (saved) {
-        benchmark::RegisterBenchmark("BM_LoadAllWorkingFiles", BM_LoadAllWorkingFiles, folder)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ReadWorkingFileBytes", BM_ReadWorkingFileBytes, folder)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_ReadWorkingFileBytesBulk", BM_ReadWorkingFileBytesBulk, folder)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("BM_LoadOne", BM_LoadOne, folder)->DenseRange(0, 21)->Unit(benchmark::kMicrosecond);
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-        rc = 0;
+        benchmark::RegisterBenchmark("BM_LoadSample", BM_LoadAllWorkingFiles, sample_folder)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_PlainReadSample", BM_PlainRead, sample_folder)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_LoadFullSize", BM_LoadAllWorkingFiles, folder)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_PlainReadFullSize", BM_PlainRead, folder)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_LoadOne", BM_LoadOne, sample_folder)
+            ->DenseRange(0, 21)
+            ->Unit(benchmark::kMicrosecond);
+        rc = bench::run_with_ratios(argc, argv,
+                                    {{"BM_LoadSample", "BM_PlainReadSample"}, {"BM_LoadFullSize", "BM_PlainReadFullSize"}});
     } else {
         std::fprintf(stderr, "could not write the working files\n");
     }

@@ -17,15 +17,14 @@ std::string export_path(std::string_view datadir, std::string_view name) {
 }
 
 std::optional<ExportText> read_export(const std::string& path, ErrorLog& log, ImportResult& result) {
-    auto bytes = std::make_unique<std::string>();
-    if (platform::IoStatus error = platform::read_regular_file(path, *bytes)) {
+    ExportText text;
+    if (platform::IoStatus error = platform::read_regular_file(path, text.bytes)) {
         log.errorlog("cannot read " + error->message());
         result.file_error = std::move(error);
         return std::nullopt;
     }
-    ExportText text;
-    text.lines = platform::split_line_views(*bytes);
-    text.bytes = std::move(bytes);
+    // The lines view the buffer's storage, which moves with it.
+    text.lines = platform::split_line_views(text.bytes.text());
     return text;
 }
 

@@ -13,6 +13,7 @@
 #include "database/registry.h"
 #include "platform/io_error.h"
 #include "platform/progress.h"
+#include "platform/record_file.h"
 
 namespace database {
 
@@ -34,7 +35,7 @@ struct ImportResult {
 // The bytes of an export and its lines (CR, LF or CRLF ends) as views into
 // them, valid while the object lives.
 struct ExportText {
-    std::unique_ptr<const std::string> bytes;
+    platform::ReadBuffer bytes;
     std::vector<std::string_view> lines;
 };
 

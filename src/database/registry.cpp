@@ -1,5 +1,7 @@
 #include "database/registry.h"
 
+#include <cstring>
+
 #include <cstddef>
 
 #include "platform/strings.h"
@@ -98,20 +100,25 @@ int category_code(Tables& t, const RegistryState& state, int group, std::string_
 SplitLine splittabs(std::string_view line) {
     SplitLine out;
     if (line.empty()) return out;
-    out.columns = 1;
-    std::size_t start = 0;
+    const char* const begin = line.data();
+    const char* const end = begin + line.size();
+    const char* start = begin;
     int field = 1;
-    // The line counts as ending in a tab; a field is stored only when a tab
-    // follows it, and only fields 1 to 49. The columns past 49 are counted on.
-    while (start <= line.size()) {
-        std::size_t tab = line.find('\t', start);
-        if (tab == std::string_view::npos) tab = line.size();
-        if (field < 50 && start < line.size()) out.CTXT[static_cast<std::size_t>(field)] = line.substr(start, tab - start);
-        if (tab == line.size()) break;
+    // The line counts as ending in a tab; only fields 1 to 49 are stored (a
+    // trailing empty one reads as empty either way). The columns past 49
+    // are counted on.
+    for (;;) {
+        const void* found = std::memchr(start, '\t', static_cast<std::size_t>(end - start));
+        const char* tab = found != nullptr ? static_cast<const char*>(found) : end;
+        if (field < 50) {
+            out.CTXT[static_cast<std::size_t>(field)] = {start, static_cast<std::size_t>(tab - start)};
+            out.stored = field;
+        }
+        if (tab == end) break;
         ++field;
-        ++out.columns;
         start = tab + 1;
     }
+    out.columns = field;
     return out;
 }
 

@@ -17,18 +17,29 @@
 
 namespace database {
 
-// The fields of one split raw line (the field array CTXT$): columns 1 to 49;
-// elements 0 and 50 are never written. Every field is the raw text between
-// two tabs, blanks and quotes kept, as a view into the line.
+// The fields of one split raw line (the field array CTXT$): columns 1 to 49.
+// Every field is the raw text between two tabs, blanks and quotes kept, as a
+// view into the line.
 struct SplitLine {
-    std::array<std::string_view, 51> CTXT;
+    // A field's place in the line. The elements past `stored` are never set:
+    // a line is split for every raw line read, and clearing all of them each
+    // time would cost more than the splitting.
+    struct Field {
+        const char* data;
+        std::size_t size;
+    };
+    std::array<Field, 51> CTXT;
+    // Columns 1 to `stored` are set; the others read as empty.
+    int stored = 0;
     // Columns the raw line has (tabs + 1; 0 for an empty line), counted past
     // the 49 that are stored, so that a short line can be told apart.
     int columns = 0;
 
-    // Column 1 to 50; any other column reads as an empty text.
+    // Any column past the stored ones, 0 and 50 included, reads as an empty text.
     [[nodiscard]] std::string_view operator[](int column) const {
-        return column < 0 || column > 50 ? std::string_view() : CTXT[static_cast<std::size_t>(column)];
+        if (column < 1 || column > stored) return {};
+        const Field& f = CTXT[static_cast<std::size_t>(column)];
+        return {f.data, f.size};
     }
 };
 

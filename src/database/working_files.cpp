@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <span>
 
 #include "database/record_layouts.h"
 #include "platform/convert.h"
@@ -61,7 +62,11 @@ std::filesystem::path path_of(std::string_view programdir, WorkingFile file) {
 // ---- reading -------------------------------------------------------------
 
 // The bytes of a working file, or the issue that keeps it from being read.
-std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view programdir, WorkingFile file, LoadReport& report) {
+// They stay in one buffer, kept for the next file, until the next call: a
+// load reads its files one after another and decodes each before the next.
+std::optional<std::span<const std::uint8_t>> read_bytes(std::string_view programdir, WorkingFile file,
+                                                        LoadReport& report) {
+    thread_local platform::ReadBuffer buffer;
     std::filesystem::path path = path_of(programdir, file);
     // Only a name that nothing has is missing: a link to nothing or a loop of
     // links is there and cannot be read, like a folder or a FIFO.
@@ -69,9 +74,9 @@ std::optional<std::vector<std::uint8_t>> read_bytes(std::string_view programdir,
         report.issues.push_back({file, LoadIssueKind::missing, "not found; nothing loaded"});
         return std::nullopt;
     }
-    std::optional<std::vector<std::uint8_t>> bytes = platform::read_file_bytes(path);
-    if (!bytes) report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
-    return bytes;
+    if (!platform::read_regular_file(path, buffer)) return buffer.bytes();
+    report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
+    return std::nullopt;
 }
 
 // A record file's whole records, with the trailing partial record reported.
@@ -97,7 +102,7 @@ std::optional<Records> open_records(std::string_view programdir, WorkingFile fil
             create_empty(programdir, file, report);
         return std::nullopt;
     }
-    platform::RecordFile rf(std::move(*bytes), record_length<R>);
+    platform::RecordFile rf(*bytes, record_length<R>);
     std::size_t whole = rf.size_bytes() / record_length<R>;
     report.records[file] = whole;
     if (rf.ends_mid_record())

@@ -215,6 +215,13 @@ void layout(EvaluationContext& c) {
         control->visible = !fresh;
     f.Combo1[3].visible = false;  // never filled
     f.Label5.top = f.Label3[17].top - 250;
+    // The removal reads beside the overall reduction of an existing unit;
+    // for a new unit, whose head of the emitted fraction takes that place,
+    // it reads on one line below the fraction, in the empty reduction row.
+    if (fresh)
+        f.Label25.move(f.Label3[17].left, f.Label3[15].top, f.Label3[17].width, 255);
+    else
+        f.Label25.move(6000, 840, 795, 390);
 }
 
 std::string unit_caption(const database::Tables& tables, int unit) {

@@ -85,7 +85,8 @@ void Form1_form::design() {
     Label4.caption = "Overall percent Hg reduction of existing emissions";
     Label5.move(6000, summary_row_top[3] - 250, 2415, 255);
     Label5.caption = "Fraction emitted of Hg in fuel";
-    Label25.move(6000, 840, 795, 255);
+    // Two lines beside the overall reduction; a new unit's layout moves it.
+    Label25.move(6000, 840, 795, 390);
 
     // The fuel inputs.
     Frame1.move(120, 2040, 8535, 2175);
@@ -159,21 +160,21 @@ void Form1_form::design() {
     Command8[1].tool_tip = "Display a graph of the selections of control set 2.";
 
     // Right of the frames.
-    Command5.move(8760, 120, 1815, 375);
+    Command5.move(8760, 120, 1875, 375);
     Command5.tool_tip =
         "This button changes the reported units of the mercury emissions in the top summary.";
-    Command6.move(8760, 600, 1815, 375);
+    Command6.move(8760, 600, 1875, 375);
     Command6.tool_tip =
         "This button toggles the emission factor estimation method that is displayed on the screen.";
-    Command10.move(8760, 1080, 1815, 375);
+    Command10.move(8760, 1080, 1875, 375);
     Command10.tool_tip = "This button toggles the bin warning notices.";
     design_state_captions(*this);
-    Command7.move(8760, 1560, 1815, 375);
+    Command7.move(8760, 1560, 1875, 375);
     Command7.caption = "update";
     Command7.visible = false;
     Label15.move(8760, 2100, 615, 255);
     Label15.caption = "bins";
-    Label24.move(9480, 2100, 1215, 255);
+    Label24.move(9405, 2100, 1290, 255);
     Label24.caption = "EMF (% removal)";
     for (int i = 0; i < 4; ++i) {
         Label14[i].move(8760, 2400 + 480 * i, 615, 255);

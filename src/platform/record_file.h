@@ -7,21 +7,64 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/io_error.h"
 
 namespace platform {
 
+// Bytes read whole from a file into storage that is not zero-filled first.
+// A reader that reads many files keeps one and reads each into it in turn,
+// so that the storage is taken once for the largest of them.
+class ReadBuffer {
+public:
+    ReadBuffer() = default;
+    ReadBuffer(ReadBuffer&& other) noexcept
+        : data_(std::move(other.data_)),
+          capacity_(std::exchange(other.capacity_, 0)),
+          size_(std::exchange(other.size_, 0)) {}
+    ReadBuffer& operator=(ReadBuffer&& other) noexcept {
+        data_ = std::move(other.data_);
+        capacity_ = std::exchange(other.capacity_, 0);
+        size_ = std::exchange(other.size_, 0);
+        return *this;
+    }
+    [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {data_.get(), size_}; }
+    [[nodiscard]] std::string_view text() const {
+        return {reinterpret_cast<const char*>(data_.get()), size_};
+    }
+    [[nodiscard]] std::size_t size() const { return size_; }
+    // Room for at least n bytes from the start, the first `kept` of them as
+    // they were; the others are not set.
+    std::uint8_t* room(std::size_t n, std::size_t kept);
+    void set_size(std::size_t n) { size_ = n; }
+
+private:
+    std::unique_ptr<std::uint8_t[]> data_;
+    std::size_t capacity_ = 0;
+    std::size_t size_ = 0;
+};
+
 // The bytes of one whole file, read at once. A missing file reads as empty.
+// The records are either the file's own bytes or a view of bytes that the
+// caller keeps until the RecordFile is gone.
 class RecordFile {
 public:
     RecordFile(std::vector<std::uint8_t> bytes, std::size_t record_length, bool exists = true)
-        : bytes_(std::move(bytes)), length_(record_length), exists_(exists) {}
+        : owned_(std::move(bytes)), bytes_(owned_), length_(record_length), exists_(exists) {}
+    RecordFile(std::span<const std::uint8_t> borrowed, std::size_t record_length)
+        : bytes_(borrowed), length_(record_length), exists_(true) {}
+    // A moved vector keeps its storage, so the view stays on it.
+    RecordFile(RecordFile&&) = default;
+    RecordFile& operator=(RecordFile&&) = default;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
 
     // Reads the file; `exists()` tells whether it was there at all.
     static RecordFile load(const std::filesystem::path& path, std::size_t record_length);
@@ -55,7 +98,8 @@ public:
     }
 
 private:
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> owned_;
+    std::span<const std::uint8_t> bytes_;
     std::size_t length_;
     bool exists_ = false;
 };
@@ -83,6 +127,10 @@ inline constexpr std::size_t max_file_bytes = std::size_t{256} << 20;
 // it is read).
 // The error names the file by its full path and says why.
 [[nodiscard]] IoStatus read_regular_file(const std::filesystem::path& path, std::string& bytes,
+                                         std::size_t limit = max_file_bytes);
+// The same into a buffer that is kept from one file to the next; on an error
+// it holds no bytes.
+[[nodiscard]] IoStatus read_regular_file(const std::filesystem::path& path, ReadBuffer& bytes,
                                          std::size_t limit = max_file_bytes);
 
 // Reads a whole regular file as read_regular_file does; no value when it

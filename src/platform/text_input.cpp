@@ -1,5 +1,7 @@
 #include "platform/text_input.h"
 
+#include <cstring>
+
 #include "platform/record_file.h"
 #include "platform/strings.h"
 
@@ -21,19 +23,28 @@ std::optional<std::string> read_text_file(const std::filesystem::path& path) {
 
 std::vector<std::string_view> split_line_views(std::string_view bytes) {
     std::vector<std::string_view> lines;
+    const std::size_t size = bytes.size();
+    const char* const data = bytes.data();
+    auto find = [&](char c, std::size_t from, std::size_t to) {
+        const void* found = std::memchr(data + from, c, to - from);
+        return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - data) : to;
+    };
+    // lf is the next LF at or after start (or the size); a CR before it ends
+    // a line first, alone or as CR LF.
     std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        char c = bytes[i];
-        if (!is_line_end(c)) {
-            ++i;
-            continue;
+    std::size_t lf = 0;
+    bool lf_ahead = false;
+    while (start < size) {
+        if (!lf_ahead) lf = find('\n', start, size);
+        const std::size_t cr = find('\r', start, lf);
+        lines.emplace_back(data + start, cr - start);
+        lf_ahead = cr < lf;
+        start = cr + 1;
+        if (lf_ahead && start == lf) {  // CR LF
+            ++start;
+            lf_ahead = false;
         }
-        lines.push_back(bytes.substr(start, i - start));
-        i += (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ? 2 : 1;
-        start = i;
     }
-    if (start < bytes.size()) lines.push_back(bytes.substr(start));
     return lines;
 }
 

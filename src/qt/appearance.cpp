@@ -1,7 +1,5 @@
 #include "qt/appearance.h"
 
-#include <QStringList>
-
 #include "qt/encoding.h"
 
 namespace qtfront {
@@ -29,19 +27,24 @@ QColor to_qcolor(platform::Colour colour, const QPalette& palette) {
     }
 }
 
+namespace {
+
+// The legacy faces are drawn with the metric-compatible families this
+// system ships, so that a caption takes the width it was designed for.
+QString drawn_family(const QString& name) {
+    QString lower = name.toLower();
+    if (lower == "times new roman") return "Liberation Serif";
+    if (lower == "courier new") return "Liberation Mono";
+    if (lower == "arial" || lower == "ms sans serif" || lower == "tahoma" || lower == "small fonts")
+        return "Liberation Sans";
+    return name;
+}
+
+}  // namespace
+
 QFont to_qfont(const platform::Font& font) {
     QFont f;
-    QString name = to_unicode(font.name);
-    QStringList families{name};
-    QString lower = name.toLower();
-    if (lower == "times new roman") {
-        families << "Liberation Serif";
-    } else if (lower == "courier new") {
-        families << "Liberation Mono";
-    } else if (lower == "arial" || lower == "ms sans serif" || lower == "tahoma" || lower == "small fonts") {
-        families << "Arial" << "Liberation Sans";
-    }
-    f.setFamilies(families);
+    f.setFamilies({drawn_family(to_unicode(font.name))});
     f.setPointSizeF(font.size > 0 ? font.size : 8.25);
     f.setBold(font.bold);
     f.setItalic(font.italic);

@@ -15,8 +15,10 @@ namespace qtfront {
 // A colour &H00BBGGRR as it is; a system colour from the palette's matching role.
 [[nodiscard]] QColor to_qcolor(platform::Colour colour, const QPalette& palette);
 
-// The face by its name, with metric-compatible fallbacks for the faces the
-// program names (Times New Roman, Arial, Courier New, MS Sans Serif).
+// The face by its name; the faces the program names are drawn with their
+// metric-compatible families: MS Sans Serif, Arial (and Tahoma, Small Fonts)
+// with Liberation Sans, Times New Roman with Liberation Serif, Courier New
+// with Liberation Mono.
 [[nodiscard]] QFont to_qfont(const platform::Font& font);
 [[nodiscard]] platform::Font from_qfont(const QFont& font);
 

@@ -134,6 +134,16 @@ void DrawingSurface::refresh() {
     if (painted_revision_ != canvas_.drawing().revision) update();
 }
 
+void DrawingSurface::set_offset(int pixels) {
+    if (offset_ == pixels) return;
+    offset_ = pixels;
+    update();
+}
+
+int DrawingSurface::drawing_right() {
+    return static_cast<int>(std::ceil(text_right_edge(canvas_.drawing(), this) / twips_.per_pixel()));
+}
+
 void DrawingSurface::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), to_qcolor(canvas_.back_colour, palette()));
@@ -145,6 +155,7 @@ void DrawingSurface::paintEvent(QPaintEvent*) {
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(-offset_ + (border ? border_width : 0), border ? border_width : 0);
     painter.scale(1 / twips_.per_pixel(), 1 / twips_.per_pixel());
     paint_display_list(painter, canvas_.drawing(), palette());
     painted_revision_ = canvas_.drawing().revision;

@@ -24,13 +24,20 @@ class DrawingSurface : public QWidget {
 public:
     DrawingSurface(const platform::Canvas& canvas, const Twips& twips, QWidget* parent);
 
-    // A sunken two-pixel border, as a picture box with a fixed single border.
+    // A sunken two-pixel border, as a picture box with a fixed single border;
+    // the drawing lies inside it.
     bool border = false;
+    static constexpr int border_width = 2;
     // A bitmap behind the drawing, drawn at its own size from the top left.
     QString picture;
 
     // Repaints when the drawing changed since the last paint.
     void refresh();
+    // How far the drawing is shifted left, in pixels, to show lines wider
+    // than the surface; the controls on it stay where they are.
+    void set_offset(int pixels);
+    // Where the drawing's text reaches on the right, in pixels.
+    [[nodiscard]] int drawing_right();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -39,6 +46,7 @@ private:
     const platform::Canvas& canvas_;
     const Twips& twips_;
     int painted_revision_ = -1;
+    int offset_ = 0;
 };
 
 }  // namespace qtfront

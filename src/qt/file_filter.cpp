@@ -11,7 +11,12 @@ QStringList name_filters(std::string_view legacy) {
         QString description = parts[i].trimmed();
         if (i + 1 < parts.size()) {
             QString patterns = parts[i + 1].trimmed().replace(';', ' ');
-            filters << (description + " (" + patterns + ")").trimmed();
+            // A description that shows its patterns already keeps them once.
+            QString shown = " (" + patterns + ")";
+            if (description.endsWith(shown.trimmed()) && !patterns.isEmpty())
+                filters << description;
+            else
+                filters << (description + shown).trimmed();
         } else if (!description.isEmpty()) {
             filters << (description.contains('(') ? description : description + " (*)");
         }

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "platform/check_box.h"
@@ -72,9 +73,19 @@ std::unique_ptr<ControlView> make_view(platform::Control& c, FormWindow& window,
 FormWindow::FormWindow(platform::Form& form, Frontend& frontend)
     : form_(form),
       frontend_(frontend),
-      surface_(new DrawingSurface(form, frontend.twips(), this)),
+      surface_(new DrawingSurface(form, frontend.twips(), nullptr)),
+      sideways_(new QScrollBar(Qt::Horizontal)),
       input_(new EventHook(this, [this](QObject* watched, QEvent* event) { return filter(watched, event); })) {
-    setCentralWidget(surface_);
+    auto* area = new QWidget(this);
+    auto* column = new QVBoxLayout(area);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(surface_, 1);
+    column->addWidget(sideways_);
+    sideways_->hide();
+    sideways_->setAccessibleName("Scroll the drawing sideways");
+    QObject::connect(sideways_, &QScrollBar::valueChanged, surface_, [this](int value) { surface_->set_offset(value); });
+    setCentralWidget(area);
     setAttribute(Qt::WA_DeleteOnClose, false);
     watch(surface_, nullptr);
     watch(this, nullptr);
@@ -142,12 +153,51 @@ void FormWindow::apply_tab_order() {
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
+// A control that the design places partly beyond the client area (a
+// picture box a few pixels taller than the room the menu bar leaves) is cut
+// at the window's edge; the window opens large enough to show it whole. A
+// control placed wholly beyond the edge shows only when the user enlarges
+// the window, as designed.
+QSize FormWindow::extent_of_cut_controls() const {
+    const Twips& t = frontend_.twips();
+    QSize client(t.to_pixels(form_.scale_width()), t.to_pixels(form_.scale_height()));
+    QSize extent;
+    for (const auto& v : views_) {
+        QWidget* w = v->widget();
+        if (w->parentWidget() != surface_ || !v->model().visible) continue;
+        QRect place = w->geometry();
+        if (place.left() < client.width() && place.top() < client.height())
+            extent = extent.expandedTo(QSize(place.right() + 1, place.bottom() + 1));
+    }
+    return extent;
+}
+
+// Only the form's own drawing scrolls (a report viewer's lines); its
+// controls stay put. The bar lies below the client area, which keeps its
+// size, so it covers none of them.
+void FormWindow::refresh_sideways_bar() {
+    const Twips& t = frontend_.twips();
+    int width = std::max(1, t.to_pixels(form_.scale_width()));
+    int hidden = std::max(0, surface_->drawing_right() + t.to_pixels(120) - width);
+    if (sideways_->maximum() != hidden) sideways_->setRange(0, hidden);
+    sideways_->setPageStep(width);
+    sideways_->setSingleStep(std::max(1, t.to_pixels(120)));
+    bool show = hidden > 0;
+    if (sideways_->isVisibleTo(this) != show) {
+        sideways_->setVisible(show);
+        if (!show) surface_->set_offset(0);
+    }
+}
+
+int FormWindow::sideways_bar_height() const { return sideways_->isVisibleTo(this) ? sideways_->sizeHint().height() : 0; }
+
 int FormWindow::menu_bar_height() const { return menuBar()->isVisibleTo(this) ? menuBar()->sizeHint().height() : 0; }
 
 void FormWindow::apply_geometry() {
     const Twips& t = frontend_.twips();
     QSize client(std::max(1, t.to_pixels(form_.scale_width())), std::max(1, t.to_pixels(form_.scale_height())));
-    QSize outer(client.width(), client.height() + menu_bar_height());
+    client = client.expandedTo(shown_whole_);
+    QSize outer(client.width(), client.height() + menu_bar_height() + sideways_bar_height());
     QPoint position(t.to_pixels(form_.left), t.to_pixels(form_.top));
     applying_geometry_ = true;
     if (outer != applied_size_) {
@@ -165,6 +215,21 @@ void FormWindow::apply_geometry() {
         move(position);
     }
     applying_geometry_ = false;
+}
+
+void FormWindow::refresh_if_shown() {
+    // A hidden form's timers run all the same, so a form with timers is
+    // built when it loads, shown or not.
+    auto has_timer = [this] {
+        for (platform::Component* c : form_.components())
+            if (dynamic_cast<platform::TimerControl*>(c) != nullptr) return true;
+        return false;
+    };
+    if (form_.loaded() && !form_.visible() && !isVisible() && (built_ || !has_timer())) {
+        for (auto& timer : timers_) timer->refresh();
+        return;
+    }
+    refresh();
 }
 
 void FormWindow::refresh() {
@@ -193,7 +258,10 @@ void FormWindow::refresh() {
         QSignalBlocker block(view->widget());
         view->refresh();
     }
-    if (newly_loaded) apply_tab_order();
+    if (newly_loaded) {
+        apply_tab_order();
+        shown_whole_ = extent_of_cut_controls();
+    }
     for (auto& timer : timers_) timer->refresh();
     QPalette palette = surface_->palette();
     QColor back = to_qcolor(form_.back_colour, palette);
@@ -203,6 +271,7 @@ void FormWindow::refresh() {
         surface_->update();
     }
     surface_->refresh();
+    refresh_sideways_bar();
     apply_geometry();
 
     if (form_.topmost != applied_topmost_) {
@@ -249,10 +318,12 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (applying_geometry_ || !form_.loaded() || event->size() == applied_size_) return;
     applied_size_ = event->size();
+    shown_whole_ = QSize();  // the user's size holds from now on
     const Twips& t = frontend_.twips();
     int menu = menu_bar_height();
+    int bar = sideways_bar_height();
     form_.width = static_cast<int>(std::lround(t.to_twips(event->size().width()))) + form_.frame_width;
-    form_.height = static_cast<int>(std::lround(t.to_twips(event->size().height() - menu))) + form_.frame_height +
+    form_.height = static_cast<int>(std::lround(t.to_twips(event->size().height() - menu - bar))) + form_.frame_height +
                    (menu > 0 ? form_.menu_height : 0);
     frontend_.dispatch([this] { platform::raise(form_.Resize); });
 }

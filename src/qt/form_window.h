@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,9 @@ public:
 
     // Brings the window up to date from its form, signals blocked.
     void refresh();
+    // As refresh(), but a window that is hidden and stays hidden only runs
+    // its timers: it is brought up to date when its form shows it.
+    void refresh_if_shown();
 
 protected:
     bool event(QEvent* event) override;
@@ -54,10 +58,16 @@ private:
     bool key_event(ControlView* view, QKeyEvent* event);
     void mouse_event(ControlView* view, QMouseEvent* event);
     [[nodiscard]] int menu_bar_height() const;
+    [[nodiscard]] QSize extent_of_cut_controls() const;
+    // The bar under the client area that scrolls the form's drawing
+    // sideways, shown while the drawing is wider than the client area.
+    void refresh_sideways_bar();
+    [[nodiscard]] int sideways_bar_height() const;
 
     platform::Form& form_;
     Frontend& frontend_;
     DrawingSurface* surface_;
+    QScrollBar* sideways_;
     EventHook* input_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::unordered_map<const platform::Control*, ControlView*> view_of_;
@@ -69,6 +79,7 @@ private:
     bool suppress_activate_ = false;
     bool applying_geometry_ = false;
     QSize applied_size_;
+    QSize shown_whole_;  // the client size that shows the controls the design cuts
     QPoint applied_position_{-1, -1};
     int applied_front_requests_ = 0;
     int applied_pointer_ = -1;

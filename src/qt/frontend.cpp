@@ -62,7 +62,7 @@ void Frontend::refresh_all() {
             if (ended_)
                 w->hide();
             else
-                w->refresh();
+                w->refresh_if_shown();
         }
     } while (stale_);
     refreshing_ = false;

@@ -39,9 +39,12 @@ public:
     // The window of the active form, or the first visible one, for dialogs.
     [[nodiscard]] FormWindow* active_window() const;
 
-    // Runs the event, then refreshes every window. An exception that leaves
+    // Runs the event, then refreshes the windows. An exception that leaves
     // the event is shown in a message box; the program goes on.
     void dispatch(const std::function<void()>& event);
+    // Brings every shown window up to date, shows the windows whose forms
+    // are now visible and hides the others; a window that stays hidden is
+    // brought up to date when it is shown.
     void refresh_all();
     void refresh(const platform::Form& form);
 

@@ -1,6 +1,9 @@
 #pragma once
 // Draws a form's menu models as the window's menu bar: a menu for every item
 // with sub-items, an action for every other item, a separator for "-".
+// A menu of the bar whose caption marks no access key gets the usual one
+// (Alt+F for "File"): the first letter of its caption that no menu before
+// it on the bar took, word starts first. The caption's text stays the same.
 
 #include <QAction>
 #include <QMenuBar>
@@ -23,6 +26,8 @@ private:
         QAction* action;
     };
     void add(platform::MenuItem& item, QMenu* parent, QMenuBar* bar);
+    // The bar's menu captions as drawn, with the access keys marked.
+    [[nodiscard]] std::vector<QString> bar_texts() const;
 
     FormWindow& window_;
     QMenuBar* bar_;

@@ -9,7 +9,8 @@ namespace qtfront {
 PictureBoxView::PictureBoxView(platform::PictureBox& model, FormWindow& window, QWidget* parent)
     : ControlView(model, window),
       picture_model_(model),
-      surface_(new DrawingSurface(model, window.frontend().twips(), parent)) {}
+      surface_(new DrawingSurface(model, window.frontend().twips(), parent)),
+      inside_(new QWidget(surface_)) {}
 
 void PictureBoxView::refresh() {
     const platform::PictureBox& m = picture_model_;
@@ -22,6 +23,9 @@ void PictureBoxView::refresh() {
         surface_->picture = picture;
         surface_->update();
     }
+    int edge = border ? DrawingSurface::border_width : 0;
+    QRect interior = surface_->rect().adjusted(edge, edge, -edge, -edge);
+    if (inside_->geometry() != interior) inside_->setGeometry(interior);
     surface_->refresh();
 }
 

@@ -13,10 +13,13 @@ public:
     [[nodiscard]] QWidget* widget() const override { return surface_; }
     void refresh() override;
     [[nodiscard]] bool clicks_itself() const override { return false; }
+    // The controls it holds lie inside its border, as its drawing does.
+    [[nodiscard]] QWidget* inside() const override { return inside_; }
 
 private:
     platform::PictureBox& picture_model_;
     DrawingSurface* surface_;
+    QWidget* inside_;
 };
 
 }  // namespace qtfront

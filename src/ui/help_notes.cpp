@@ -117,6 +117,7 @@ void frmwiz_form::design() {
     }
     Label4.move(240, 5040, 2775, 255);
     Label4.back_style = 0;
+    Label4.auto_size = true;  // one line as long as the file's path
     Label4.caption = "File";
     Command4.move(120, 5280, 855, 255);
     Command4.caption = "Save";

@@ -63,10 +63,10 @@ void frmplants_form::design() {
     Label18.move(7680, 240, 975, 255);
     Label18.border_style = 1;
     Label18.tool_tip = "This is the assigned plant number";
-    Label17.move(8640, 240, 615, 255);
+    Label17.move(8640, 240, 435, 255);  // ends at the picture's border
     Label17.border_style = 1;
     Label17.tool_tip = "This is the assigned unit number";
-    Text5.move(7440, 720, 1695, 315);
+    Text5.move(7440, 720, 1635, 315);  // ends at the picture's border
     Text5.set_text("Search text here");
     Text5.tool_tip = "Enter the name or part of the name that you wish to find here.";
     Command3.move(7680, 480, 735, 255);
@@ -79,6 +79,8 @@ void frmplants_form::design() {
     List3.move(6120, 1080, 2655, 4350);
     List3.visible = false;
     List3.font = platform::Font{"MS Sans Serif", 8.25};
+    // Names the list for the accessibility tree and a screen reader.
+    List3.tool_tip = "Click on a plant name to select the plant.";
     List14.move(4680, 720, 2535, 280);
     List14.visible = false;
     List14.tool_tip = "Choose a unit here now for the selected plant.";
@@ -93,20 +95,24 @@ void frmplants_form::design() {
     List7.move(7080, 3000, 1935, 1950);
     List7.tool_tip = display_only_tip;
 
-    Label15.move(5040, 5040, 4095, 735);
+    // The red note starts clear of the boiler list's right edge.
+    Label15.move(5070, 5040, 4005, 735);
     Label15.fore_colour = dark_red;
     Label15.word_wrap = true;
     Label15.caption =
         "Actual plant specifications.  For display purposes only.  You may not change the unit "
         "configuration by changing the display.";
-    Label11.move(0, 0, 2055, 255);
+    // Wide enough for a unit description with its capacity ("..., 615 MW"),
+    // short of the Getting Started button.
+    Label11.move(0, 0, 2400, 255);
     Label11.visible = false;
     Label11.back_colour = platform::vbWhite;
     Label11.caption = "Label11";
     Label9.move(120, 120, 2535, 255);
     Label9.alignment = 2;
     Label9.back_style = 0;
-    Label6[0].move(120, 5640, 2655, 255);
+    // The data folder's path: as wide as the row is free, up to the red note.
+    Label6[0].move(120, 5640, 4800, 255);
     Label6[0].border_style = 1;
     Label6[0].caption = "sheet 1";
     Label19.move(360, 360, 3375, 375);

@@ -102,9 +102,10 @@ void frmDisplay_form::design() {
     Label2.font = platform::Font{"Times New Roman", 12};
     place(Text1, 6360, 7800, 1575, 330);
     Text1.set_text("Text here");
-    button(Command8, "<", 8160, 7800, 255, platform::Font{});
+    // Wide enough to take a click at the "<" and ">" they show.
+    button(Command8, "<", 8160, 7800, 375, platform::Font{});
     Command8.tool_tip = "Find last in report";
-    button(Command9, ">", 8400, 7800, 255, platform::Font{});
+    button(Command9, ">", 8535, 7800, 375, platform::Font{});
     Command9.tool_tip = "Find next in report";
     for (platform::Label* label : {&Label1, &Label2}) {
         label->back_colour = platform::vbWindowBackground;

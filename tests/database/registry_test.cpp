@@ -28,6 +28,8 @@ TEST(Splittabs, FieldsAreTheTextsBetweenTabs) {
         {__LINE__, "", {}, 0},
         {__LINE__, " x \t\"q\"", {" x ", "\"q\""}, 2},  // blanks and quotes kept
         {__LINE__, "A\t", {"A"}, 2},                     // a trailing empty field is not stored
+        {__LINE__, "\t\tC", {"", "", "C"}, 3},
+        {__LINE__, "\t", {}, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -202,7 +202,7 @@ def main():
 
         # A plant from the plant list, then a unit when the plant offers several.
         plant_label = find(main_window, by("label", description="Click on this box to select the name of the plant."))
-        plants = find(main_window, by("list", name="List3"))
+        plants = find(main_window, by("list", description="Click on a plant name to select the plant."))
         units = find(main_window, by("list", description="Choose a unit here now for the selected plant."))
         click(plant_label)
         check(wait_for(lambda: showing(plants), 5), "a click on the plant label opens the plant list")
@@ -226,7 +226,7 @@ def main():
               "the uncontrolled cells are filled: " + repr(uncontrolled))
 
         # Type a fuel's tons: the cells follow.
-        tons = find(form, by("text", name="Text2(0)"))
+        tons = find(form, by("text", name="tons/month 1"))
         before = cells(form, "Total Hg loading")
         type_into(tons, "5000")
         changed = wait_for(lambda: cells(form, "Total Hg loading") != before and text_of(tons) == "5000", 10)

@@ -20,82 +20,8 @@ import time
 
 import pyatspi
 
-MAIN_CAPTION = "Mercury air emission estimates from electric utilities (coal combustion) "
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def wait_for(get, timeout=15.0, step=0.1):
-    end = time.time() + timeout
-    while time.time() < end:
-        value = get()
-        if value:
-            return value
-        time.sleep(step)
-    return None
-
-
-def children(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield child
-
-
-def find(node, predicate, depth=0):
-    if predicate(node):
-        return node
-    if depth > 14:
-        return None
-    for child in children(node):
-        hit = find(child, predicate, depth + 1)
-        if hit is not None:
-            return hit
-    return None
-
-
-def all_nodes(node, depth=0):
-    yield node
-    if depth > 14 or node.getRoleName() == "list":
-        return
-    for child in children(node):
-        yield from all_nodes(child, depth + 1)
-
-
-def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for app in children(desktop):
-        if app.name == "quentar":
-            return app
-    return None
-
-
-def frame(app, name_start):
-    for f in children(app):
-        if f.getRoleName() == "frame" and f.name.startswith(name_start) and showing(f):
-            return f
-    return None
-
-
-def by(role, name=None, description=None):
-    def predicate(node):
-        if node.getRoleName() != role:
-            return False
-        if name is not None and node.name != name:
-            return False
-        if description is not None and node.description != description:
-            return False
-        return True
-    return predicate
+from atspi_common import (MAIN_CAPTION, main_window_of, all_nodes, application, by, check, children, differs, failures, find,
+                          frame, screenshot, showing, wait_for)
 
 
 def click(node):
@@ -136,30 +62,13 @@ def selected_names(lst):
     return [item.name.strip() for item in children(lst) if item.getState().contains(pyatspi.STATE_SELECTED)]
 
 
-def screenshot(path):
-    subprocess.run(["import", "-window", "root", path], check=False)
-    return path
-
-
-def differs(a, b):
-    result = subprocess.run(["compare", "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
-    try:
-        return float(result.stderr.split()[0]) > 200
-    except (ValueError, IndexError):
-        return False
-
-
 def main():
     program, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     proc = subprocess.Popen([program])
     try:
         app = wait_for(application, timeout=30)
-        check(app is not None, "the program shows in the accessibility tree")
-        if app is None:
-            return
-        main_window = wait_for(lambda: frame(app, MAIN_CAPTION), timeout=30)
-        check(main_window is not None, "the main window is shown")
+        main_window = main_window_of(app)
         if main_window is None:
             return
         wait_for(lambda: find(main_window, by("push button", name=">")), timeout=15)
@@ -174,7 +83,7 @@ def main():
         check(None not in (plant_label, unit_label, search, forwards, units), "labels, search box, button and unit list found by caption or tip")
 
         # The plant label opens the plant list; a click on a name picks that plant.
-        plants = find(main_window, by("list", name="List3"))
+        plants = find(main_window, by("list", description="Click on a plant name to select the plant."))
         click(plant_label)
         wait_for(lambda: showing(plants), timeout=5)
         check(showing(plants), "a click on the plant label opens the plant list")

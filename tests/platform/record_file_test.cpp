@@ -4,6 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "platform/field_codec.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -68,6 +72,51 @@ TEST(RecordFile, RecordsAtTheirOffsetsAndPartialLast) {
     EXPECT_EQ(f.record(3).size(), 1u);
     EXPECT_TRUE(f.record(4).empty());
     EXPECT_FALSE(platform::RecordFile::load(dir.path() / "missing.dat", 3).exists());
+}
+
+// Sizes around the end probe and the growth steps, read one after another
+// into one kept buffer, larger and smaller in turn, and into a string.
+TEST(ReadRegularFile, ReadsEveryByteWhateverTheSizeAndKeepsNoneOfTheLastFile) {
+    testsupport::TempDir dir;
+    platform::ReadBuffer kept;
+    for (std::size_t size : {std::size_t{100000}, std::size_t{0}, std::size_t{513}, std::size_t{1}, std::size_t{512},
+                             std::size_t{4097}, std::size_t{511}}) {
+        SCOPED_TRACE(size);
+        std::string bytes;
+        for (std::size_t i = 0; i < size; ++i) bytes.push_back(static_cast<char>('a' + i % 26));
+        dir.write("f.dat", bytes);
+        ASSERT_FALSE(platform::read_regular_file(dir.path() / "f.dat", kept));
+        EXPECT_EQ(kept.text(), bytes);
+        std::string text = "left over";
+        ASSERT_FALSE(platform::read_regular_file(dir.path() / "f.dat", text));
+        EXPECT_EQ(text, bytes);
+    }
+    EXPECT_TRUE(platform::read_regular_file(dir.path() / "missing.dat", kept));
+    EXPECT_EQ(kept.size(), 0u);
+}
+
+// Files that say they are empty and are not, as the kernel's own text files
+// do: the bytes past the size that was taken are read all the same, and the
+// limit still holds for them.
+TEST(ReadRegularFile, ReadsPastTheSizeTakenToTheEnd) {
+    for (const char* path : {"/proc/self/environ", "/proc/crypto"}) {
+        SCOPED_TRACE(path);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        const std::string expected{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        platform::ReadBuffer kept;
+        ASSERT_FALSE(platform::read_regular_file(path, kept));
+        EXPECT_EQ(kept.text(), expected);
+        std::string text;
+        ASSERT_FALSE(platform::read_regular_file(path, text));
+        EXPECT_EQ(text, expected);
+        if (expected.size() > 2) {
+            platform::IoStatus refused = platform::read_regular_file(path, kept, expected.size() - 1);
+            ASSERT_TRUE(refused);
+            EXPECT_NE(refused->message().find("is larger than"), std::string::npos);
+            EXPECT_EQ(kept.size(), 0u);
+        }
+    }
 }
 
 TEST(AtomicSave, ReplacesTheFileWhole) {

@@ -58,6 +58,26 @@ TEST(Val, ReadsTheLeadingNumberByBasicRules) {
         {__LINE__, "&O8", 0},
         {__LINE__, "&H", 0},
         {__LINE__, "&X1", 0},
+        // The borders of the quick reading of plain decimals and the full one.
+        {__LINE__, "+2.5", 2.5},
+        {__LINE__, "-0", 0},
+        {__LINE__, "-", 0},
+        {__LINE__, "+.", 0},
+        {__LINE__, " 2.5", 2.5},
+        {__LINE__, "2.5 ", 2.5},
+        {__LINE__, "2 .5", 2.5},
+        {__LINE__, "2.5e2", 250},
+        {__LINE__, "2.5E-1", 0.25},
+        {__LINE__, "2d(", 2},             // an exponent mark without digits
+        {__LINE__, "nd(0.02)", 0},
+        {__LINE__, "0.02nd(", 0.02},
+        {__LINE__, "12.5%", 12.5},
+        {__LINE__, "3.25)", 3.25},
+        {__LINE__, "1e400", 0},
+        {__LINE__, "-1e400", 0},
+        {__LINE__, "1&H10", 1},
+        {__LINE__, "1234567890123456789", 1234567890123456789.0},  // more digits than the quick reading takes
+        {__LINE__, "0.00000000000000000000001", 1e-23},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

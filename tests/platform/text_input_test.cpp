@@ -28,6 +28,9 @@ TEST(SplitLines, EndsAtCrLfOrCrLfPair) {
         {__LINE__, "\r\n\r\n", {"", ""}},
         {__LINE__, "a\n\rb", {"a", "", "b"}},               // LF CR is two line ends
         {__LINE__, "a\r\n\r", {"a", ""}},                   // a lone CR at the very end
+        {__LINE__, "a\r\r\nb", {"a", "", "b"}},             // CR, then CR LF
+        {__LINE__, "\n", {""}},
+        {__LINE__, "\rb\r\n\nc", {"", "b", "", "c"}},
         {__LINE__, "\f\r\nx, \"y\"\t", {"\f", "x, \"y\"\t"}},  // other bytes stay as they are
         {__LINE__, std::string("n\0l\n", 4), {std::string("n\0l", 3)}},
     };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "platform/command_button.h"
+#include "platform/label.h"
 #include "platform/list_box.h"
 #include "platform/text_box.h"
 #include "shown_form.h"
@@ -103,6 +105,91 @@ TEST_F(EventLoop, TheRefreshShowsTheModelsAndRaisesNothing) {
     form.events.clear();
     frontend.refresh_all();
     EXPECT_TRUE(form.events.empty());
+}
+
+// A second window that the first one's button writes to, hidden or shown.
+class NoteForm : public platform::Form {
+public:
+    platform::Label Label1{*this, "Label1"};
+    platform::CommandButton Command1{*this, "Command1"};
+
+    NoteForm() : Form("frmnote") {}
+
+protected:
+    void design() override {
+        caption = "Note";
+        width = 3000 + frame_width;
+        height = 1500 + frame_height;
+        Label1.move(120, 120, 2000, 315);
+        Label1.caption = "at design";
+        Command1.move(120, 600, 975, 375);
+        Command1.caption = "Close";
+        Command1.visible = false;
+    }
+};
+
+// The loop's form shown, and a second window that its button writes to;
+// the front end goes first, before the forms it draws.
+class TwoWindows : public ::testing::Test {
+protected:
+    TwoWindows() {
+        qttest::app();
+        frontend.add(form);
+        frontend.add(note);
+        frontend.dispatch([this] { form.show(); });
+    }
+    template <class W>
+    W* widget(const platform::Form& f, const platform::Control& c) {
+        return dynamic_cast<W*>(frontend.window(f)->widget_of(c));
+    }
+    void click_set() { QTest::mouseClick(widget<QPushButton>(form, form.Command1), Qt::LeftButton); }
+
+    LoopForm form;
+    NoteForm note;
+    qtfront::Frontend frontend;
+};
+
+// Rule 4: after an event the windows on the screen are brought up to date;
+// a hidden window is left as it is until its form shows it, and is then
+// shown up to date, a control that the handler made visible included.
+TEST_F(TwoWindows, AHiddenWindowIsBroughtUpToDateWhenItIsShown) {
+    frontend.dispatch([&] { note.show(); });
+    qtfront::FormWindow* note_window = frontend.window(note);
+    frontend.dispatch([&] { note.hide(); });
+    ASSERT_FALSE(note_window->isVisible());
+    auto* label = widget<QLabel>(note, note.Label1);
+    auto* close = widget<QPushButton>(note, note.Command1);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(close, nullptr);
+
+    form.Command1.Click = [&] {
+        form.Text1.set_text("noted");
+        note.Label1.caption = "while hidden";
+        note.Command1.visible = true;
+    };
+    click_set();
+    EXPECT_EQ(widget<QLineEdit>(form, form.Text1)->text(), "noted");
+    EXPECT_EQ(label->text(), "at design");  // not drawn while hidden
+
+    form.Command1.Click = [&] { note.show(); };
+    click_set();
+    EXPECT_TRUE(note_window->isVisible());
+    EXPECT_EQ(label->text(), "while hidden");
+    EXPECT_TRUE(close->isVisible());
+}
+
+// A form loaded and never shown gets its window when it is first shown.
+TEST_F(TwoWindows, AFormLoadedHiddenIsDrawnWhenFirstShown) {
+    frontend.dispatch([&] {
+        note.load();
+        note.Label1.caption = "loaded hidden";
+    });
+    EXPECT_FALSE(frontend.window(note)->isVisible());
+    frontend.dispatch([&] { note.show(); });
+    ASSERT_TRUE(frontend.window(note)->isVisible());
+    auto* label = widget<QLabel>(note, note.Label1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "loaded hidden");
 }
 
 }  // namespace

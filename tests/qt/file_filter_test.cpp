@@ -11,7 +11,8 @@ TEST(FileFilter, LegacyFiltersBecomeQtNameFilters) {
         QStringList filters;
     };
     const Row rows[] = {
-        {__LINE__, "Data set files (*.txt)|*.txt", {"Data set files (*.txt) (*.txt)"}},
+        {__LINE__, "Data set files (*.txt)|*.txt", {"Data set files (*.txt)"}},
+        {__LINE__, "Text files (*.txt)|*.prn", {"Text files (*.txt) (*.prn)"}},  // Qt takes the last patterns
         {__LINE__, "Evaluation files|*.eva|All files|*.*", {"Evaluation files (*.eva)", "All files (*.*)"}},
         {__LINE__, "Reports|*.txt;*.prn", {"Reports (*.txt *.prn)"}},
         {__LINE__, "Help files (*.hlp) ", {"Help files (*.hlp)"}},  // a description without its pattern

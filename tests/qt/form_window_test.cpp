@@ -123,7 +123,9 @@ TEST_F(FormWindowTest, WidgetsSitAtTheirTwipsPlaces) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Demo");
     EXPECT_EQ(frontend.twips().per_pixel(), 15);  // 96 dpi
-    EXPECT_EQ(window->client()->size(), QSize(400, 300));
+    // The design's 400 x 300 client area, widened to show Label2 whole, which
+    // the design places partly beyond its right edge.
+    EXPECT_EQ(window->client()->size(), QSize(304 + 209, 300));
     auto* label = widget<QLabel>(form.Label2);
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->geometry(), px(4560, 240, 3135, 255));
@@ -132,10 +134,11 @@ TEST_F(FormWindowTest, WidgetsSitAtTheirTwipsPlaces) {
     EXPECT_EQ(widget<QListWidget>(form.List3)->geometry(), px(120, 600, 2655, 1500));
     EXPECT_EQ(widget<QLineEdit>(form.Text5)->geometry(), px(3000, 720, 1695, 315));
     EXPECT_EQ(widget<QPushButton>(form.Command1)->geometry(), px(3000, 1200, 735, 375));
-    // A contained control sits inside its picture box.
+    // A contained control sits inside its picture box's two-pixel border.
     QWidget* progress = window->widget_of(form.Label19);
-    EXPECT_EQ(progress->parentWidget(), window->widget_of(form.Picture1));
-    EXPECT_EQ(progress->geometry(), px(360, 360, 3375, 375));
+    QWidget* picture = window->widget_of(form.Picture1);
+    EXPECT_TRUE(picture->isAncestorOf(progress));
+    EXPECT_EQ(QRect(progress->mapTo(picture, QPoint(0, 0)), progress->size()), px(360, 360, 3375, 375).translated(2, 2));
     EXPECT_EQ(widget<QListWidget>(form.List3)->count(), 3);
     EXPECT_EQ(widget<QLineEdit>(form.Text5)->text(), "Search text here");
 }

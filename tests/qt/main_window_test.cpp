@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <functional>
 
@@ -23,18 +24,21 @@ namespace {
 
 using testsupport::TempDir;
 
-// Two plants: NORTH RIVER with one unit that has particulate and SO2
-// controls, LAKESIDE with three bare units.
+// Four plants: NORTH RIVER with one unit that has particulate and SO2
+// controls, LAKESIDE with three bare units, TWIN FORKS with two and
+// FIVE MILE with five.
 void write_program_folder(const TempDir& dir) {
     dir.write("states.prn", "AL   4\r\nAK  10\r\nOH   5\r\n");
     auto t = testsupport::erased_tables();
     testsupport::UnitDatabase db(*t);
-    db.fuel(3, "BITUMINOUS").plant(1, "NORTH RIVER").plant(2, "LAKESIDE");
+    db.fuel(3, "BITUMINOUS").plant(1, "NORTH RIVER").plant(2, "LAKESIDE").plant(3, "TWIN FORKS").plant(4, "FIVE MILE");
     for (int i = 1; i <= 25; ++i) t->emfactor(i, 0).efname = "BOILER " + std::to_string(i);
     for (int i = 1; i <= 20; ++i) t->emfactor(i, 2).efname = "PARTICULATE " + std::to_string(i);
     for (int i = 1; i <= 11; ++i) t->emfactor(i, 1).efname = "SO2 CONTROL " + std::to_string(i);
-    for (int u = 1; u <= 4; ++u) {
-        db.unit(u, u == 1 ? 1 : 2, u == 1 ? 1 : u - 1, std::to_string(u));
+    for (int u = 1; u <= 11; ++u) {
+        const int plant = u == 1 ? 1 : u <= 4 ? 2 : u <= 6 ? 3 : 4;
+        const int place = u == 1 ? 1 : u <= 4 ? u - 1 : u <= 6 ? u - 4 : u - 6;
+        db.unit(u, plant, place, std::to_string(u));
         t->unitc(u).boilerid = "UNIT " + std::to_string(u);
         t->unitc(u).boiler = 1;
         t->unitc(u).bituminous = 1;
@@ -99,6 +103,57 @@ TEST(MainWindow, TheSearchTextPicksAPlantAndItsUnitIsDrawn) {
         EXPECT_GT(dark_share(shot, drawing_area), dark_share(before, drawing_area) + 0.002);
     }, 20000, &status);
     EXPECT_EQ(status, 0);
+    EXPECT_TRUE(checked);
+}
+
+// The unit list opens for every plant with several units and waits for the
+// user: neither the focus it takes when the plant list closes, nor a Tab
+// into it, picks a unit; a key the user presses on it does.
+TEST(MainWindow, TheUnitListWaitsForTheUsersPick) {
+    qttest::app();
+    TempDir dir;
+    write_program_folder(dir);
+    app::QuentarApp quentar(startup(dir));
+    program::Program& p = quentar.program();
+    ui::frmplants_form& w = p.frmplants;
+    const bool checked = qttest::run_until_shown(quentar, [&] {
+        qtfront::FormWindow* window = quentar.frontend().window(w);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* plants = qobject_cast<QListWidget*>(window->widget_of(w.List3));
+        auto* units = qobject_cast<QListWidget*>(window->widget_of(w.List14));
+        auto pick_plant = [&](int row) {
+            QTest::mouseClick(window->widget_of(w.Label2), Qt::LeftButton);
+            ASSERT_TRUE(plants->isVisible());
+            plants->setFocus(Qt::MouseFocusReason);
+            plants->scrollToItem(plants->item(row));
+            QTest::mouseClick(plants->viewport(), Qt::LeftButton, {}, plants->visualItemRect(plants->item(row)).center());
+            QApplication::processEvents();
+        };
+        pick_plant(2);  // TWIN FORKS
+        EXPECT_TRUE(units->isVisible());
+        EXPECT_EQ(units->count(), 2);
+        pick_plant(3);  // FIVE MILE
+        ASSERT_TRUE(units->isVisible()) << "the unit list of the second plant stays open";
+        EXPECT_EQ(units->count(), 5);
+        EXPECT_EQ(p.selection.selunitno, 1);
+        // Tab from ">" into the open list.
+        window->widget_of(w.Command8)->setFocus(Qt::TabFocusReason);
+        units->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_TRUE(units->isVisible()) << "a Tab into the unit list picks nothing";
+        EXPECT_EQ(p.selection.selunitno, 1);
+        // The keys pick the third unit: Ctrl with Down moves the caret
+        // alone, Space picks the entry under it.
+        EXPECT_EQ(units->currentRow(), 0);
+        QTest::keyClick(units, Qt::Key_Down, Qt::ControlModifier);
+        QTest::keyClick(units, Qt::Key_Down, Qt::ControlModifier);
+        EXPECT_TRUE(units->isVisible());
+        QTest::keyClick(units, Qt::Key_Space);
+        EXPECT_FALSE(units->isVisible());
+        EXPECT_EQ(p.selection.selunitno, 3);
+        EXPECT_EQ(p.selection.selunit, 9);
+    }, 20000);
     EXPECT_TRUE(checked);
 }
 

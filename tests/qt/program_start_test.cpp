@@ -58,7 +58,8 @@ QListWidget* list_widget(app::QuentarApp& quentar, const platform::Control& list
 
 QAction* menu_action(QMenuBar* bar, const QString& menu, const QString& item) {
     for (QAction* top : bar->actions()) {
-        if (top->text() != menu || top->menu() == nullptr) continue;
+        // The bar marks its menus' access keys ("&File").
+        if (QString(top->text()).remove('&') != menu || top->menu() == nullptr) continue;
         for (QAction* action : top->menu()->actions())
             if (action->text() == item) return action;
     }

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <algorithm>
@@ -272,6 +273,51 @@ TEST(ViewerPrinting, TheNationalReportsTotalsLineReachesThePaper) {
                     .match(total->text)
                     .hasMatch())
         << total->text.toStdString();
+}
+
+// The window opens at its design size and can be enlarged: the search row
+// below the design client area then shows. A page with lines wider than the
+// window scrolls sideways under a bar below the client area; the buttons
+// stay where they are.
+TEST_F(ViewerWindowTest, EnlargesAndScrollsWideLinesSideways) {
+    QWidget* client = window->client();
+    const qtfront::Twips& t = frontend.twips();
+    EXPECT_EQ(client->size(), QSize(t.to_pixels(11355), t.to_pixels(7635)));
+    auto* bar = window->findChild<QScrollBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible()) << "the narrow national page needs no bar";
+
+    QWidget* search = window->widget_of(form.Text1);
+    EXPECT_FALSE(client->rect().contains(search->geometry()));
+    window->resize(window->width(), window->height() + t.to_pixels(600));
+    QApplication::processEvents();
+    EXPECT_TRUE(client->rect().contains(search->geometry())) << "enlarged, the window shows the search row";
+
+    frontend.dispatch([this] {
+        report.start_titled(1);
+        report.addline(std::string_view("Unit summary"));
+        report.addline(std::string(240, 'x') + " END");
+        report.addline(std::string_view("#"));
+        form.viewpage = 1;
+        ui::frmDisplay_Show(form, report);
+    });
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(client->width(), t.to_pixels(11355)) << "the client area keeps its width";
+    QImage start = client->grab().toImage();
+    QWidget* exit = button("Exit");
+    QRect exit_place = exit->geometry();
+    bar->setValue(bar->maximum());
+    QImage end = client->grab().toImage();
+    EXPECT_NE(start, end);
+    EXPECT_EQ(exit->geometry(), exit_place);
+    // Scrolled to its end, the line ends inside the window with a margin.
+    int rightmost_ink = -1;
+    for (int x = 0; x < end.width(); ++x)
+        for (int y = 0; y < t.to_pixels(1000); ++y)
+            if (qGray(end.pixel(x, y)) < 96) rightmost_ink = x;
+    EXPECT_GT(rightmost_ink, end.width() - 40);
+    EXPECT_LT(rightmost_ink, end.width() - 2);
 }
 
 }  // namespace
