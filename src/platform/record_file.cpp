@@ -149,7 +149,7 @@ RecordFile RecordFile::load(const std::filesystem::path& path, std::size_t recor
 
 IoStatus RecordFile::read(const std::filesystem::path& path, std::size_t record_length, RecordFile& out) {
     std::vector<std::uint8_t> bytes;
-    if (IoStatus error = read_regular(path, bytes, max_file_bytes)) return error;
+    if (IoStatus error = read_resized(path, bytes, max_file_bytes)) return error;
     out = RecordFile(std::move(bytes), record_length, true);
     return std::nullopt;
 }
