@@ -221,8 +221,8 @@ void cmddata(RecordEditor& editor, const CompoundModel& model, int selunitno, in
     // would open a window of blank rows.
     const std::string fielddefs = platform::join_path(editor.programdir, fielddef_file_name);
     const int listno = 399 + d;
-    platform::RecordFile definitions({}, database::record_length<fielddefrec>);
-    platform::RecordFile datasets({}, dataset_record_length);
+    platform::RecordFile definitions(std::vector<std::uint8_t>{}, database::record_length<fielddefrec>);
+    platform::RecordFile datasets(std::vector<std::uint8_t>{}, dataset_record_length);
     for (auto [file, recordno, into] : {std::tuple{fielddef_file_name, listno, &definitions},
                                         std::tuple{dataset_file_name, recno, &datasets}}) {
         if (platform::IoStatus error =

@@ -82,7 +82,7 @@ void cmddetailed(database::ReportBuffer& report, const std::vector<std::string>&
 
 platform::IoStatus cmddefdatabase(database::ReportBuffer& report, const std::string& fielddefs,
                                   std::string_view date) {
-    platform::RecordFile file({}, database::record_length<fielddefrec>);
+    platform::RecordFile file(std::vector<std::uint8_t>{}, database::record_length<fielddefrec>);
     if (platform::IoStatus error = platform::RecordFile::read(fielddefs, file.record_length(), file)) return error;
     report.linecount = 0;
     report.addline("         DEFAULT DATA BASE OF UNIT PROPERTIES" + std::string("  ") + std::string(date));
