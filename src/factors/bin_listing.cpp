@@ -72,7 +72,7 @@ Gathered gather_runs(const database::Tables& tables, int bin) {
         GatheredRun listed;
         listed.run = &run;
         listed.site = site_of(run);
-        for (int i = 1; i <= 81; ++i) {
+        for (int i = 1; i <= database::kTranslationRows; ++i) {
             const database::binindexrec& r = tables.binindex(i);
             if (r.testcode != bin || name_of(r) != listed.site) continue;
             std::optional<TestLine> tl = test_line(r.testline);
