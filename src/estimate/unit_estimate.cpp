@@ -36,7 +36,7 @@ FuelEstimate Estimator::lookup(int unit, int fuel_code, const Categories& c) {
     return e;
 }
 
-FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c) {
+FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c, MeasuredTons* measured) {
     FuelEstimate e = lookup(unit, fuel_code, c);
     for (std::size_t s = 1; s <= 4; ++s)
         for (int m = 1; m <= database::kMonths; ++m) {
@@ -44,7 +44,7 @@ FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c) {
             if (month.fuel[s] != fuel_code) continue;
             float t = month.burn[s];
             float x = month.conc[s];
-            (x == 0 ? e.tons_without_hg : e.tons_with_hg) += t;
+            if (measured != nullptr) (x == 0 ? measured->without_hg : measured->with_hg) += t;
             e.tons += t;
             e.kg_in += kKgPerTonPpm * t * x;
             e.kg += e.factor * (kKgPerTonPpm * t * x);

@@ -11,6 +11,7 @@
 
 #include "database/column_line.h"
 #include "database/registry.h"
+#include "factors/bins.h"
 #include "factors/table_types.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -216,17 +217,18 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         if (use > 0) report.addline(platform::format(c, "####   ") + "\t" + platform::str(use));
     }
     report.addline("BITUNINIOUS COAL USE BY UNIT");
+    database::ColumnLine line(152);  // reused by every line of the section
     for (std::size_t u = 1; u < totals.bituminous.size(); ++u) {
         const float use = totals.bituminous[u];
         if (use <= 0) continue;
         const int unit = static_cast<int>(u);
-        database::ColumnLine line(80);
+        line.reset(80);
         line.put(2, platform::format(unit, "####   "));
         put_tab(line, 8, platform::format(use, "###########"));
         const int p = t.idunit(unit).plantno;
         if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
         put_tab(line, 50, t.idunit(unit).unitname);
-        add(report, line);
+        add_plain(report, line);
     }
     report.addline(std::string(61, '='));
     report.addline("");
@@ -254,7 +256,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
             return platform::render(text.units, static_cast<double>(t.bincount(c.slot, c.boiler, c.pm, c.so2, plane)));
         };
         auto index = [&](int v) { return platform::render(text.index, static_cast<double>(v)); };
-        database::ColumnLine line(152);
+        line.reset(152);
         line.put(1, platform::render(text.cell_number, static_cast<double>(number)));
         put_tab(line, 5, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
         put_tab(line, 12, platform::render(text.kg, t.binmercury(c.slot, c.boiler, c.pm, c.so2)));
@@ -270,7 +272,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         put_tab(line, 143, index(c.boiler));
         put_tab(line, 146, index(c.pm));
         put_tab(line, 149, index(c.so2));
-        add(report, line);
+        add_plain(report, line);
     }
 
     report.addline("Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
@@ -289,6 +291,7 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
     heads.put(70, "\tfuel");
     add(report, heads);
     const int units = t.unit_count();
+    database::ColumnLine line(120);  // reused by every line of the section
     for (int u = 1; u <= units; ++u) {
         const int p = t.idunit(u).plantno;
         if (!decltype(t.plant)::in_bounds(p)) continue;
@@ -300,7 +303,7 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
             const std::optional<int> k = text.slot_of(code);
             if (k && in_census(unit.boiler, unit.pm, unit.so2))
                 number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
-            database::ColumnLine line(120);
+            line.reset(120);
             line.put(2, sign_blank(number));
             put_tab(line, 10, t.idunit(u).unitname);
             if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 25, t.idplant(p).name);
@@ -308,7 +311,7 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
                 put_tab(line, 70, text.fuel[static_cast<std::size_t>(*k)]);
             else
                 put_tab(line, 70, database::fuelname(t, code));
-            add(report, line);
+            add_plain(report, line);
         }
     }
     report.addline("#");
@@ -344,6 +347,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     double coal_mercury = 0;
     double emissions = 0;
     int n = 0;
+    database::ColumnLine line(140);  // reused by every line of the section
     int shown_slot = 0;
     for (const Cell& c : cells) {
         if (c.slot != shown_slot) {
@@ -360,16 +364,12 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
                              "; no row added");
                 continue;
             }
-            database::binindexrec& row = t.binindex(*rows.free);
-            row.unitfuel = static_cast<database::Integer>(code);
-            row.unitpm = static_cast<database::Byte>(c.pm);
-            row.unitso2 = static_cast<database::Byte>(c.so2);
-            row.unitboiler = static_cast<database::Byte>(c.boiler);
+            add_configuration_row(t.binindex, *rows.free, code, c.boiler, c.pm, c.so2);
             continue;
         }
         const int bin = t.binindex(*rows.match).unitcode;
-        const float emf = std::min(t.binindex(bin).efactor, 1.0f);
-        database::ColumnLine line(140);
+        const float emf = listed_factor(t.binindex, bin, true);
+        line.reset(140);
         line.put(1, platform::render(text.units, static_cast<double>(n)));
         line.put(4, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
         line.put(9, platform::render(text.kg, kg));
@@ -380,7 +380,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);
         line.put(115, text.pm[static_cast<std::size_t>(c.pm)]);
         line.put(130, text.so2[static_cast<std::size_t>(c.so2)]);
-        add(report, line);
+        add_plain(report, line);
         emissions += static_cast<double>(kg * emf);
         coal_mercury += kg;
     }

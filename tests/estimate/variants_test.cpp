@@ -40,16 +40,32 @@ TEST(BinSummary, ListsMatchedCellsAndGivesTheUnmatchedOneARow) {
     EXPECT_EQ(added.unitboiler, 2);
     EXPECT_EQ(added.unitpm, 4);
     EXPECT_EQ(added.unitso2, 11);
-    EXPECT_EQ(added.unitcode, 0);
+    EXPECT_EQ(added.unitcode, factors::kNoBin);
     EXPECT_EQ(run.tables->binindex(5).unitfuel, 0);  // bin entries keep their place: row 5 is bin 5's
 
-    // The second run finds the row: the cell lists as row 2 with bin 0, once.
+    // The second run finds the row: the cell lists as row 2 with bin 90 and
+    // factor 1, as the estimates take it, once.
     (void)national_bin_summary(*run.tables, true, run.context());
     std::string second = line_starting(run.report, "2 ");
     ASSERT_FALSE(second.empty());
-    EXPECT_EQ(platform::mid(second, 45, 3), " 0 ");
+    EXPECT_EQ(platform::mid(second, 22, 2), "1.");
+    EXPECT_EQ(platform::mid(second, 45, 4), " 90 ");
     EXPECT_EQ(run.tables->binindex(6).unitfuel, 0);
     EXPECT_EQ(run.progress.calls.front(), "caption calculating unit type data ");
+}
+
+// Unit 3A's configuration is listed by no row; the row the summary adds for
+// it must leave its estimate in bin 90 with factor 1.
+TEST(BinSummary, LeavesTheNationalReportAsItWasBeforeIt) {
+    ReportRun run;
+    estimatetest::fixture_census(*run.tables);
+    run.tables->binindex(0).efactor = 0.3f;
+    (void)national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
+    const std::string before = run.report.to_text();
+    (void)national_bin_summary(*run.tables, true, run.context());
+    ASSERT_EQ(run.tables->binindex(4).unitfuel, 203);  // the row was added
+    (void)national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
+    EXPECT_EQ(run.report.to_text(), before);
 }
 
 TEST(BinSummary, EmptyCensusGivesTheHeadAndZeroTotals) {
@@ -108,7 +124,7 @@ TEST_P(CalculationMethod, WholeBuffer) {
     NationalTotals s = national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
     expect_golden(run.report.to_text(), "national_method_" + std::to_string(GetParam()) + ".txt", "estimate");
     EXPECT_TRUE(run.message_texts().empty());  // no bin is looked up
-    EXPECT_EQ(s.tons_with_hg + s.tons_without_hg, 0.0f);
+    EXPECT_EQ(s.measured.with_hg + s.measured.without_hg, 0.0f);
     EXPECT_GT(s.kg_in, 0);
     EXPECT_LE(s.kg, s.kg_in + 1e-9);
     if (GetParam() == 0) {
