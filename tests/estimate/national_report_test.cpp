@@ -78,7 +78,7 @@ TEST(NationalReport, CoalWithAndWithoutMercuryAddsEachUnitMonthToTheNationalSum)
         EXPECT_EQ(s.measured.with_hg, 9000000.0f);
         EXPECT_EQ(s.measured.without_hg, 9000000.0f);
         if (variant == database::ReportVariant::full) {
-            expect_golden(run.report.to_text(), "national_coal_with_mercury.txt");
+            expect_golden(run.report.to_text(), "national_coal_with_mercury.txt", "estimate");
         } else {
             const std::string text = run.report.to_text();
             EXPECT_NE(text.find("\ntotal coal with mercury measurement  9000000\n"), std::string::npos);
