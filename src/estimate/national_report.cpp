@@ -207,8 +207,8 @@ void log_months_without_mercury(const Estimator& estimator, int n, const Columns
         std::optional<int> p = estimator.plant_of(u);
         if (!p) continue;
         double burned = 0, loading = 0;
-        const database::unitcoalrec* months = &t.unitcoal(u, 0);  // months 1 to 12 follow
-        for (int m = 1; m <= 12; ++m) {
+        const database::unitcoalrec* months = &t.unitcoal(u, 0);  // months 1 to kMonths follow
+        for (int m = 1; m <= database::kMonths; ++m) {
             const database::unitcoalrec& month = months[m];
             for (std::size_t s = 1; s <= 4; ++s) {
                 burned += month.burn[s];
@@ -312,7 +312,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
     if (full) add_heading(report);
     if (speciated) add_speciated_heading(report);
 
-    for (int p = 1; p <= 500; ++p)
+    for (int p = 1; p <= database::kPlants; ++p)
         for (int c = 1; c <= 3; ++c) plantemissions(p, c) = 0;
 
     NationalTotals s;
@@ -330,7 +330,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         const bool cogen = cogeneration.of(*p);
         ++(cogen ? s.cogen_units : s.other_units);
         UnitSums unit;
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             int c = estimator.plant_fuel(*p, j);
             if (c <= 0) continue;
             FuelEstimate e = bin_method ? estimator.fuel(u, c, estimator.categories_of(u), &s.measured)

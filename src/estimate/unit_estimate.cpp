@@ -20,7 +20,7 @@ int Estimator::plant_fuel(int plant, int slot) const {
 }
 
 bool Estimator::plant_has_fuel(int plant) const {
-    for (int j = 1; j <= 10; ++j)
+    for (int j = 1; j <= database::kPlantFuelSlots; ++j)
         if (plant_fuel(plant, j) > 0) return true;
     return false;
 }
@@ -42,7 +42,7 @@ FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c, Measu
     // bounds are checked once here.
     const database::unitcoalrec* months = &tables_.unitcoal(unit, 0);
     for (std::size_t s = 1; s <= 4; ++s)
-        for (std::size_t m = 1; m <= 12; ++m) {
+        for (std::size_t m = 1; m <= static_cast<std::size_t>(database::kMonths); ++m) {
             const database::unitcoalrec& month = months[m];
             if (month.fuel[s] != fuel_code) continue;
             float t = month.burn[s];

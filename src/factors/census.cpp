@@ -116,7 +116,7 @@ bool in_census(int b, int m, int s) {
 
 // True when the unit burned the code in a month 1 to 12 in one of its fuel slots.
 bool burned(const database::Tables& t, int u, int code) {
-    for (int month = 1; month <= 12; ++month) {
+    for (int month = 1; month <= database::kMonths; ++month) {
         const database::unitcoalrec& use = t.unitcoal(u, month);
         for (std::size_t f = 1; f <= 4; ++f)
             if (use.fuel[f] == code) return true;
@@ -163,8 +163,8 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
         }
         const int cls = capacity_class(unit.mw);
         std::array<const database::unitcoalrec*, 13> months{};
-        for (int month = 1; month <= 12; ++month) months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
-        for (int j = 1; j <= 10; ++j) {
+        for (int month = 1; month <= database::kMonths; ++month) months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int code = t.plant(*p).fuelno[static_cast<std::size_t>(j)];
             if (code <= 0) continue;
             const std::optional<int> k = take_slot(t.bincount, code);
@@ -175,7 +175,7 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
             }
             float& mercury = t.binmercury(*k, b, m, s);
             for (std::size_t f = 1; f <= 4; ++f)
-                for (std::size_t month = 1; month <= 12; ++month) {
+                for (std::size_t month = 1; month <= database::kMonths; ++month) {
                     const database::unitcoalrec& use = *months[month];
                     if (use.fuel[f] != code) continue;
                     const double kg = kKgPerTonPpm * use.burn[f] * use.conc[f];
@@ -296,7 +296,7 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
         const int p = t.idunit(u).plantno;
         if (!decltype(t.plant)::in_bounds(p)) continue;
         const database::unitcrec& unit = t.unitc(u);
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int code = t.plant(p).fuelno[static_cast<std::size_t>(j)];
             if (code <= 0 || !burned(t, u, code)) continue;
             int number = 0;

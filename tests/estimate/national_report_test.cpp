@@ -4,17 +4,18 @@
 
 #include "estimate/report_run.h"
 #include "platform/strings.h"
+#include "support/golden.h"
 
 namespace estimate {
 namespace {
 
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 using estimatetest::ReportRun;
 
 TEST(NationalReport, WholeBufferWithItsMessageBoxesAndErrorLog) {
     ReportRun run;
     NationalTotals s = national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
-    expect_golden(run.report.to_text(), "national.txt");
+    expect_golden(run.report.to_text(), "national.txt", "estimate");
     // One box for the one line in bin 90, before the line is written.
     EXPECT_EQ(run.message_texts(), std::vector<std::string>{"binnumber not identified for unit number  3"});
     // Unit GT1 burned without mercury in January and February only.
@@ -77,7 +78,7 @@ TEST(NationalReport, CoalWithAndWithoutMercuryAddsEachUnitMonthToTheNationalSum)
         EXPECT_EQ(s.measured.with_hg, 9000000.0f);
         EXPECT_EQ(s.measured.without_hg, 9000000.0f);
         if (variant == database::ReportVariant::full) {
-            expect_golden(run.report.to_text(), "national_coal_with_mercury.txt");
+            expect_golden(run.report.to_text(), "national_coal_with_mercury.txt", "estimate");
         } else {
             const std::string text = run.report.to_text();
             EXPECT_NE(text.find("\ntotal coal with mercury measurement  9000000\n"), std::string::npos);
@@ -90,7 +91,7 @@ TEST(NationalReport, WithoutUnitsOnlyTitlesOptionsHeadingAndZeroTotals) {
     ReportRun run;
     run.tables->set_unit_count(0);
     (void)national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
-    expect_golden(run.report.to_text(), "national_empty.txt");
+    expect_golden(run.report.to_text(), "national_empty.txt", "estimate");
 }
 
 }  // namespace
