@@ -16,7 +16,12 @@ std::string pattern_text(int d) {
     return pattern;
 }
 
+// Ten to the k: read from a table up to 10^22, the last power a double
+// holds exactly, which is also what the repeated product gives.
 double power_of_ten(int k) {
+    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (k >= 0 && k <= 22) return kTens[k];
     double p = 1.0;
     for (int i = 0; i < k; ++i) p *= 10.0;
     return p;

@@ -207,8 +207,9 @@ void log_months_without_mercury(const Estimator& estimator, int n, const Columns
         std::optional<int> p = estimator.plant_of(u);
         if (!p) continue;
         double burned = 0, loading = 0;
+        const database::unitcoalrec* months = &t.unitcoal(u, 0);  // months 1 to kMonths follow
         for (int m = 1; m <= database::kMonths; ++m) {
-            const database::unitcoalrec& month = t.unitcoal(u, m);
+            const database::unitcoalrec& month = months[m];
             for (std::size_t s = 1; s <= 4; ++s) {
                 burned += month.burn[s];
                 loading += static_cast<double>(month.burn[s]) * month.conc[s];

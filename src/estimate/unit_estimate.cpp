@@ -38,9 +38,12 @@ FuelEstimate Estimator::lookup(int unit, int fuel_code, const Categories& c) {
 
 FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c, MeasuredTons* measured) {
     FuelEstimate e = lookup(unit, fuel_code, c);
+    // The unit's months lie side by side after its month 0; the unit's
+    // bounds are checked once here.
+    const database::unitcoalrec* months = &tables_.unitcoal(unit, 0);
     for (std::size_t s = 1; s <= 4; ++s)
-        for (int m = 1; m <= database::kMonths; ++m) {
-            const database::unitcoalrec& month = tables_.unitcoal(unit, m);
+        for (std::size_t m = 1; m <= static_cast<std::size_t>(database::kMonths); ++m) {
+            const database::unitcoalrec& month = months[m];
             if (month.fuel[s] != fuel_code) continue;
             float t = month.burn[s];
             float x = month.conc[s];

@@ -80,8 +80,10 @@ UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor, co
 }
 
 std::optional<int> configuration_row(const BinindexTable& binindex, int fuel, int boiler, int so2, int pm) {
+    static_assert(BinindexTable::upper[0] == database::kBinRows);
+    const database::binindexrec* rows = &binindex(0);  // rows 1 to kBinRows follow
     for (int row = 1; row <= database::kBinRows; ++row) {
-        const database::binindexrec& r = binindex(row);
+        const database::binindexrec& r = rows[row];
         if (r.unitboiler == boiler && r.unitfuel == fuel && r.unitpm == pm && r.unitso2 == so2) return row;
     }
     return std::nullopt;

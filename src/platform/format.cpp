@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -127,7 +128,8 @@ bool rounded_whole(const FormatPattern& f, double magnitude, int significant, st
     // needed.
     const double scaled = magnitude * static_cast<double>(kPowers[f.decimals]);
     if (scaled < 4e15) {
-        const double below = std::floor(scaled);
+        // Below 2^53 and not negative: the cast truncates to the floor.
+        const double below = static_cast<double>(static_cast<std::uint64_t>(scaled));
         const double margin = (significant >= 15 ? 1e-14 : 6e-7) * scaled;
         if (std::fabs(scaled - below - 0.5) > margin) {
             out = static_cast<std::uint64_t>(scaled - below < 0.5 ? below : below + 1);
@@ -213,31 +215,40 @@ void render_number(std::string& out, const FormatPattern& f, F value, int signif
 
     const bool negative = v < 0;
     if (std::uint64_t whole_number = 0; rounded_whole(f, std::fabs(v), significant, whole_number)) {
-        const std::uint64_t unit = kPowers[f.decimals];
-        const std::uint64_t integer = whole_number / unit;
-        std::uint64_t fraction = whole_number % unit;
-        int integer_len = 0;
-        while (integer_len < 20 && integer >= kPowers[integer_len]) ++integer_len;
+        // The whole number's digits: the last `decimals` of them are the
+        // fraction (with zeros in front where it has fewer), the rest the
+        // integer part, which is empty for a value below one.
+        char digits[48] = {};
+        // Most numbers fit 32 bits, whose digits take fewer steps.
+        const char* end = whole_number == 0 ? digits
+                          : whole_number <= 0xffffffffU
+                              ? std::to_chars(digits, digits + 24, static_cast<std::uint32_t>(whole_number)).ptr
+                              : std::to_chars(digits, digits + 24, whole_number).ptr;
+        const int count = static_cast<int>(end - digits);
+        const int integer_len = count > f.decimals ? count - f.decimals : 0;
+        const int fraction_digits = count - integer_len;
         const int pad = integer_len < f.integer_zeros ? f.integer_zeros - integer_len : 0;
         // The number is written in a small buffer, which the limits of the
         // patterns taken here bound, and appended in one copy (a string
-        // resized first would be cleared before it is written).
-        char text[64];
+        // resized first would be cleared before it is written). The digits
+        // go in by copies of a fixed 24 bytes, which take no call; what they
+        // write past the digits is overwritten or left out.
+        char text[128];
         char* const begin = text;
         char* at = begin;
         if (negative && whole_number != 0) *at++ = '-';
         for (int k = 0; k < pad; ++k) *at++ = '0';
-        if (integer > 0) at = std::to_chars(at, text + sizeof text, integer).ptr;
+        std::memcpy(at, digits, 24);
+        at += integer_len;
         if (f.point) *at++ = '.';
-        for (int i = f.decimals - 1; i >= 0; --i) {
-            at[i] = static_cast<char>('0' + fraction % 10);
-            fraction /= 10;
-        }
+        const int leading = f.decimals - fraction_digits;
+        std::memset(at, '0', 24);
+        std::memcpy(at + leading, digits + integer_len, 24);
         int fraction_len = f.decimals;
         while (fraction_len > f.min_decimals && at[fraction_len - 1] == '0') --fraction_len;
         at += fraction_len;
         if (!f.prefix.empty()) out += f.prefix;
-        out.append(begin, at);
+        out.append(begin, static_cast<std::size_t>(at - begin));
         if (!f.suffix.empty()) out += f.suffix;
         return;
     }

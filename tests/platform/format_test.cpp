@@ -141,6 +141,25 @@ TEST(Format, EveryPatternInUse) {
     check_rows(std::begin(rows), std::end(rows));
 }
 
+// The whole-number path's widest forms: all the integer zeros a pattern may
+// ask for, whole numbers on both sides of 32 bits and of fifteen digits, and
+// a fraction whose digits start far after the point.
+TEST(Format, WholeNumberPathAtItsLimits) {
+    const Row rows[] = {
+        {__LINE__, 1.5, "00000000000000000000.0", "00000000000000000001.5"},
+        {__LINE__, 0, "00000000000000000000.00", "00000000000000000000.00"},
+        {__LINE__, 123456789012345, "#.##", "123456789012345."},
+        {__LINE__, 4294967295, "#", "4294967295"},  // the widest 32-bit whole number
+        {__LINE__, 4294967296, "#", "4294967296"},
+        {__LINE__, 42949672.96, "#.##", "42949672.96"},
+        {__LINE__, -98765432.125, "#.###", "-98765432.125"},
+        {__LINE__, 0.00000001234, "#.#################", ".00000001234"},
+        {__LINE__, 0.00000001234, "0.00000000000", "0.00000001234"},
+        {__LINE__, -0.004, "#.##", "."},
+    };
+    check_rows(std::begin(rows), std::end(rows));
+}
+
 TEST(Format, RoundsAHalfAwayFromZero) {
     const Row rows[] = {
         {__LINE__, 2.5, "#", "3"},
