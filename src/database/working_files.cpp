@@ -83,6 +83,11 @@ std::optional<std::span<const std::uint8_t>> read_bytes(std::string_view program
 struct Records {
     platform::RecordFile file;
     std::size_t whole;
+    std::span<const std::uint8_t> bytes;
+    // The bytes of the first n whole records.
+    [[nodiscard]] std::span<const std::uint8_t> first(std::size_t n, std::size_t length) const {
+        return bytes.first(n * length);
+    }
 };
 
 // Opening a record file for random access creates it when it is missing, so
@@ -108,7 +113,7 @@ std::optional<Records> open_records(std::string_view programdir, WorkingFile fil
     if (rf.ends_mid_record())
         report.issues.push_back({file, LoadIssueKind::partial_record,
                                  "ends inside record " + std::to_string(whole + 1) + "; that record was not loaded"});
-    return Records{std::move(rf), whole};
+    return Records{std::move(rf), whole, *bytes};
 }
 
 void report_surplus(WorkingFile file, std::size_t held, std::size_t loaded, std::string_view what, LoadReport& report) {
@@ -124,7 +129,7 @@ int load_counted(WorkingFile file, std::string_view programdir, BoundedTable<R, 
     auto recs = open_records<R>(programdir, file, report);
     if (!recs) return 0;
     std::size_t n = std::min<std::size_t>(recs->whole, static_cast<std::size_t>(Upper));
-    for (std::size_t r = 1; r <= n; ++r) decode(recs->file.template whole_record<record_length<R>>(r), table(r));
+    decode_all(recs->first(n, record_length<R>), table.elements().subspan(1, n));
     report_surplus(file, recs->whole, n, "records", report);
     return static_cast<int>(n);
 }
@@ -149,10 +154,9 @@ void load_fueluse(std::string_view programdir, Tables& t, LoadReport& report) {
     if (!recs) return;
     constexpr std::size_t most = 13 * static_cast<std::size_t>(decltype(t.unitcoal)::upper[0]);
     std::size_t n = std::min(recs->whole, most);
-    for (std::size_t r = 1; r <= n; ++r) {
-        std::size_t u = (r - 1) / 13 + 1, m = (r - 1) % 13;
-        decode(recs->file.template whole_record<record_length<unitcoalrec>>(r), t.unitcoal(u, m));
-    }
+    // Record r is (unit (r - 1) / 13 + 1, month (r - 1) mod 13): the
+    // elements in turn from (1, 0).
+    decode_all(recs->first(n, record_length<unitcoalrec>), t.unitcoal.elements().subspan(13, n));
     // The count is the number of whole units, also when the file holds less
     // than one unit: record 1 brings back the saved count, which must not
     // outlive the records it counted.
