@@ -68,14 +68,13 @@ std::optional<std::span<const std::uint8_t>> read_bytes(std::string_view program
                                                         LoadReport& report) {
     thread_local platform::ReadBuffer buffer;
     std::filesystem::path path = path_of(programdir, file);
+    if (!platform::read_regular_file(path, buffer)) return buffer.bytes();
     // Only a name that nothing has is missing: a link to nothing or a loop of
     // links is there and cannot be read, like a folder or a FIFO.
-    if (platform::name_is_free(path)) {
+    if (platform::name_is_free(path))
         report.issues.push_back({file, LoadIssueKind::missing, "not found; nothing loaded"});
-        return std::nullopt;
-    }
-    if (!platform::read_regular_file(path, buffer)) return buffer.bytes();
-    report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
+    else
+        report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
     return std::nullopt;
 }
 
