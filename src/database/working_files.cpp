@@ -201,9 +201,53 @@ std::optional<Integer> census_integer(std::string_view field) {
     return c.value;
 }
 
+// Stores one census entry when its numbers are sound and its cell lies in
+// the census; false otherwise.
+bool store_census_entry(Tables& t, const std::array<std::optional<Integer>, 5>& whole, std::optional<double> kg) {
+    bool ok = kg && std::abs(*kg) <= 3.4e38;
+    for (const auto& w : whole) ok = ok && w.has_value();
+    if (!ok || !t.binmercury.in_bounds(*whole[0], *whole[1], *whole[2], *whole[3])) return false;
+    t.bincount(*whole[0], *whole[1], *whole[2], *whole[3], 0) = *whole[4];
+    t.binmercury(*whole[0], *whole[1], *whole[2], *whole[3]) = static_cast<Single>(*kg);
+    return true;
+}
+
+// The census as it writes itself: every line five whole numbers of at most
+// four digits and a number, parted by commas, with no blank, quote or empty
+// line, each line ended by CR LF or LF (the last perhaps by the end). Stores
+// the entries in turn; false at the first thing outside that form or an
+// entry that is not stored, which the full reading then reports.
+bool load_written_census(std::string_view text, Tables& t) {
+    auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::array<std::optional<Integer>, 5> whole;
+        for (auto& w : whole) {
+            int v = 0;
+            std::size_t start = pos;
+            while (pos < text.size() && is_digit(text[pos]) && pos - start < 4) v = v * 10 + (text[pos++] - '0');
+            if (pos == start || pos >= text.size() || text[pos] != ',') return false;
+            ++pos;
+            w = static_cast<Integer>(v);
+        }
+        std::size_t start = pos;
+        while (pos < text.size() && (is_digit(text[pos]) || text[pos] == '.' || text[pos] == '-' || text[pos] == '+' ||
+                                     text[pos] == 'e' || text[pos] == 'E'))
+            ++pos;
+        if (pos == start) return false;
+        const std::string_view number = text.substr(start, pos - start);
+        if (pos < text.size() && text[pos] == '\r') ++pos;
+        if (pos < text.size() && text[pos++] != '\n') return false;
+        if (!store_census_entry(t, whole, census_number(number))) return false;
+    }
+    return true;
+}
+
 void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
     auto bytes = read_bytes(programdir, WorkingFile::binnumber, report);
     if (!bytes) return;
+    // The entries read again from the start store the same cells alike.
+    if (load_written_census(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), t)) return;
     // Fields are taken as text and checked here, so a garbled number is
     // reported instead of reading as 0.
     platform::CommaReader reader(std::string(bytes->begin(), bytes->end()));
@@ -219,13 +263,7 @@ void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
         }
         std::array<std::optional<Integer>, 5> whole;
         for (std::size_t k = 0; k < 5; ++k) whole[k] = census_integer(fields[k]);
-        auto kg = census_number(fields[5]);
-        bool ok = kg && std::abs(*kg) <= 3.4e38;
-        for (const auto& w : whole) ok = ok && w.has_value();
-        if (ok && t.binmercury.in_bounds(*whole[0], *whole[1], *whole[2], *whole[3])) {
-            t.bincount(*whole[0], *whole[1], *whole[2], *whole[3], 0) = *whole[4];
-            t.binmercury(*whole[0], *whole[1], *whole[2], *whole[3]) = static_cast<Single>(*kg);
-        } else {
+        if (!store_census_entry(t, whole, census_number(fields[5]))) {
             report.issues.push_back({WorkingFile::binnumber, LoadIssueKind::bad_line,
                                      "census entry " + std::to_string(g + 1) +
                                          " has a garbled number or a cell outside the census; skipped"});
