@@ -1,12 +1,15 @@
 // Times the unit-type census on the working files of the build's program
-// folder against its bare arithmetic (the same counting and sums into a
-// plain array, the same search of the bin table, no report lines), and one
-// Monte Carlo range of 2000 draws against the same draws only summed. Each
-// pair should stay within a small multiple.
+// folder against its floor, the census's own arithmetic without its text
+// (below), and one Monte Carlo range of 2000 draws against the same draws
+// only summed. The ratios printed at the end are of the medians when run
+// with --benchmark_repetitions=5 or more.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 #include "database/working_files.h"
 #include "factors/census.h"
 #include "factors/monte_carlo.h"
+#include "floor_ratio.h"
 #include "platform/scripted_host.h"
 
 namespace {
@@ -29,67 +33,128 @@ std::unique_ptr<database::Tables> sample_tables() {
     return t;
 }
 
+// The census's own arithmetic, writing no text: both census tables cleared,
+// each unit fuel's census slot, its monthly mercury into its cell, the coal
+// and mercury totals, the fuel use by code and the bituminous use by unit,
+// the count in plane 0 and in the capacity plane; the listed cells sorted
+// and numbered into plane 4; the burned scan and cell number of every unit
+// fuel; and for each listed cell the search of the unit-configuration rows
+// and the national sums. The working tables are made once, outside the runs.
+struct CensusFloor {
+    static constexpr std::size_t kCells = 51 * 26 * 18 * 13;
+    std::vector<std::int16_t> count = std::vector<std::int16_t>(kCells * 5);
+    std::vector<float> mercury = std::vector<float>(kCells);
+    std::vector<float> fuel_use = std::vector<float>(1001);
+    std::vector<float> bituminous = std::vector<float>(1501);
+    std::vector<std::uint32_t> cells;
+    CensusFloor() { cells.reserve(kCells); }
+};
+
+std::size_t cell_of(std::size_t k, int b, int m, int s) {
+    return ((k * 26 + static_cast<std::size_t>(b)) * 18 + static_cast<std::size_t>(m)) * 13 + static_cast<std::size_t>(s);
+}
+
+[[gnu::noinline]] double census_floor(const database::Tables& t, CensusFloor& f) {
+    std::memset(f.count.data(), 0, f.count.size() * sizeof f.count[0]);
+    std::memset(f.mercury.data(), 0, f.mercury.size() * sizeof f.mercury[0]);
+    std::memset(f.fuel_use.data(), 0, f.fuel_use.size() * sizeof f.fuel_use[0]);
+    std::memset(f.bituminous.data(), 0, f.bituminous.size() * sizeof f.bituminous[0]);
+    f.cells.clear();
+    std::array<int, 51> codes{};
+    double coal = 0, total = 0;
+    const int units = t.unit_count();
+    for (int u = 1; u <= units; ++u) {
+        const int p = t.idunit(u).plantno;
+        if (!decltype(t.plant)::in_bounds(p)) continue;
+        const database::unitcrec& unit = t.unitc(u);
+        const int cls = unit.mw > 600 ? 3 : unit.mw > 100 ? 2 : 1;
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
+            const int code = t.plant(p).fuelno[static_cast<std::size_t>(j)];
+            if (code <= 0) continue;
+            std::size_t k = 1;
+            while (k <= 50 && codes[k] != code && codes[k] != 0) ++k;
+            if (k > 50) continue;
+            codes[k] = code;
+            const std::size_t cell = cell_of(k, unit.boiler, unit.pm, unit.so2);
+            for (std::size_t s = 1; s <= 4; ++s)
+                for (int month = 1; month <= database::kMonths; ++month) {
+                    const database::unitcoalrec& use = t.unitcoal(u, month);
+                    if (use.fuel[s] != code) continue;
+                    const double kg = 0.0009072 * use.burn[s] * use.conc[s];
+                    f.mercury[cell] = static_cast<float>(f.mercury[cell] + kg);
+                    total += kg;
+                    coal += use.burn[s];
+                    if (code <= 1000) f.fuel_use[static_cast<std::size_t>(code)] += use.burn[s];
+                    if (code == 203) f.bituminous[static_cast<std::size_t>(u)] += use.burn[s];
+                }
+            if (f.count[cell * 5] == 0) f.cells.push_back(static_cast<std::uint32_t>(cell));
+            ++f.count[cell * 5];
+            ++f.count[cell * 5 + static_cast<std::size_t>(cls)];
+        }
+    }
+    // The listed cells (fuel slots 1 to 25, no category 0) in their order,
+    // which the cell index gives, numbered in plane 4.
+    std::erase_if(f.cells, [](std::uint32_t c) {
+        const std::uint32_t s = c % 13, m = c / 13 % 18, b = c / (13 * 18) % 26, k = c / (13 * 18 * 26);
+        return k > 25 || b == 0 || m == 0 || s == 0;
+    });
+    std::sort(f.cells.begin(), f.cells.end());
+    std::int16_t number = 0;
+    for (std::uint32_t c : f.cells) f.count[c * 5 + 4] = ++number;
+    // The listing of units: whether each unit burned each plant fuel, and its cell's number.
+    long numbers = 0;
+    for (int u = 1; u <= units; ++u) {
+        const int p = t.idunit(u).plantno;
+        if (!decltype(t.plant)::in_bounds(p)) continue;
+        const database::unitcrec& unit = t.unitc(u);
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
+            const int code = t.plant(p).fuelno[static_cast<std::size_t>(j)];
+            if (code <= 0) continue;
+            bool burned = false;
+            for (int month = 1; month <= database::kMonths && !burned; ++month)
+                for (std::size_t s = 1; s <= 4; ++s) burned = burned || t.unitcoal(u, month).fuel[s] == code;
+            if (!burned) continue;
+            std::size_t k = 1;
+            while (k <= 50 && codes[k] != code) ++k;
+            if (k <= 50) numbers += f.count[cell_of(k, unit.boiler, unit.pm, unit.so2) * 5 + 4];
+        }
+    }
+    // The bin listing: each listed cell's row, factor and emitted mercury.
+    double emitted = 0, in_coal = 0;
+    for (std::uint32_t c : f.cells) {
+        const int s = static_cast<int>(c % 13), m = static_cast<int>(c / 13 % 18), b = static_cast<int>(c / (13 * 18) % 26);
+        const int code = codes[c / (13 * 18 * 26)];
+        for (int r = 1; r <= database::kBinRows; ++r) {
+            const database::binindexrec& row = t.binindex(r);
+            if (row.unitboiler == b && row.unitfuel == code && row.unitpm == m && row.unitso2 == s) {
+                const float emf = std::min(t.binindex(row.unitcode).efactor, 1.0f);
+                emitted += static_cast<double>(f.mercury[c] * emf);
+                in_coal += f.mercury[c];
+                break;
+            }
+        }
+    }
+    return coal + total + emitted + in_coal + static_cast<double>(numbers);
+}
+
+[[gnu::noinline]] void census_once(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log) {
+    factors::cmdunittype(report, t, log, platform::Progress::none(), [](std::string_view) {});
+}
+
 void BM_Census(benchmark::State& state) {
     std::unique_ptr<database::Tables> t = sample_tables();
-    database::ErrorLog log(program_folder);
+    database::ErrorLog log(program_folder, database::ErrorLog::Kept::unwritten);
+    database::ReportBuffer report;
     for (auto _ : state) {
-        database::ReportBuffer report;
-        factors::cmdunittype(report, *t, log, platform::Progress::none(), [](std::string_view) {});
+        census_once(report, *t, log);
         benchmark::DoNotOptimize(report.linecount);
     }
 }
 
-// The census's arithmetic alone: the census slot of each unit fuel, the kg
-// of each month, the counts, and for each cell with units the search of the
-// unit-configuration rows.
-void BM_CensusBareLoop(benchmark::State& state) {
+void BM_CensusFloor(benchmark::State& state) {
     std::unique_ptr<database::Tables> t = sample_tables();
-    constexpr std::size_t cells = 51 * 26 * 18 * 13;
-    for (auto _ : state) {
-        std::vector<float> kg(cells);
-        std::vector<int> count(cells);
-        std::array<int, 51> codes{};
-        double total = 0;
-        for (int u = 1; u <= t->unit_count(); ++u) {
-            const database::unitcrec& unit = t->unitc(u);
-            const database::plantrec& plant = t->plant(t->idunit(u).plantno);
-            for (int j = 1; j <= 10; ++j) {
-                const int code = plant.fuelno[static_cast<std::size_t>(j)];
-                if (code <= 0) continue;
-                std::size_t k = 1;
-                while (k <= 50 && codes[k] != code && codes[k] != 0) ++k;
-                if (k > 50) continue;
-                codes[k] = code;
-                const std::size_t cell = ((k * 26 + unit.boiler) * 18 + unit.pm) * 13 + unit.so2;
-                for (std::size_t f = 1; f <= 4; ++f)
-                    for (int month = 1; month <= 12; ++month) {
-                        const database::unitcoalrec& use = t->unitcoal(u, month);
-                        if (use.fuel[f] != code) continue;
-                        const double m = 0.0009072 * use.burn[f] * use.conc[f];
-                        kg[cell] = static_cast<float>(kg[cell] + m);
-                        total += m;
-                    }
-                ++count[cell];
-            }
-        }
-        double emitted = 0;
-        for (std::size_t f = 1; f <= 25; ++f)
-            for (std::size_t b = 1; b <= 25; ++b)
-                for (std::size_t m = 1; m <= 17; ++m)
-                    for (std::size_t s = 1; s <= 12; ++s) {
-                        const std::size_t cell = ((f * 26 + b) * 18 + m) * 13 + s;
-                        if (count[cell] <= 0) continue;
-                        for (int r = 1; r <= 300; ++r) {
-                            const database::binindexrec& row = t->binindex(r);
-                            if (row.unitboiler == b && row.unitfuel == codes[f] && row.unitpm == m && row.unitso2 == s) {
-                                emitted += kg[cell] * std::min(t->binindex(row.unitcode).efactor, 1.0f);
-                                break;
-                            }
-                        }
-                    }
-        benchmark::DoNotOptimize(total);
-        benchmark::DoNotOptimize(emitted);
-    }
+    CensusFloor f;
+    for (auto _ : state) benchmark::DoNotOptimize(census_floor(*t, f));
 }
 
 // Five candidate bins of 20 samples each, one of them a series bin.
@@ -131,7 +196,12 @@ void BM_UnitDistributionBareLoop(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Census)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CensusBareLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CensusFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UnitDistribution)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnitDistributionBareLoop)->Unit(benchmark::kMicrosecond);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv) {
+    return bench::run_with_ratios(argc, argv,
+                                  {{"BM_Census", "BM_CensusFloor", 2.0},
+                                   {"BM_UnitDistribution", "BM_UnitDistributionBareLoop", 2.0}});
+}

@@ -16,10 +16,12 @@
 
 namespace bench {
 
-// A benchmark and the floor it is measured against, by their names.
+// A benchmark and the floor it is measured against, by their names, with
+// the largest ratio its goal allows (0 for a figure without a goal).
 struct FloorPair {
     std::string path;
     std::string floor;
+    double goal = 0;
 };
 
 class FloorRatioReporter : public benchmark::ConsoleReporter {
@@ -45,9 +47,14 @@ public:
         for (const FloorPair& pair : pairs_) {
             auto path = seconds_.find(pair.path), floor = seconds_.find(pair.floor);
             if (path == seconds_.end() || floor == seconds_.end() || floor->second <= 0) continue;
-            char ratio[32];
-            std::snprintf(ratio, sizeof ratio, "%.2fx", path->second / floor->second);
-            GetOutputStream() << pair.path << " / " << pair.floor << " = " << ratio << "\n";
+            const double ratio = path->second / floor->second;
+            char text[64];
+            if (pair.goal > 0)
+                std::snprintf(text, sizeof text, "%.2fx (goal <= %.1fx: %s)", ratio, pair.goal,
+                              ratio <= pair.goal ? "met" : "missed");
+            else
+                std::snprintf(text, sizeof text, "%.2fx", ratio);
+            GetOutputStream() << pair.path << " / " << pair.floor << " = " << text << "\n";
         }
     }
 

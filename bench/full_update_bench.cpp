@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
     const std::string folder = pattern + "/";
     benchmark::RegisterBenchmark("BM_FullUpdate", BM_FullUpdate, folder)->Unit(benchmark::kMillisecond);
     int rc = bench::run_with_ratios(argc, argv,
-                                    {{"BM_FullUpdate", "BM_MinimalReadAndSplit"},
+                                    {{"BM_FullUpdate", "BM_MinimalReadAndSplit", 2.0},
                                      {"BM_FullUpdate", "BM_ReadAndSplitRawExports"},
                                      {"BM_ReadAndSplitRawExports", "BM_MinimalReadAndSplit"}});
     std::error_code ec;

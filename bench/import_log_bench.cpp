@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_AnalysisImport/every_line_logged", BM_AnalysisImport, folder, folder)
         ->Unit(benchmark::kMillisecond);
-    int rc = bench::run_with_ratios(argc, argv, {{"BM_AnalysisImport/every_line_logged", "BM_AnalysisImport/clean"}});
+    int rc =
+        bench::run_with_ratios(argc, argv, {{"BM_AnalysisImport/every_line_logged", "BM_AnalysisImport/clean", 1.5}});
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
     return rc;

@@ -179,7 +179,8 @@ int main(int argc, char** argv) {
             ->DenseRange(0, 21)
             ->Unit(benchmark::kMicrosecond);
         rc = bench::run_with_ratios(argc, argv,
-                                    {{"BM_LoadSample", "BM_PlainReadSample"}, {"BM_LoadFullSize", "BM_PlainReadFullSize"}});
+                                    {{"BM_LoadSample", "BM_PlainReadSample", 2.0},
+                                     {"BM_LoadFullSize", "BM_PlainReadFullSize"}});
     } else {
         std::fprintf(stderr, "could not write the working files\n");
     }

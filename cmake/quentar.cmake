@@ -6,7 +6,7 @@ function(quentar_library name)
   if(sources)
     add_library(quentar_${name} STATIC ${sources})
     target_include_directories(quentar_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-    target_link_libraries(quentar_${name} PUBLIC ${ARG_DEPS})
+    target_link_libraries(quentar_${name} PUBLIC ${ARG_DEPS} PRIVATE quentar_warnings)
   else()
     # A folder with no sources yet is a header-only library of its own: it
     # passes its dependencies on to whatever links it.
@@ -25,7 +25,8 @@ function(quentar_tests name)
   endif()
   add_executable(${name}_tests ${sources})
   target_include_directories(${name}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${name}_tests PRIVATE quentar_${name} quentar_testsupport ${ARG_DEPS} GTest::gtest_main)
+  target_link_libraries(${name}_tests PRIVATE quentar_${name} quentar_testsupport ${ARG_DEPS} GTest::gtest_main
+    quentar_warnings)
   target_compile_definitions(${name}_tests PRIVATE
     QUENTAR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures"
     QUENTAR_SAMPLE="${PROJECT_SOURCE_DIR}/data/sample")

@@ -12,7 +12,7 @@ for variant in plain sanitize; do
   flag=OFF
   [ "$variant" = sanitize ] && flag=ON
   echo "== build and test: $variant"
-  cmake -S . -B "build/test-$variant" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENTAR_SANITIZE=$flag
+  cmake -S . -B "build/test-$variant" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUENTAR_SANITIZE=$flag -DQUENTAR_WERROR=ON
   cmake --build "build/test-$variant" -j "$jobs"
   ctest --test-dir "build/test-$variant" --output-on-failure -j "$jobs"
 done

@@ -26,7 +26,7 @@ void cmdworkunit(const Tables& t, ReportBuffer& report) {
     for_each_plant_unit(t, [&](int, int u) {
         std::array<float, 13> total{};
         float year = 0;
-        for (std::size_t m = 1; m <= 12; ++m) {
+        for (std::size_t m = 1; m <= kMonths; ++m) {
             const auto& month = t.unitcoal(u, static_cast<int>(m));
             total[m] = month.burn[1] + month.burn[2] + month.burn[3] + month.burn[4];
             year += total[m];
@@ -37,7 +37,7 @@ void cmdworkunit(const Tables& t, ReportBuffer& report) {
             report.addline(head + " no fuel reported in year");
             return;
         }
-        for (std::size_t m = 1; m <= 12; ++m) {
+        for (std::size_t m = 1; m <= kMonths; ++m) {
             const std::string month_head = head + std::string(kMonthNames[m - 1]);
             if (total[m] == 0)
                 report.addline(month_head + " no burn   year avg.=  " + platform::str(a));

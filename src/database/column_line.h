@@ -8,6 +8,8 @@
 //     line.put(2, site).put(22, runid).put(30, " in: " + amount);
 //     add(report, line);
 
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -21,12 +23,22 @@ class ColumnLine {
 public:
     // A line of `width` blanks (none for a width of 0 or less).
     explicit ColumnLine(int width);
+    // Blanks the line again at `width`, keeping its storage: a writer that
+    // builds many lines reuses one.
+    ColumnLine& reset(int width);
 
     // Writes text over the line from column (1-based) onward, a later text
     // overwriting an earlier one. The part that runs past the line's width is
     // cut; a column below 1 or past the width writes nothing. The line never
     // grows or shrinks.
-    ColumnLine& put(int column, std::string_view text);
+    ColumnLine& put(int column, std::string_view text) {
+        if (column < 1 || static_cast<std::size_t>(column) > text_.size()) return *this;
+        const std::size_t at = static_cast<std::size_t>(column - 1);
+        const std::size_t n = std::min(text.size(), text_.size() - at);
+        // memmove: the text may be part of the line itself.
+        if (n > 0) std::memmove(text_.data() + at, text.data(), n);
+        return *this;
+    }
 
     // The whole line, trailing blanks included.
     [[nodiscard]] const std::string& text() const { return text_; }
@@ -38,6 +50,9 @@ private:
 // Appends the line to the report through addline, which stores it without
 // its trailing blanks.
 void add(ReportBuffer& report, const ColumnLine& line);
+// Appends it as a plain line (ReportBuffer::add_plain_line): for lines whose
+// fields hold data, which is never read as a directive.
+void add_plain(ReportBuffer& report, const ColumnLine& line);
 
 // Appends a label followed by a field of `width` columns, with each entry
 // put at its column of the field (column 1 follows the label's last

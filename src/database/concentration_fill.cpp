@@ -72,7 +72,7 @@ void write_report(const Tables& t, ReportBuffer& report, const std::vector<int>&
     report.addline("");
     bool any = false;
     for (int u = 1; u <= kUnits; ++u)
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= kMonths; ++m) {
             const auto& month = t.unitcoal(u, m);
             for (std::size_t s = 1; s <= 4; ++s) {
                 if (month.fuel[s] <= 0 || !(month.burn[s] > 0) || month.count[s] >= 0) continue;
@@ -88,7 +88,7 @@ void write_report(const Tables& t, ReportBuffer& report, const std::vector<int>&
     report.addline("____part 4 lack of analysis data for fuel burn reported__________________");
     report.addline("");
     for (int u = 1; u <= kUnits; ++u)
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= kMonths; ++m) {
             const auto& month = t.unitcoal(u, m);
             for (std::size_t s = 1; s <= 4; ++s) {
                 if (month.fuel[s] <= 0 || !(month.burn[s] > 0) || month.conc[s] != 0) continue;
@@ -149,7 +149,7 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
     for (int p = 1; p <= kPlants; ++p) {
         auto& plant = t.plant(p);
         for (int i = 1; i <= kAnalysisSlots; ++i)
-            for (int m = 1; m <= 12; ++m) {
+            for (int m = 1; m <= kMonths; ++m) {
                 const AnalysisSlot& slot = work.at(p, m, i);
                 if (slot.n <= 0) continue;
                 const float mean = static_cast<float>(slot.sum / slot.n);
@@ -183,7 +183,7 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
             if (plant.fuelno[j] <= 0) continue;
             double sum = 0;
             int months = 0;
-            for (std::size_t m = 1; m <= 12; ++m)
+            for (std::size_t m = 1; m <= kMonths; ++m)
                 if (plant.mercury[m][j] > 0) {
                     sum += plant.mercury[m][j];
                     ++months;
@@ -196,7 +196,7 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
     for (int p = 1; p <= kPlants; ++p) {
         const auto& plant = t.plant(p);
         for_each_unit(t, p, [&](int, int u) {
-            for (int m = 1; m <= 12; ++m) {
+            for (int m = 1; m <= kMonths; ++m) {
                 auto& month = t.unitcoal(u, m);
                 for (std::size_t s = 1; s <= 4; ++s) {
                     const std::int16_t c = month.fuel[s];

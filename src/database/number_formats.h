@@ -20,6 +20,8 @@ namespace database {
 // two blanks and "#.######" for the double 0.1 exactly ("  .1").
 [[nodiscard]] std::string fmtvalue(double value);
 [[nodiscard]] std::string fmtvalue(float value);
+// The same text appended to `out`.
+void fmtvalue_append(std::string& out, double value);
 template <std::integral I>
 [[nodiscard]] std::string fmtvalue(I value) {
     return fmtvalue(static_cast<double>(value));

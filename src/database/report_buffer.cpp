@@ -39,7 +39,9 @@ void expand_column_directive(std::string& line) {
 
 }  // namespace
 
-void ReportBuffer::erase() { reportlines.assign(1, std::string()); }
+void ReportBuffer::erase() {
+    for (std::string& line : reportlines) line.clear();
+}
 
 void ReportBuffer::start_untitled() {
     erase();
@@ -81,12 +83,19 @@ void ReportBuffer::addline(std::string_view line) {
     // Most lines have no directive: they go to the line table in one copy.
     if (line.find("@NEW PAGE") == std::string_view::npos && line != "#" &&
         line.find("Tab(") == std::string_view::npos) {
-        ++linecount;
-        if (linecount >= 1) set_line(linecount, std::string(platform::rtrim_view(line)));
+        add_plain_line(line);
         return;
     }
     std::string copy(line);
     addline(copy);
+}
+
+void ReportBuffer::add_plain_line(std::string_view line) {
+    ++linecount;
+    if (linecount < 1) return;
+    const auto i = static_cast<std::size_t>(linecount);
+    if (i >= reportlines.size()) reportlines.resize(i + 1);
+    reportlines[i].assign(platform::rtrim_view(line));
 }
 
 void ReportBuffer::addlines(std::initializer_list<std::string_view> lines) {
@@ -132,7 +141,11 @@ void ReportBuffer::set_line(int k, std::string text) {
     if (k < 0) return;
     auto i = static_cast<std::size_t>(k);
     if (i >= reportlines.size()) reportlines.resize(i + 1);
-    reportlines[i] = std::move(text);
+    // Into the line's own storage where it has room, which a reused buffer keeps.
+    if (reportlines[i].capacity() >= text.size())
+        reportlines[i].assign(text);
+    else
+        reportlines[i] = std::move(text);
 }
 
 std::string ReportBuffer::to_text() const {

@@ -32,7 +32,9 @@ struct ReportBuffer {
     // writer may lower it to take back lines, which the next ones overwrite.
     int linecount = 0;
 
-    // Makes every line empty, the page index included; linecount stays.
+    // Makes every line empty, the page index included; linecount stays. The
+    // lines keep their storage, so the next report of a reused buffer
+    // stores its lines without allocating again.
     void erase();
     // The ways a report opens. Each replaces the report the buffer held: every
     // line is erased, the page index included, and linecount is set anew.
@@ -69,6 +71,11 @@ struct ReportBuffer {
     // counted but not stored, so the page index is never overwritten.
     void addline(std::string& line);
     void addline(std::string_view line);
+    // Appends a line that a writer built from its fields, as addline stores
+    // an ordinary line (counted, without trailing blanks), but without
+    // reading it for a page break, the end marker or a column directive: a
+    // field's text (a plant or unit name) is never taken for one.
+    void add_plain_line(std::string_view line);
     // Appends each line in turn, as addline does.
     void addlines(std::initializer_list<std::string_view> lines);
 

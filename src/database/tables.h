@@ -34,6 +34,7 @@ inline constexpr int kOperators = 500;
 inline constexpr int kAnalyses = 55000;     // fuel mercury analyses
 inline constexpr int kSuppliers = 2000;     // coal suppliers
 inline constexpr int kBinRows = 300;        // bins, translation and unit-configuration rows
+inline constexpr int kTranslationRows = 81;  // the rows 1 to 81 that assign tested sites to bins
 inline constexpr int kTestRuns = 500;
 inline constexpr int kCategories = 30;      // emfactor categories of each group
 inline constexpr int kFuelNumbers = 11;     // fuel numbers of the fuel-class factors

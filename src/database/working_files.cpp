@@ -397,7 +397,7 @@ std::string file_bytes(WorkingFile file, const Tables& t) {
         case WorkingFile::fueluse: {
             platform::RecordBuilder fuel(record_length<unitcoalrec>);
             for (int u = 1; u <= t.lastunit(); ++u)
-                for (int m = 0; m <= 12; ++m) put(fuel, fueluse_record(u, m), t.unitcoal(u, m));
+                for (int m = 0; m <= kMonths; ++m) put(fuel, fueluse_record(u, m), t.unitcoal(u, m));
             return as_text(fuel.bytes());
         }
         case WorkingFile::boiler: return names_text(t.boilers);
@@ -506,7 +506,7 @@ std::vector<std::string> save_would_drop(const Tables& t) {
           "unit identifications", "the unit count of unit.dat");
     int highest_use = last;
     for (int u = decltype(t.unitcoal)::upper[0]; u > last && highest_use == last; --u)
-        for (int m = 0; m <= 12; ++m) {
+        for (int m = 0; m <= kMonths; ++m) {
             const unitcoalrec& r = t.unitcoal(u, m);
             for (std::size_t s = 1; s <= 4; ++s)
                 if (r.fuel[s] != 0 || r.burn[s] != 0) highest_use = u;

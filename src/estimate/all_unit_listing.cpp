@@ -50,7 +50,7 @@ void cmdallunit_listing(database::Tables& tables, factors::FactorState& factor_s
         const database::unitcrec& unit = tables.unitc(u);
         const int p = tables.idunit(u).plantno;
         if (!decltype(tables.plant)::in_bounds(p)) continue;
-        for (int s = 1; s <= 10; ++s) {
+        for (int s = 1; s <= database::kPlantFuelSlots; ++s) {
             const int c = tables.plant(p).fuelno[s];
             if (c <= 0) continue;
             factors::UnitBin bin = factors::unitbinfactor(tables.binindex, tables.emfactor, options, 0, c, unit.boiler,
@@ -60,7 +60,7 @@ void cmdallunit_listing(database::Tables& tables, factors::FactorState& factor_s
             float tons = 0;
             double kg = 0;
             for (int k = 1; k <= 4; ++k)
-                for (int m = 1; m <= 12; ++m) {
+                for (int m = 1; m <= database::kMonths; ++m) {
                     const database::unitcoalrec& use = tables.unitcoal(u, m);
                     if (use.fuel[k] != c) continue;
                     tons += use.burn[k];

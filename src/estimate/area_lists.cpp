@@ -72,7 +72,7 @@ void area_list(Estimator& estimator, const std::vector<std::string>& state_items
         std::optional<int> k = states.find(t.plant(*p).state.view());
         if (!k) continue;
         std::optional<int> region = listed_region(states.region(*k));
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             int f = estimator.plant_fuel(*p, j);
             if (f <= 0) continue;
             FuelEstimate e = estimator.fuel(u, f);
@@ -144,7 +144,7 @@ void plant_list(Estimator& estimator, const std::vector<std::string>& state_item
             std::optional<int> k = states.find(t.plant(p).state.view());
             if (!k) continue;
             plant_state[static_cast<std::size_t>(p)] = *k;
-            for (int j = 1; j <= 10; ++j) {
+            for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
                 int f = estimator.plant_fuel(p, j);
                 if (f <= 0) continue;
                 double kg = estimator.fuel(u, f).kg;

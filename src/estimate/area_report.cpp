@@ -93,7 +93,7 @@ void area_report(Estimator& estimator, const AreaSelection& selection, const Rep
         const std::string unitname = t.idunit(u).unitname.str();
         const std::string plantname = t.idplant(*p).name.str();
 
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             int f = estimator.plant_fuel(*p, j);
             if (f <= 0) continue;
             FuelEstimate e = estimator.fuel(u, f, c);

@@ -5,6 +5,7 @@
 #include "database/column_line.h"
 #include "database/registry.h"
 #include "estimate/report_numbers.h"
+#include "factors/bins.h"
 #include "platform/format.h"
 
 namespace estimate {
@@ -30,13 +31,7 @@ std::optional<int> matching_row(database::Tables& t, int fuel, int boiler, int p
         }
         if (r.unitboiler == boiler && r.unitfuel == fuel && r.unitpm == pm && r.unitso2 == so2) return i;
     }
-    if (empty) {
-        database::binindexrec& r = t.binindex(*empty);
-        r.unitfuel = static_cast<database::Integer>(fuel);
-        r.unitpm = static_cast<database::Byte>(pm);
-        r.unitso2 = static_cast<database::Byte>(so2);
-        r.unitboiler = static_cast<database::Byte>(boiler);
-    }
+    if (empty) factors::add_configuration_row(t.binindex, *empty, fuel, boiler, pm, so2);
     return std::nullopt;
 }
 
@@ -85,8 +80,7 @@ BinSummaryTotals national_bin_summary(database::Tables& t, bool truncate_at_1, c
                     if (!row) continue;
                     const int bin = t.binindex(*row).unitcode;
                     const database::binindexrec& entry = t.binindex(bin);
-                    double factor = entry.efactor;
-                    if (factor > 1 && truncate_at_1) factor = 1;
+                    const double factor = factors::listed_factor(t.binindex, bin, truncate_at_1);
                     const double kg = t.binmercury(f, b, p, so2);
                     ColumnLine line(140);
                     line.put(1, platform::format(r, "###"));

@@ -9,6 +9,4 @@ bool is_cogeneration(std::string_view pfcode) {
     return platform::val(pfcode) > 10001 || platform::instr(pfcode, "AESHI") > 0;
 }
 
-bool is_cogeneration_by_dash(std::string_view pfcode) { return platform::instr(pfcode, "-") == 0; }
-
 }  // namespace estimate

@@ -74,7 +74,7 @@ FuelEstimate method_fuel(const database::Tables& t, const database::Options& o, 
     e.has_bin = false;
     std::array<double, 3> species{0, 0, 0};
     for (std::size_t s = 1; s <= 4; ++s)
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= database::kMonths; ++m) {
             const database::unitcoalrec& month = t.unitcoal(unit, m);
             if (month.fuel[s] != fuel_code) continue;
             float tons = month.burn[s];

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "database/number_formats.h"
 #include "database/registry.h"
@@ -44,22 +46,86 @@ void add_heading(database::ReportBuffer& report) {
     add(report, line);
 }
 
-ColumnLine unit_fuel_line(const database::Tables& t, int u, int p, int c, const FuelEstimate& e,
-                           platform::Host& host) {
-    ColumnLine line(155);
-    line.put(1, platform::rtrim(t.idunit(u).unitname.view()));
-    line.put(17, "\t" + t.plant(p).name.str());
-    line.put(68, "\t" + platform::format(e.tons, "#########"));
-    line.put(78, "\t" + platform::format(e.kg, kg_pattern(e.kg)));
-    line.put(88, "\t" + platform::left(platform::format(c, "###") + " " + database::fuelname(t, c), 26));
-    if (e.has_bin && e.bin == factors::kNoBin)
-        host.msgbox("binnumber not identified for unit number " + number_text(u));
-    line.put(115, "\t" + (e.has_bin ? platform::format(e.bin, " #0 ") : std::string()));
-    line.put(120, "\t" + database::fmtvalue(e.part()));
-    line.put(131, "\t" + database::fmtvalue(e.oxid()));
-    line.put(142, "\t" + database::fmtvalue(e.elem()) + "\t");
-    return line;
-}
+// Writes the unit fuels' lines. What a line needs and that does not change
+// from one line to the next is made once per run: the parsed patterns, the
+// fuel text of each code met, and the line and number buffers, which every
+// line reuses.
+class UnitFuelLines {
+public:
+    explicit UnitFuelLines(const database::Tables& t) : t_(t) {
+        for (double kg : {2.0, 0.5, 0.0}) kg_.emplace_back(kg_pattern(kg), platform::parse_format(kg_pattern(kg)));
+    }
+
+    void add(database::ReportBuffer& report, int u, int p, int c, const FuelEstimate& e, platform::Host& host) {
+        line_.reset(155);
+        line_.put(1, platform::rtrim_view(t_.idunit(u).unitname.view()));
+        line_.put(17, "\t").put(18, t_.plant(p).name.view());
+        put_number(68, tons_, e.tons);
+        put_number(78, kg_of(e.kg), e.kg);
+        line_.put(88, "\t").put(89, fuel_text(c));
+        if (e.has_bin && e.bin == factors::kNoBin)
+            host.msgbox("binnumber not identified for unit number " + number_text(u));
+        line_.put(115, "\t");
+        if (e.has_bin) put_number(115, bin_, e.bin);
+        put_value(120, e.part());
+        put_value(131, e.oxid());
+        number_.clear();
+        database::fmtvalue_append(number_, e.elem());
+        number_.push_back('\t');
+        line_.put(142, "\t").put(143, number_);
+        add_plain(report, line_);
+    }
+
+private:
+    // A tab at the column and the number after it.
+    void put_number(int column, const platform::FormatPattern& pattern, double value) {
+        number_.clear();
+        platform::render_append(number_, pattern, value);
+        line_.put(column, "\t").put(column + 1, number_);
+    }
+    void put_value(int column, double value) {
+        number_.clear();
+        database::fmtvalue_append(number_, value);
+        line_.put(column, "\t").put(column + 1, number_);
+    }
+    const platform::FormatPattern& kg_of(double kg) const {
+        const char* text = kg_pattern(kg);
+        for (const auto& [pattern, parsed] : kg_)
+            if (pattern == text) return parsed;
+        return kg_.back().second;
+    }
+    // The code in "###", a blank and its fuel name, cut to 26 characters.
+    const std::string& fuel_text(int c) {
+        for (const auto& [code, text] : fuels_)
+            if (code == c) return text;
+        fuels_.emplace_back(c, platform::left(platform::format(c, "###") + " " + database::fuelname(t_, c), 26));
+        return fuels_.back().second;
+    }
+
+    const database::Tables& t_;
+    const platform::FormatPattern tons_ = platform::parse_format("#########");
+    const platform::FormatPattern bin_ = platform::parse_format(" #0 ");
+    std::vector<std::pair<const char*, platform::FormatPattern>> kg_;
+    std::vector<std::pair<int, std::string>> fuels_;
+    ColumnLine line_{155};
+    std::string number_;
+};
+
+// Whether each plant is a cogeneration plant, told from its code the first
+// time one of its units asks.
+class CogenerationByPlant {
+public:
+    explicit CogenerationByPlant(const database::Tables& t) : t_(t) {}
+    [[nodiscard]] bool of(int p) {
+        signed char& known = known_[static_cast<std::size_t>(p)];
+        if (known < 0) known = is_cogeneration(t_.idplant(p).pfcode.view()) ? 1 : 0;
+        return known == 1;
+    }
+
+private:
+    const database::Tables& t_;
+    std::vector<signed char> known_ = std::vector<signed char>(decltype(t_.idplant)::upper[0] + 1, -1);
+};
 
 void add_speciated_heading(database::ReportBuffer& report) {
     ColumnLine line(150);
@@ -141,7 +207,7 @@ void log_months_without_mercury(const Estimator& estimator, int n, const Columns
         std::optional<int> p = estimator.plant_of(u);
         if (!p) continue;
         double burned = 0, loading = 0;
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= database::kMonths; ++m) {
             const database::unitcoalrec& month = t.unitcoal(u, m);
             for (std::size_t s = 1; s <= 4; ++s) {
                 burned += month.burn[s];
@@ -187,8 +253,8 @@ void add_totals(database::ReportBuffer& report, const database::Options& o, cons
     species("Hg air emissions as elemental ", s.elem);
     report.addline("________________________________");
     if (o.calcmethod == 100) {
-        report.addline("total coal with mercury measurement " + platform::str(s.tons_with_hg));
-        report.addline("total coal with no mercury measurement " + platform::str(s.tons_without_hg));
+        report.addline("total coal with mercury measurement " + platform::str(s.measured.with_hg));
+        report.addline("total coal with no mercury measurement " + platform::str(s.measured.without_hg));
     } else {
         add_method_lines(report, s, o);
     }
@@ -245,10 +311,12 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
     if (full) add_heading(report);
     if (speciated) add_speciated_heading(report);
 
-    for (int p = 1; p <= 500; ++p)
+    for (int p = 1; p <= database::kPlants; ++p)
         for (int c = 1; c <= 3; ++c) plantemissions(p, c) = 0;
 
     NationalTotals s;
+    UnitFuelLines unit_lines(t);
+    CogenerationByPlant cogeneration(t);
     const int n = t.unit_count();
     for (int u = 1; u <= n; ++u) {
         context.progress.set(99.0 * u / n);
@@ -258,22 +326,20 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
                               " lies outside the plant table");
             continue;
         }
-        bool cogen = is_cogeneration(t.idplant(*p).pfcode.view());
+        const bool cogen = cogeneration.of(*p);
         ++(cogen ? s.cogen_units : s.other_units);
         UnitSums unit;
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             int c = estimator.plant_fuel(*p, j);
             if (c <= 0) continue;
-            FuelEstimate e = bin_method ? estimator.fuel(u, c)
+            FuelEstimate e = bin_method ? estimator.fuel(u, c, estimator.categories_of(u), &s.measured)
                                         : method_fuel(t, options, u, c, estimator.categories_of(u));
             s.kg_in += bin_method ? 0 : e.kg_in;
             unit.part += e.part();
             unit.oxid += e.oxid();
             unit.elem += e.elem();
             unit.kg += bin_method ? e.kg : e.total_path;
-            s.tons_with_hg += e.tons_with_hg;
-            s.tons_without_hg += e.tons_without_hg;
-            if (full && e.tons > 0) add(report, unit_fuel_line(t, u, *p, c, e, context.host));
+            if (full && e.tons > 0) unit_lines.add(report, u, *p, c, e, context.host);
             s.part += e.part();
             s.oxid += e.oxid();
             s.elem += e.elem();

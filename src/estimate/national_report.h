@@ -20,8 +20,7 @@ struct NationalTotals {
     double part = 0, oxid = 0, elem = 0;  // SP, SO, SL
     int cogen_units = 0;    // Nc
     int other_units = 0;    // Nn
-    float tons_with_hg = 0;     // Tw
-    float tons_without_hg = 0;  // Tn
+    MeasuredTons measured;      // Tw and Tn
     double kg_in = 0;           // I: mercury in the fuel burned (methods without bins)
     // The unit speciated variant's sums of its unit lines (VP, VO, VL, VE).
     double unit_part = 0, unit_oxid = 0, unit_elem = 0, unit_kg = 0;

@@ -20,7 +20,7 @@ int Estimator::plant_fuel(int plant, int slot) const {
 }
 
 bool Estimator::plant_has_fuel(int plant) const {
-    for (int j = 1; j <= 10; ++j)
+    for (int j = 1; j <= database::kPlantFuelSlots; ++j)
         if (plant_fuel(plant, j) > 0) return true;
     return false;
 }
@@ -36,15 +36,15 @@ FuelEstimate Estimator::lookup(int unit, int fuel_code, const Categories& c) {
     return e;
 }
 
-FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c) {
+FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c, MeasuredTons* measured) {
     FuelEstimate e = lookup(unit, fuel_code, c);
     for (std::size_t s = 1; s <= 4; ++s)
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= database::kMonths; ++m) {
             const database::unitcoalrec& month = tables_.unitcoal(unit, m);
             if (month.fuel[s] != fuel_code) continue;
             float t = month.burn[s];
             float x = month.conc[s];
-            (x == 0 ? e.tons_without_hg : e.tons_with_hg) += t;
+            if (measured != nullptr) (x == 0 ? measured->without_hg : measured->with_hg) += t;
             e.tons += t;
             e.kg_in += kKgPerTonPpm * t * x;
             e.kg += e.factor * (kKgPerTonPpm * t * x);

@@ -22,8 +22,6 @@ struct FuelEstimate {
     double factor = 0;         // as estimates use it: capped at 1 while the option says so
     double tons = 0;           // fuel burned, dry short tons
     double kg = 0;             // mercury emitted
-    float tons_with_hg = 0;    // fuel burned in months whose mercury is not 0
-    float tons_without_hg = 0;  // and in months whose mercury is 0
     factors::Speciation fractions;
     // The estimates that model the controls instead of looking a bin up
     // carry the species they modelled month by month, the mercury in the
@@ -35,6 +33,15 @@ struct FuelEstimate {
     [[nodiscard]] double part() const { return modelled ? (*modelled)[0] : fractions.part * kg; }
     [[nodiscard]] double oxid() const { return modelled ? (*modelled)[1] : fractions.oxid * kg; }
     [[nodiscard]] double elem() const { return modelled ? (*modelled)[2] : fractions.elem * kg; }
+};
+
+// The tons burned in unit-months whose mercury is not 0 and in those whose
+// mercury is 0, kept in single precision. Each unit-month's burn goes into
+// the sum on its own (never a unit fuel's subtotal first), which decides the
+// seventh digit of a national total.
+struct MeasuredTons {
+    float with_hg = 0;
+    float without_hg = 0;
 };
 
 // The model categories a lookup uses; the selected-area report may put its
@@ -68,8 +75,9 @@ public:
     [[nodiscard]] FuelEstimate lookup(int unit, int fuel_code, const Categories& categories);
     // Looks the bin up for the unit's fuel and sums the unit's months 1 to
     // 12, fuel slots 1 to 4, whose fuel is that code; slot by slot, months
-    // ascending within a slot.
-    [[nodiscard]] FuelEstimate fuel(int unit, int fuel_code, const Categories& categories);
+    // ascending within a slot. Adds each month's burn to `measured` when given.
+    [[nodiscard]] FuelEstimate fuel(int unit, int fuel_code, const Categories& categories,
+                                    MeasuredTons* measured = nullptr);
     [[nodiscard]] FuelEstimate fuel(int unit, int fuel_code) { return fuel(unit, fuel_code, categories_of(unit)); }
 
     [[nodiscard]] database::Tables& tables() { return tables_; }

@@ -42,7 +42,7 @@ void for_each_listed_unit(const database::Tables& t, database::ErrorLog& errorlo
 }
 
 bool plant_has_fuel(const database::plantrec& plant) {
-    for (int j = 1; j <= 10; ++j)
+    for (int j = 1; j <= database::kPlantFuelSlots; ++j)
         if (plant.fuelno[static_cast<std::size_t>(j)] > 0) return true;
     return false;
 }
@@ -52,7 +52,7 @@ bool plant_has_fuel(const database::plantrec& plant) {
 template <class F>
 void for_each_burn(const database::Tables& t, int u, int fuel, F f) {
     for (std::size_t s = 1; s <= 4; ++s)
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= database::kMonths; ++m) {
             const database::unitcoalrec& month = t.unitcoal(u, m);
             if (month.fuel[s] == fuel) f(month.burn[s], month.conc[s]);
         }
@@ -74,7 +74,7 @@ void log_months_without_data(const database::Tables& t, int n, database::ErrorLo
         head.put(3, t.idunit(u).unitname.view());
         head.put(10, t.idplant(p).name.view());
         double burned = 0, loading = 0;
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= database::kMonths; ++m) {
             const database::unitcoalrec& month = t.unitcoal(u, m);
             for (std::size_t s = 1; s <= 4; ++s) {
                 burned += month.burn[s];
@@ -139,7 +139,7 @@ void units_by_state_and_region(const database::Tables& t, const StatesFile& stat
         const database::emfactorrec& boiler = found ? *found : zero;
         const factors::SpeciesFactors pm = factors::pmcontrolmodel(t.emfactor, unit.boiler, unit.so2, unit.pm).factors;
         const factors::SpeciesFactors so2 = factors::so2controlmodel(t.emfactor, unit.boiler, unit.so2, unit.pm).factors;
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int f = plant.fuelno[static_cast<std::size_t>(j)];
             if (f <= 0) continue;
             double tons = 0, kg = 0;
@@ -194,7 +194,7 @@ void national_unit_summary(Estimator& estimator, const database::Options& option
         context.progress.set(99.0 * u / n);
         const database::plantrec& plant = t.plant(p);
         double kg = 0;
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int f = estimator.plant_fuel(p, j);
             if (f > 0) kg += estimator.fuel(u, f).kg;
         }
@@ -233,8 +233,8 @@ void mercury_loading(const database::Tables& t, const database::Options& options
     for_each_listed_unit(t, errorlog, [&](int u, int p) {
         const database::plantrec& plant = t.plant(p);
         const database::unitcrec& unit = t.unitc(u);
-        const bool cogen = is_cogeneration_by_dash(t.idplant(p).pfcode.view());
-        for (int j = 1; j <= 10; ++j) {
+        const bool cogen = is_cogeneration(t.idplant(p).pfcode.view());
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int f = plant.fuelno[static_cast<std::size_t>(j)];
             if (f <= 0) continue;
             double kg = 0;

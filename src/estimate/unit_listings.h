@@ -2,15 +2,14 @@
 // The maintainers' unit listings: every unit of the database on its lines,
 // with its fuels, its state and the mercury it emitted or burned.
 //
-// Each listing keeps its own rules of cogeneration and of a plant without a
-// state:
+// Each listing keeps its own rule of a plant without a state:
 // - the units by state and region match the state code of states.prn
 //   exactly; a state that matches no code gives an empty region and the
 //   unit is still listed and counted;
 // - the national unit summary takes the last state-list code that contains
-//   the state text (a blank state falls to the last code), and tells
-//   cogeneration as the national report does;
-// - the mercury loading counts every plant code without "-" as cogeneration.
+//   the state text (a blank state falls to the last code).
+// The national unit summary and the mercury loading tell cogeneration as the
+// national report does (estimate/cogeneration.h).
 
 #include <string>
 #include <string_view>

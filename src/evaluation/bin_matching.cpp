@@ -194,7 +194,7 @@ std::vector<TestedRun> tested_runs(const database::Tables& tables) {
         const std::string_view site = platform::rtrim_view(run.testsite.view());
         int bin = factors::kNoBin;
         int translation = 0;
-        for (int i = 1; i <= 81; ++i)
+        for (int i = 1; i <= database::kTranslationRows; ++i)
             if (platform::rtrim_view(tables.binindex(i).testname.view()) == site) {
                 bin = tables.binindex(i).testcode;
                 translation = i;

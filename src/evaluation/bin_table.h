@@ -4,18 +4,25 @@
 // and SO2 category) that stand behind it. The bin matching scores its rows.
 
 #include <array>
+#include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 namespace evaluation {
 
 // Rows 0 to 70, columns 0 bin, 1 fuel number, 2 boiler type, 3 NOx index,
 // 4 particulate category, 5 SO2 category; element (0, 0) holds the row count.
+// Indexing outside those bounds throws std::out_of_range, as every other
+// table does.
 struct BinTable {
     static constexpr int kLastRow = 70;
     std::array<std::array<double, 6>, kLastRow + 1> cells{};
 
     [[nodiscard]] int rows() const { return static_cast<int>(cells[0][0]); }
-    [[nodiscard]] double operator()(int row, int column) const { return cells[row][column]; }
+    [[nodiscard]] double operator()(int row, int column) const {
+        if (row < 0 || column < 0) throw std::out_of_range("bin table index");
+        return cells.at(static_cast<std::size_t>(row)).at(static_cast<std::size_t>(column));
+    }
 };
 
 // The 54 rows as fixb reads them: six right-aligned fields of three characters.

@@ -187,7 +187,7 @@ void loadunit(EvaluationContext& c, int nn) {
         if (code <= 0 || std::find(loaded.begin(), loaded.end(), code) != loaded.end()) continue;
         float tons = 0;
         double hg = 0;
-        for (int month = 1; month <= 12; ++month) {
+        for (int month = 1; month <= database::kMonths; ++month) {
             const database::unitcoalrec& use = t.unitcoal(nn, month);
             for (int slot = 1; slot <= 4; ++slot) {
                 if (use.fuel[slot] != code) continue;

@@ -44,7 +44,7 @@ void binremoval(database::ReportBuffer& report, const database::Tables& tables, 
         double share[3] = {0, 0, 0};
         double ratio[3] = {0, 0, 0};
         int row = 0;
-        for (int i = 1; i <= 81; ++i) {
+        for (int i = 1; i <= database::kTranslationRows; ++i) {
             const database::binindexrec& r = tables.binindex(i);
             if (r.testcode != bin || name_of(r) != site) continue;
             // Boiler tests come in only through last-control rows; their inlet

@@ -16,7 +16,7 @@ void binsamples(const database::Tables& tables, EfSamples& efsamples) {
         const std::string site = site_of(tables.test(k));
         double value = 0;
         std::optional<int> bin;
-        for (int r = 1; r <= 81; ++r) {
+        for (int r = 1; r <= database::kTranslationRows; ++r) {
             const database::binindexrec& row = tables.binindex(r);
             if (name_of(row) != site) continue;
             bin = row.testcode;

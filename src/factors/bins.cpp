@@ -71,10 +71,10 @@ UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor, co
 
     if (options.calcmethod != 100) return modelled_controls(emfactor, hgin, boiler, so2, pm);
 
-    if (std::optional<int> row = configuration_row(binindex, fuel, boiler, so2, pm))
-        return take_bin(binindex, options, hgin, binindex(*row).unitcode);
-    // No row lists the configuration: factor 1, and the fractions stored for
-    // bin 90 rather than whatever the previous lookup left behind.
+    std::optional<int> row = configuration_row(binindex, fuel, boiler, so2, pm);
+    if (row && binindex(*row).unitcode != kNoBin) return take_bin(binindex, options, hgin, binindex(*row).unitcode);
+    // No row gives the configuration a bin: factor 1, and the fractions
+    // stored for bin 90 rather than whatever the previous lookup left behind.
     const database::binindexrec& none = binindex(kNoBin);
     return UnitBin{hgin, 1, kNoBin, Speciation{none.specpart, none.specoxid, none.specelem}};
 }
@@ -85,6 +85,21 @@ std::optional<int> configuration_row(const BinindexTable& binindex, int fuel, in
         if (r.unitboiler == boiler && r.unitfuel == fuel && r.unitpm == pm && r.unitso2 == so2) return row;
     }
     return std::nullopt;
+}
+
+void add_configuration_row(BinindexTable& binindex, int r, int fuel, int boiler, int pm, int so2) {
+    database::binindexrec& row = binindex(r);
+    row.unitcode = static_cast<database::Byte>(kNoBin);
+    row.unitfuel = static_cast<database::Integer>(fuel);
+    row.unitpm = static_cast<database::Byte>(pm);
+    row.unitso2 = static_cast<database::Byte>(so2);
+    row.unitboiler = static_cast<database::Byte>(boiler);
+}
+
+float listed_factor(const BinindexTable& binindex, int bin, bool truncate_at_1) {
+    if (bin == kNoBin) return 1;
+    const float factor = binindex(bin).efactor;
+    return truncate_at_1 && factor > 1 ? 1.0f : factor;
 }
 
 void keep_lookup(const UnitBin& result, int& bin, Speciation& unitspeciation) {

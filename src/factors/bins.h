@@ -83,9 +83,22 @@ struct UnitBin {
                                     int pm, int unit);
 
 // The first unit-configuration row (1 to 300) that lists the fuel code and
-// the three categories; none when no row does.
+// the three categories; none when no row does. A row that names bin 90
+// answers a lookup as no row would (bin 90, factor 1, bin 90's fractions).
 [[nodiscard]] std::optional<int> configuration_row(const BinindexTable& binindex, int fuel, int boiler, int so2,
                                                    int pm);
+
+// Makes row r the unit-configuration row of the configuration, naming bin 90,
+// so that every lookup gives after it what it gave before it. The reports
+// that add a row for a configuration no row lists use it: a row keeping the
+// bin it held (0 in a row never filled) would turn a later estimate of that
+// configuration from bin 90 and factor 1 into that bin and its factor.
+void add_configuration_row(BinindexTable& binindex, int r, int fuel, int boiler, int pm, int so2);
+
+// The factor that the listings of the census cells give bin b: 1 for bin 90,
+// as a lookup gives it; else the bin's stored factor, used as 1 above 1 while
+// truncate_at_1 holds.
+[[nodiscard]] float listed_factor(const BinindexTable& binindex, int bin, bool truncate_at_1);
 
 // Keeps the result of a lookup in the caller's variables as the system does:
 // the bin and unitspeciation change only where the lookup gives them.

@@ -11,6 +11,7 @@
 
 #include "database/column_line.h"
 #include "database/registry.h"
+#include "factors/bins.h"
 #include "factors/table_types.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -115,7 +116,7 @@ bool in_census(int b, int m, int s) {
 
 // True when the unit burned the code in a month 1 to 12 in one of its fuel slots.
 bool burned(const database::Tables& t, int u, int code) {
-    for (int month = 1; month <= 12; ++month) {
+    for (int month = 1; month <= database::kMonths; ++month) {
         const database::unitcoalrec& use = t.unitcoal(u, month);
         for (std::size_t f = 1; f <= 4; ++f)
             if (use.fuel[f] == code) return true;
@@ -162,8 +163,8 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
         }
         const int cls = capacity_class(unit.mw);
         std::array<const database::unitcoalrec*, 13> months{};
-        for (int month = 1; month <= 12; ++month) months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
-        for (int j = 1; j <= 10; ++j) {
+        for (int month = 1; month <= database::kMonths; ++month) months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int code = t.plant(*p).fuelno[static_cast<std::size_t>(j)];
             if (code <= 0) continue;
             const std::optional<int> k = take_slot(t.bincount, code);
@@ -174,7 +175,7 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
             }
             float& mercury = t.binmercury(*k, b, m, s);
             for (std::size_t f = 1; f <= 4; ++f)
-                for (std::size_t month = 1; month <= 12; ++month) {
+                for (std::size_t month = 1; month <= database::kMonths; ++month) {
                     const database::unitcoalrec& use = *months[month];
                     if (use.fuel[f] != code) continue;
                     const double kg = kKgPerTonPpm * use.burn[f] * use.conc[f];
@@ -216,17 +217,18 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         if (use > 0) report.addline(platform::format(c, "####   ") + "\t" + platform::str(use));
     }
     report.addline("BITUNINIOUS COAL USE BY UNIT");
+    database::ColumnLine line(152);  // reused by every line of the section
     for (std::size_t u = 1; u < totals.bituminous.size(); ++u) {
         const float use = totals.bituminous[u];
         if (use <= 0) continue;
         const int unit = static_cast<int>(u);
-        database::ColumnLine line(80);
+        line.reset(80);
         line.put(2, platform::format(unit, "####   "));
         put_tab(line, 8, platform::format(use, "###########"));
         const int p = t.idunit(unit).plantno;
         if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
         put_tab(line, 50, t.idunit(unit).unitname);
-        add(report, line);
+        add_plain(report, line);
     }
     report.addline(std::string(61, '='));
     report.addline("");
@@ -254,7 +256,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
             return platform::render(text.units, static_cast<double>(t.bincount(c.slot, c.boiler, c.pm, c.so2, plane)));
         };
         auto index = [&](int v) { return platform::render(text.index, static_cast<double>(v)); };
-        database::ColumnLine line(152);
+        line.reset(152);
         line.put(1, platform::render(text.cell_number, static_cast<double>(number)));
         put_tab(line, 5, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
         put_tab(line, 12, platform::render(text.kg, t.binmercury(c.slot, c.boiler, c.pm, c.so2)));
@@ -270,7 +272,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         put_tab(line, 143, index(c.boiler));
         put_tab(line, 146, index(c.pm));
         put_tab(line, 149, index(c.so2));
-        add(report, line);
+        add_plain(report, line);
     }
 
     report.addline("Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
@@ -289,18 +291,19 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
     heads.put(70, "\tfuel");
     add(report, heads);
     const int units = t.unit_count();
+    database::ColumnLine line(120);  // reused by every line of the section
     for (int u = 1; u <= units; ++u) {
         const int p = t.idunit(u).plantno;
         if (!decltype(t.plant)::in_bounds(p)) continue;
         const database::unitcrec& unit = t.unitc(u);
-        for (int j = 1; j <= 10; ++j) {
+        for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int code = t.plant(p).fuelno[static_cast<std::size_t>(j)];
             if (code <= 0 || !burned(t, u, code)) continue;
             int number = 0;
             const std::optional<int> k = text.slot_of(code);
             if (k && in_census(unit.boiler, unit.pm, unit.so2))
                 number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
-            database::ColumnLine line(120);
+            line.reset(120);
             line.put(2, sign_blank(number));
             put_tab(line, 10, t.idunit(u).unitname);
             if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 25, t.idplant(p).name);
@@ -308,7 +311,7 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
                 put_tab(line, 70, text.fuel[static_cast<std::size_t>(*k)]);
             else
                 put_tab(line, 70, database::fuelname(t, code));
-            add(report, line);
+            add_plain(report, line);
         }
     }
     report.addline("#");
@@ -344,6 +347,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     double coal_mercury = 0;
     double emissions = 0;
     int n = 0;
+    database::ColumnLine line(140);  // reused by every line of the section
     int shown_slot = 0;
     for (const Cell& c : cells) {
         if (c.slot != shown_slot) {
@@ -360,16 +364,12 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
                              "; no row added");
                 continue;
             }
-            database::binindexrec& row = t.binindex(*rows.free);
-            row.unitfuel = static_cast<database::Integer>(code);
-            row.unitpm = static_cast<database::Byte>(c.pm);
-            row.unitso2 = static_cast<database::Byte>(c.so2);
-            row.unitboiler = static_cast<database::Byte>(c.boiler);
+            add_configuration_row(t.binindex, *rows.free, code, c.boiler, c.pm, c.so2);
             continue;
         }
         const int bin = t.binindex(*rows.match).unitcode;
-        const float emf = std::min(t.binindex(bin).efactor, 1.0f);
-        database::ColumnLine line(140);
+        const float emf = listed_factor(t.binindex, bin, true);
+        line.reset(140);
         line.put(1, platform::render(text.units, static_cast<double>(n)));
         line.put(4, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
         line.put(9, platform::render(text.kg, kg));
@@ -380,7 +380,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);
         line.put(115, text.pm[static_cast<std::size_t>(c.pm)]);
         line.put(130, text.so2[static_cast<std::size_t>(c.so2)]);
-        add(report, line);
+        add_plain(report, line);
         emissions += static_cast<double>(kg * emf);
         coal_mercury += kg;
     }

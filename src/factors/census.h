@@ -5,7 +5,8 @@
 // three-section report (the census table, the units with their cell numbers,
 // the cells with their bins and emitted mercury). While it lists the cells it
 // adds a unit-configuration row to the bin table for each cell that no row
-// matches.
+// matches; the row names bin 90, so no later lookup gives another bin or
+// factor than before the census.
 
 #include <functional>
 #include <string_view>

@@ -22,6 +22,8 @@ void SETFUELCORRELATION(EmfactorfTable& emfactorf, int missingmode);
 // The size-correction factor of a capacity in MW as text: "NO MWT" for
 // exactly 0, "0.999" below 100 (negative included), a falling line to .15 at
 // 150 MW and to 0 at 450 MW written with "#.####", and "0.000" from 450 MW.
+// Nothing in the program calls it; it is kept, and tested, with the
+// correlations it belongs to.
 [[nodiscard]] std::string CORR25D(float mw);
 
 }  // namespace factors

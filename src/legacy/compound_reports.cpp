@@ -143,6 +143,10 @@ std::optional<std::string> cmdsummunits(database::ReportBuffer& report, const Co
     factor_table_heading(report, "NATIONAL EMISSIONS BY UNIT TYPE", "FUEL", in);
 
     const ReportLists& lists = in.lists;
+    // The unit-type tallies hold at least the working tables' own bounds,
+    // device entries 0 to 26, particulate rows 0 to 6 and SO2 rows 0 to 25,
+    // and grow to lists that are longer (the main window's particulate list
+    // holds 21 entries).
     const int devices = std::max(27, static_cast<int>(lists.devices.size()));
     const int pm_rows = std::max(7, static_cast<int>(lists.pm_names.size()));
     const int so2_rows = std::max(26, static_cast<int>(lists.so2_names.size()));

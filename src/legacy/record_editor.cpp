@@ -1,6 +1,7 @@
 #include "legacy/record_editor.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/convert.h"
 #include "platform/paths.h"
@@ -18,11 +19,6 @@ constexpr int hidden_rows = 22;  // the controls 0 to 21 that every layout clear
 // The number in three columns of a spec line or field list; blank gives 0.
 int three_columns(std::string_view line, int first) {
     return platform::cint(platform::val(platform::mid(line, first, 3))).value;
-}
-
-datasetrec read_dataset(const std::string& path, int recno) {
-    platform::RecordFile file = platform::RecordFile::load(path, dataset_record_length);
-    return decode_dataset(file.record(static_cast<std::size_t>(recno)));
 }
 
 }  // namespace
@@ -196,13 +192,20 @@ std::string spec_row_message(int line) {
     return "Editor line " + std::to_string(line) + " names a row outside its table; it is not shown.";
 }
 
+std::string unreadable_file_message(const platform::IoError& error) {
+    return "The record editor's file " + error.file + " could not be read: " + error.reason + ".";
+}
+
+std::string missing_record_message(std::string_view file, int recno, std::size_t records) {
+    return "Record " + std::to_string(recno) + " is past the end of " + std::string(file) + ", which holds " +
+           std::to_string(records) + " records.";
+}
+
 void cmddata(RecordEditor& editor, const CompoundModel& model, int selunitno, int d, frmedit_form& form,
              platform::Host& host) {
     const int row = std::max(selunitno, 1);
     form.load();
     form.caption = "plant location";
-    const std::string fielddefs = platform::join_path(editor.programdir, fielddef_file_name);
-    editor.fielddef = read_record<fielddefrec>(fielddefs, static_cast<std::size_t>(399 + d));
 
     // EDITPLANT with the data-set mode 14 + d.
     if (!model.compunit.in_bounds(row)) {
@@ -214,7 +217,26 @@ void cmddata(RecordEditor& editor, const CompoundModel& model, int selunitno, in
         host.msgbox(record_number_message(recno));
         return;
     }
-    editor.dataset = read_dataset(platform::join_path(editor.programdir, dataset_file_name), recno);
+    // Both files and both records must be there: a record past the end
+    // would open a window of blank rows.
+    const std::string fielddefs = platform::join_path(editor.programdir, fielddef_file_name);
+    const int listno = 399 + d;
+    platform::RecordFile definitions(std::vector<std::uint8_t>{}, database::record_length<fielddefrec>);
+    platform::RecordFile datasets(std::vector<std::uint8_t>{}, dataset_record_length);
+    for (auto [file, recordno, into] : {std::tuple{fielddef_file_name, listno, &definitions},
+                                        std::tuple{dataset_file_name, recno, &datasets}}) {
+        if (platform::IoStatus error =
+                platform::RecordFile::read(platform::join_path(editor.programdir, file), into->record_length(), *into)) {
+            host.msgbox(unreadable_file_message(*error), platform::vbExclamation);
+            return;
+        }
+        if (static_cast<std::size_t>(recordno) > into->record_count()) {
+            host.msgbox(missing_record_message(file, recordno, into->record_count()), platform::vbExclamation);
+            return;
+        }
+    }
+    editor.fielddef = database::decode<fielddefrec>(definitions.record(static_cast<std::size_t>(listno)));
+    editor.dataset = decode_dataset(datasets.record(static_cast<std::size_t>(recno)));
     const EditorLines lines = editplant_lines(editor, fielddefs);
     editor.editmode = 14 + d;
     buildeditform(editor, form, host, lines.specs, lines.count, lines.values);

@@ -93,8 +93,9 @@ void placefield(frmedit_form& form, int row, int col, std::string_view text, int
 // "Data set 1" to "Data set 3" (d = 1, 2, 3): the field list of data set d
 // (field-definition record 399 + d) and the data-set record of the unit
 // row of the selected unit place (1 at least). A unit place without a row
-// of the compound model, or a record number below 1, is refused with a
-// message and opens nothing.
+// of the compound model, a record number below 1, a file that cannot be
+// read and a record past the end of its file are each refused with a
+// message and open nothing.
 void cmddata(RecordEditor& editor, const CompoundModel& model, int selunitno, int d, frmedit_form& form,
              platform::Host& host);
 
@@ -102,5 +103,7 @@ void cmddata(RecordEditor& editor, const CompoundModel& model, int selunitno, in
 [[nodiscard]] std::string no_unit_row_message(int row);
 [[nodiscard]] std::string record_number_message(int recno);
 [[nodiscard]] std::string spec_row_message(int line);
+[[nodiscard]] std::string unreadable_file_message(const platform::IoError& error);
+[[nodiscard]] std::string missing_record_message(std::string_view file, int recno, std::size_t records);
 
 }  // namespace legacy

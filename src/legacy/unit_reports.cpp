@@ -80,15 +80,17 @@ void cmddetailed(database::ReportBuffer& report, const std::vector<std::string>&
     report.pagemark(report.linecount);
 }
 
-void cmddefdatabase(database::ReportBuffer& report, const std::string& fielddefs, std::string_view date) {
+platform::IoStatus cmddefdatabase(database::ReportBuffer& report, const std::string& fielddefs,
+                                  std::string_view date) {
+    platform::RecordFile file(std::vector<std::uint8_t>{}, database::record_length<fielddefrec>);
+    if (platform::IoStatus error = platform::RecordFile::read(fielddefs, file.record_length(), file)) return error;
     report.linecount = 0;
     report.addline("         DEFAULT DATA BASE OF UNIT PROPERTIES" + std::string("  ") + std::string(date));
     report.addline("  ");
     report.addline("  ");
     titles_so_far(report);
-    const std::vector<fielddefrec> records = read_records<fielddefrec>(fielddefs, 450);
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const fielddefrec& f = records[i];
+    for (std::size_t i = 0; i < file.record_count() && i < 450; ++i) {
+        const fielddefrec f = database::decode<fielddefrec>(file.record(i + 1));
         if (platform::rtrim(f.fieldname.view()) == "new data") continue;
         report.addline(platform::str(static_cast<std::int16_t>(i + 1)) + " " + f.fieldname.str() + "  " +
                        platform::str(f.numbers[0]) + "  " + platform::str(f.numbers[1]) + "  " +
@@ -98,6 +100,7 @@ void cmddefdatabase(database::ReportBuffer& report, const std::string& fielddefs
     }
     report.addline("@NEW PAGE");
     report.addline("#");
+    return std::nullopt;
 }
 
 }  // namespace legacy

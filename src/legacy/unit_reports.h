@@ -12,6 +12,7 @@
 #include "database/report_buffer.h"
 #include "database/tables.h"
 #include "legacy/options_lines.h"
+#include "platform/io_error.h"
 #include "platform/progress.h"
 
 namespace legacy {
@@ -37,7 +38,9 @@ void cmddetailed(database::ReportBuffer& report, const std::vector<std::string>&
 
 // "show default data base": the field definitions 1 to 450 of the file, as
 // far as it goes, without those named "new data", each with its numbers,
-// its field list and, when not blank, its last text.
-void cmddefdatabase(database::ReportBuffer& report, const std::string& fielddefs, std::string_view date);
+// its field list and, when not blank, its last text. A file that cannot be
+// read (a missing one among them) writes nothing and gives its error.
+[[nodiscard]] platform::IoStatus cmddefdatabase(database::ReportBuffer& report, const std::string& fielddefs,
+                                                std::string_view date);
 
 }  // namespace legacy

@@ -1,5 +1,6 @@
 #include "platform/format.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -39,26 +40,30 @@ __extension__ typedef unsigned __int128 Wide;
 // mantissa times a power of ten, shifted down by the binary exponent. It
 // applies to normal values below 2^53 that need at most 22 decimals for
 // their digits, which covers the numbers of the reports; false otherwise.
-bool exact_digits(double magnitude, int significant, Digits& out) {
-    constexpr std::uint64_t kPowers[] = {1ULL,
-                                         10ULL,
-                                         100ULL,
-                                         1000ULL,
-                                         10000ULL,
-                                         100000ULL,
-                                         1000000ULL,
-                                         10000000ULL,
-                                         100000000ULL,
-                                         1000000000ULL,
-                                         10000000000ULL,
-                                         100000000000ULL,
-                                         1000000000000ULL,
-                                         10000000000000ULL,
-                                         100000000000000ULL,
-                                         1000000000000000ULL,
-                                         10000000000000000ULL,
-                                         100000000000000000ULL,
-                                         1000000000000000000ULL};
+constexpr std::uint64_t kPowers[] = {1ULL,
+                                     10ULL,
+                                     100ULL,
+                                     1000ULL,
+                                     10000ULL,
+                                     100000ULL,
+                                     1000000ULL,
+                                     10000000ULL,
+                                     100000000ULL,
+                                     1000000000ULL,
+                                     10000000000ULL,
+                                     100000000000ULL,
+                                     1000000000000ULL,
+                                     10000000000000ULL,
+                                     100000000000000ULL,
+                                     1000000000000000ULL,
+                                     10000000000000000ULL,
+                                     100000000000000000ULL,
+                                     1000000000000000000ULL,
+                                     10000000000000000000ULL};
+
+// The same as a whole number q of `significant` digits and the decimal
+// exponent e of its first digit: magnitude = q x 10^(e - significant + 1).
+bool exact_scaled(double magnitude, int significant, std::uint64_t& digits, int& exponent) {
     if (!(magnitude >= std::numeric_limits<double>::min()) || significant < 1 || significant > 17) return false;
     // magnitude = mantissa x 2^-shift exactly, and 2^(binary_exp - 1) <= magnitude.
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
@@ -86,12 +91,68 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
             q = low;
             ++e;
         }
-        auto res = std::to_chars(out.d, out.d + sizeof out.d, static_cast<std::uint64_t>(q));
-        out.count = static_cast<int>(res.ptr - out.d);
-        out.exp = e;
+        digits = static_cast<std::uint64_t>(q);
+        exponent = e;
         return true;
     }
     return false;
+}
+
+bool exact_digits(double magnitude, int significant, Digits& out) {
+    std::uint64_t q = 0;
+    int e = 0;
+    if (!exact_scaled(magnitude, significant, q, e)) return false;
+    auto res = std::to_chars(out.d, out.d + sizeof out.d, q);
+    out.count = static_cast<int>(res.ptr - out.d);
+    out.exp = e;
+    return true;
+}
+
+// The value rounded to the pattern's decimals, as a whole number of
+// hundredths (for two decimals) and so on, when the pattern has no exponent
+// and no grouping and the exact digits apply; the digits below rounded as the
+// general path rounds them: to `significant` digits, then a half away from
+// zero at the last decimal. False where the general path must do it.
+bool rounded_whole(const FormatPattern& f, double magnitude, int significant, std::uint64_t& out) {
+    if (f.exponent || f.grouping || f.decimals > 17 || f.integer_zeros > 20) return false;
+    if (magnitude == 0) {
+        out = 0;
+        return true;
+    }
+    // Most values lie far from a half at the last decimal. Rounding to
+    // `significant` digits first moves a value by at most 5 x 10^-significant
+    // of itself (and the scaling by a few parts in 10^17), so where the
+    // scaled value's distance from the half is above that, the nearest whole
+    // number of the scaled value is the answer and the exact digits are not
+    // needed.
+    const double scaled = magnitude * static_cast<double>(kPowers[f.decimals]);
+    if (scaled < 4e15) {
+        const double below = std::floor(scaled);
+        const double margin = (significant >= 15 ? 1e-14 : 6e-7) * scaled;
+        if (std::fabs(scaled - below - 0.5) > margin) {
+            out = static_cast<std::uint64_t>(scaled - below < 0.5 ? below : below + 1);
+            return true;
+        }
+    }
+    std::uint64_t q = 0;
+    int e = 0;
+    if (!exact_scaled(magnitude, significant, q, e)) return false;
+    const int scale = significant - 1 - e;  // q's digits after the point
+    if (scale >= f.decimals) {
+        const int k = scale - f.decimals;
+        if (k >= 20) {
+            out = 0;  // q < 10^17: every digit goes and none rounds up
+            return true;
+        }
+        const std::uint64_t p = kPowers[k];
+        out = q / p;
+        if (k > 0 && q % p >= p / 2) ++out;
+        return true;
+    }
+    const int k = f.decimals - scale;
+    if (k >= 20 || q > std::numeric_limits<std::uint64_t>::max() / kPowers[k]) return false;
+    out = q * kPowers[k];
+    return true;
 }
 
 Digits digits_of(double magnitude, int significant) {
@@ -113,33 +174,73 @@ Digits digits_of(double magnitude, int significant) {
     return out;
 }
 
-void append_exponent(std::string& out, const FormatPattern& f, int x) {
-    out.push_back(f.exponent_letter);
+// Writes the exponent at `at`, which has room for it; gives the end.
+char* put_exponent(char* at, const FormatPattern& f, int x) {
+    *at++ = f.exponent_letter;
     if (x < 0)
-        out.push_back('-');
+        *at++ = '-';
     else if (f.exponent_plus)
-        out.push_back('+');
+        *at++ = '+';
     char buf[16];
     auto res = std::to_chars(buf, buf + sizeof buf, x < 0 ? -x : x);
     const int count = static_cast<int>(res.ptr - buf);
-    if (count < f.exponent_zeros) out.append(static_cast<std::size_t>(f.exponent_zeros - count), '0');
-    out.append(buf, res.ptr);
+    for (int k = count; k < f.exponent_zeros; ++k) *at++ = '0';
+    for (const char* c = buf; c < res.ptr; ++c) *at++ = *c;
+    return at;
 }
 
 // The digits are worked out in a small buffer (a larger one only for a
-// pattern of very many places) and the result is written once: no other
-// text is built, as every report line formats several numbers.
+// pattern of very many places) and the text is appended to `out` in one
+// step: no other text is built, as every report line formats several
+// numbers into one reused buffer.
 template <class F>
-std::string render_number(const FormatPattern& f, F value, int significant) {
+void render_number(std::string& out, const FormatPattern& f, F value, int significant) {
     if (!f.has_number) {
-        if (f.prefix.empty()) return ltrim(str(value));
-        return f.prefix;
+        if (f.prefix.empty())
+            out += ltrim(str(value));
+        else
+            out += f.prefix;
+        return;
     }
     double v = static_cast<double>(value);
     if (f.percent) v *= 100.0;
-    if (!std::isfinite(v)) return f.prefix + ltrim(str(v)) + f.suffix;
+    if (!std::isfinite(v)) {
+        out += f.prefix;
+        out += ltrim(str(v));
+        out += f.suffix;
+        return;
+    }
 
     const bool negative = v < 0;
+    if (std::uint64_t whole_number = 0; rounded_whole(f, std::fabs(v), significant, whole_number)) {
+        const std::uint64_t unit = kPowers[f.decimals];
+        const std::uint64_t integer = whole_number / unit;
+        std::uint64_t fraction = whole_number % unit;
+        int integer_len = 0;
+        while (integer_len < 20 && integer >= kPowers[integer_len]) ++integer_len;
+        const int pad = integer_len < f.integer_zeros ? f.integer_zeros - integer_len : 0;
+        // The number is written in a small buffer, which the limits of the
+        // patterns taken here bound, and appended in one copy (a string
+        // resized first would be cleared before it is written).
+        char text[64];
+        char* const begin = text;
+        char* at = begin;
+        if (negative && whole_number != 0) *at++ = '-';
+        for (int k = 0; k < pad; ++k) *at++ = '0';
+        if (integer > 0) at = std::to_chars(at, text + sizeof text, integer).ptr;
+        if (f.point) *at++ = '.';
+        for (int i = f.decimals - 1; i >= 0; --i) {
+            at[i] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        int fraction_len = f.decimals;
+        while (fraction_len > f.min_decimals && at[fraction_len - 1] == '0') --fraction_len;
+        at += fraction_len;
+        if (!f.prefix.empty()) out += f.prefix;
+        out.append(begin, at);
+        if (!f.suffix.empty()) out += f.suffix;
+        return;
+    }
     Digits digits = digits_of(std::fabs(v), significant);
 
     int x = 0;
@@ -190,19 +291,30 @@ std::string render_number(const FormatPattern& f, F value, int significant) {
         static_cast<int>(integer_len) < integer_zeros ? static_cast<std::size_t>(integer_zeros) - integer_len : 0;
     const std::size_t whole = pad + integer_len;
 
-    std::string out;
-    out.reserve(f.prefix.size() + 1 + whole + whole / 3 + 1 + fraction_len + 16 + f.suffix.size());
-    out += f.prefix;
-    if (negative && !all_zero) out.push_back('-');
-    for (std::size_t k = 0; k < whole; ++k) {
-        if (f.grouping && k > 0 && (whole - k) % 3 == 0) out.push_back(',');
-        out.push_back(k < pad ? '0' : integer[k - pad]);
+    // Room for the sign, the grouped digits, the point, the decimals and an
+    // exponent of a sign and up to four digits with any zeros asked for.
+    const std::size_t exponent_room =
+        f.exponent ? 2 + std::max<std::size_t>(16, static_cast<std::size_t>(f.exponent_zeros)) : 0;
+    const std::size_t room = 1 + whole + whole / 3 + 1 + fraction_len + exponent_room;
+    char text[96];
+    std::string spill;
+    char* begin = text;
+    if (room > sizeof text) {
+        spill.resize(room);
+        begin = spill.data();
     }
-    if (f.point) out.push_back('.');
-    out.append(fraction, fraction_len);
-    if (f.exponent) append_exponent(out, f, x);
+    char* at = begin;
+    if (negative && !all_zero) *at++ = '-';
+    for (std::size_t k = 0; k < whole; ++k) {
+        if (f.grouping && k > 0 && (whole - k) % 3 == 0) *at++ = ',';
+        *at++ = k < pad ? '0' : integer[k - pad];
+    }
+    if (f.point) *at++ = '.';
+    at = std::copy(fraction, fraction + fraction_len, at);
+    if (f.exponent) at = put_exponent(at, f, x);
+    out += f.prefix;
+    out.append(begin, at);
     out += f.suffix;
-    return out;
 }
 
 }  // namespace
@@ -256,8 +368,21 @@ FormatPattern parse_format(std::string_view p) {
     return f;
 }
 
-std::string render(const FormatPattern& pattern, double value) { return render_number(pattern, value, 15); }
-std::string render(const FormatPattern& pattern, float value) { return render_number(pattern, value, 7); }
+void render_append(std::string& out, const FormatPattern& pattern, double value) {
+    render_number(out, pattern, value, 15);
+}
+void render_append(std::string& out, const FormatPattern& pattern, float value) { render_number(out, pattern, value, 7); }
+
+std::string render(const FormatPattern& pattern, double value) {
+    std::string out;
+    render_number(out, pattern, value, 15);
+    return out;
+}
+std::string render(const FormatPattern& pattern, float value) {
+    std::string out;
+    render_number(out, pattern, value, 7);
+    return out;
+}
 
 namespace {
 

@@ -66,6 +66,10 @@ struct FormatPattern {
 [[nodiscard]] FormatPattern parse_format(std::string_view pattern);
 
 [[nodiscard]] std::string render(const FormatPattern& pattern, double value);
+// The same text appended to `out`, for a writer that builds its lines in
+// one reused buffer.
+void render_append(std::string& out, const FormatPattern& pattern, double value);
+void render_append(std::string& out, const FormatPattern& pattern, float value);
 [[nodiscard]] std::string render(const FormatPattern& pattern, float value);
 
 [[nodiscard]] std::string format(double value, std::string_view pattern);

@@ -147,6 +147,13 @@ RecordFile RecordFile::load(const std::filesystem::path& path, std::size_t recor
     return RecordFile(std::move(*bytes), record_length, true);
 }
 
+IoStatus RecordFile::read(const std::filesystem::path& path, std::size_t record_length, RecordFile& out) {
+    std::vector<std::uint8_t> bytes;
+    if (IoStatus error = read_resized(path, bytes, max_file_bytes)) return error;
+    out = RecordFile(std::move(bytes), record_length, true);
+    return std::nullopt;
+}
+
 std::span<std::uint8_t> RecordBuilder::record(std::size_t r) {
     std::size_t start = (r - 1) * length_;
     if (bytes_.size() < start + length_) bytes_.resize(start + length_, 0);

@@ -68,6 +68,9 @@ public:
 
     // Reads the file; `exists()` tells whether it was there at all.
     static RecordFile load(const std::filesystem::path& path, std::size_t record_length);
+    // Reads the file into `out`, or says why it could not be read (a missing
+    // file among them) and leaves `out` as it was.
+    [[nodiscard]] static IoStatus read(const std::filesystem::path& path, std::size_t record_length, RecordFile& out);
 
     [[nodiscard]] bool exists() const { return exists_; }
     [[nodiscard]] std::size_t record_length() const { return length_; }

@@ -8,12 +8,12 @@
 
 namespace program {
 
-void cmdflowsheet_Click(Program& p);
-void cmddatascan_Click(Program& p);
-void cmdlistofunits_Click(Program& p);
-void cmdnames_Click(Program& p);
-void cmdunitspecsplus_Click(Program& p);
-void cmdsupport_Click(Program& p);
+void cmdflowsheet_Click(Program& p);      // "example calculation of EF"
+void cmddatascan_Click(Program& p);       // "Unit data scan summary"
+void cmdlistofunits_Click(Program& p);    // "list of units"
+void cmdnames_Click(Program& p);          // "names of input data"
+void cmdunitspecsplus_Click(Program& p);  // "unit specifications with plants"
+void cmdsupport_Click(Program& p);        // "supporting files"
 
 // Attaches the handlers above to their menu items.
 void attach_database_listings(Program& p);

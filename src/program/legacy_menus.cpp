@@ -219,7 +219,13 @@ void cmddetailed_Click(Program& p) {
 }
 
 void cmddefdatabase_Click(Program& p) {
-    legacy::cmddefdatabase(p.report, platform::join_path(p.folders.programdir, legacy::fielddef_file_name), today(p));
+    const std::string path = platform::join_path(p.folders.programdir, legacy::fielddef_file_name);
+    if (platform::IoStatus error = legacy::cmddefdatabase(p.report, path, today(p))) {
+        p.host.msgbox("The file " + error->file + " could not be read: " + error->reason +
+                          ".\nThe default data base is not listed.",
+                      platform::vbExclamation);
+        return;
+    }
     show_report(p);
 }
 

@@ -32,20 +32,22 @@ void cmdupdcoal_Click(Program& program);
 
 // View menu reports of the compound model; a report that needs the selected
 // compound says so when none is selected and writes nothing.
-void cmdcompdnumb_Click(Program& program);
-void cmdplantemisfacts_Click(Program& program);
-void cmdsummunits_Click(Program& program);
-void cmdconcs_Click(Program& program);
-void cmdemisdataq_Click(Program& program);
-void cmdwasteconc_Click(Program& program);
-void cmdwastedes_Click(Program& program);
+void cmdcompdnumb_Click(Program& program);       // "List of compounds"
+void cmdplantemisfacts_Click(Program& program);  // "Plant coal emission factors"
+void cmdsummunits_Click(Program& program);       // "Summary units and controls"
+void cmdconcs_Click(Program& program);           // "compounds in oil and gas"
+void cmdemisdataq_Click(Program& program);       // "Analysis of combustion data"
+void cmdwasteconc_Click(Program& program);       // "compounds in combustion gas"
+void cmdwastedes_Click(Program& program);        // "compound concentrations in fuel"
 // "compound emission factors": its message alone.
 void cmdunitcon_Click(Program& program);
 
 // The legacy unit reports.
-void cmdoverall_Click(Program& program);
-void cmdplantspecs_Click(Program& program);
-void cmddetailed_Click(Program& program);
+void cmdoverall_Click(Program& program);      // "details of plants by month"
+void cmdplantspecs_Click(Program& program);   // "Plants specs report"
+void cmddetailed_Click(Program& program);     // "Unit description forms"
+// "show default data base": a field-definition file that cannot be read is
+// said in a message box and no report is shown.
 void cmddefdatabase_Click(Program& program);
 
 // Controls menu "Data set 1" to "Data set 3" (d = 1 to 3): the record editor.

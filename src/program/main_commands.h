@@ -52,9 +52,9 @@ void Command1_Click(Program& program);
 // The presets "1990", "1994" and "2010": the design option buttons on, then
 // an entry of List8 to List11 each, in that order, each raising its list's
 // Click: entries 0, 0, 0, 0; 1, 1, 1, 1; and 3, 2, 0, 0.
-void Command5_Click(Program& program);
-void Command9_Click(Program& program);
-void Command21_Click(Program& program);
+void Command5_Click(Program& program);   // "1990"
+void Command9_Click(Program& program);   // "1994"
+void Command21_Click(Program& program);  // "2010"
 
 // "mercury-gas conc. /QA": the mercury balance of the boiler test runs,
 // shown in the viewer.

@@ -9,8 +9,8 @@ namespace program {
 // Attaches the Click handlers of the three items.
 void attach_test_data_reports(Program& program);
 
-void cmdemissfactorrept_Click(Program& p);
-void cmdefsummary_Click(Program& p);
-void cmdtotalremovalreport_Click(Program& p);
+void cmdemissfactorrept_Click(Program& p);     // "Emission factor report"
+void cmdefsummary_Click(Program& p);           // "Emission factor summary"
+void cmdtotalremovalreport_Click(Program& p);  // "total removal test report"
 
 }  // namespace program

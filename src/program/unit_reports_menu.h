@@ -6,8 +6,8 @@
 
 namespace program {
 
-void cmdlinedes_Click(Program& p);
-void cmddetcalc_Click(Program& p);
+void cmdlinedes_Click(Program& p);  // "unit specifications"
+void cmddetcalc_Click(Program& p);  // "Detailed calculation details"
 
 // Attaches the two handlers to their menu items.
 void attach_unit_reports(Program& p);

@@ -35,9 +35,11 @@ int unit_code(const database::unitcrec& unit, NameSource source) {
 }
 
 // Units and MW under each code of one section; every code a byte can hold.
+// The MW are summed in the field's own single precision, so that a total of
+// 100.1 and 93.8 reads 193.9 as the data does.
 struct Tally {
     std::array<double, 256> units{};
-    std::array<double, 256> mw{};
+    std::array<float, 256> mw{};
 };
 
 // Short tons of mercury and dry short tons of fuel of each fuel code.
@@ -91,11 +93,11 @@ void add_name_section(database::ReportBuffer& report, const database::Tables& t,
     report.addline("  ");
     report.addline(section.scan_heading);
     double units = 0;
-    double mw = 0;
+    float mw = 0;
     for (int c = 1; c <= last_index(t, section.source); ++c) {
         // Codes past a byte's range hold no unit.
         const double count = c < 256 ? tally.units[static_cast<std::size_t>(c)] : 0;
-        const double sum = c < 256 ? tally.mw[static_cast<std::size_t>(c)] : 0;
+        const float sum = c < 256 ? tally.mw[static_cast<std::size_t>(c)] : 0;
         units += count;
         mw += sum;
         if (!(count > 0)) continue;

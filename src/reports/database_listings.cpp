@@ -93,6 +93,10 @@ void cmdunitspecsplus(const database::Tables& t, const database::Options& option
     static const platform::FormatPattern kTons = platform::parse_format("#########");
     // A listing names few fuel codes, each on many rows.
     std::unordered_map<int, std::string> fuel_texts;
+    // One line, number and row buffer for every row.
+    ColumnLine line(75);
+    std::string tons;
+    std::string row;
     report.start_after_empty_line();
     report.addline("NATIONAL COAL FIRED POWER PLANT DATA BASE...  MERCURY");
     report.addline("");
@@ -111,11 +115,11 @@ void cmdunitspecsplus(const database::Tables& t, const database::Options& option
             any_fuel = true;
             auto [fuel, added] = fuel_texts.try_emplace(f);
             if (added) fuel->second = database::fuelname(t, f);
-            ColumnLine line(75);
-            line.put(2, unit_name).put(20, plant_name).put(45, platform::render(kTons, tons_of(t, u, f)));
-            line.put(55, idplant->pfcode.view());
-            std::string row = line.text() + fuel->second;
-            report.addline(row);
+            tons.clear();
+            platform::render_append(tons, kTons, tons_of(t, u, f));
+            line.reset(75).put(2, unit_name).put(20, plant_name).put(45, tons).put(55, idplant->pfcode.view());
+            row.assign(line.text()).append(fuel->second);
+            report.add_plain_line(row);
         }
         if (!any_fuel && p > 0 && options.reportvariant == database::ReportVariant::full)
             add(report, ColumnLine(82).put(2, unit_name).put(20, plant_name).put(45, "  This unit did not burn coal in 1999."));

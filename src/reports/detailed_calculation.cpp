@@ -84,7 +84,7 @@ void add_fuel_use(database::ReportBuffer& report, estimate::Estimator& estimator
     std::array<double, 13> tons{}, kg{};
     double year_tons = 0, year_kg = 0;
     for (std::size_t s = 1; s <= 4; ++s)
-        for (int m = 1; m <= 12; ++m) {
+        for (int m = 1; m <= database::kMonths; ++m) {
             const database::unitcoalrec& month = t.unitcoal(u, m);
             if (month.fuel[s] != c) continue;
             float tm = month.burn[s];
@@ -103,7 +103,7 @@ void add_fuel_use(database::ReportBuffer& report, estimate::Estimator& estimator
     report.addline("month       tons burned        kg Hg emissions");
     report.addline("______________________________________________");
     const char* pattern = estimate::kg_pattern(year_kg);
-    for (int m = 1; m <= 12; ++m) {
+    for (int m = 1; m <= database::kMonths; ++m) {
         ColumnLine line(50);
         line.put(4, platform::format(m, "##"));
         line.put(14, platform::format(tons[static_cast<std::size_t>(m)], "#######.#"));
@@ -140,7 +140,7 @@ bool cmddetcalc(estimate::Estimator& estimator, factors::FactorState& factor_sta
 
     report.addline("=====Derivation of Emission Modification Factors for the Unit=========== ");
     report.addline("");
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= database::kPlantFuelSlots; ++k) {
         int c = estimator.plant_fuel(p, k);
         if (c <= 0) continue;
         report.addline("");
@@ -153,7 +153,7 @@ bool cmddetcalc(estimate::Estimator& estimator, factors::FactorState& factor_sta
     options.reportvariant = database::ReportVariant::summary;
     (void)cmdlinedes(t, options, selunit, context);
 
-    for (int k = 1; k <= 10; ++k) {
+    for (int k = 1; k <= database::kPlantFuelSlots; ++k) {
         int c = estimator.plant_fuel(p, k);
         if (c > 0) add_fuel_use(report, estimator, truncate_at_1, u, k, c);
     }

@@ -35,6 +35,19 @@ std::string amount(float v) { return platform::format(v, "##.#####"); }
 std::string factor(float v) { return platform::format(v, "#.#####"); }
 std::string factor(double v) { return platform::format(v, "#.#####"); }
 
+factors::SpeciesFactors species_of(const database::emfactorrec& e) {
+    return {e.efpart, e.efoxid, e.efelem, e.eftotal};
+}
+
+// The factors of one line: by total mercury the total factor in its column;
+// by species the three species factors ten columns apart from the first.
+void put_factors(ColumnLine& row, Measure measure, int first, int total_column, const factors::SpeciesFactors& f) {
+    if (measure == Measure::total)
+        row.put(total_column, factor(f.total));
+    else
+        row.put(first, factor(f.part)).put(first + 10, factor(f.oxid)).put(first + 20, factor(f.elem));
+}
+
 // A summary line: its label, then values written at their columns.
 ColumnLine labelled(std::string_view label) { return ColumnLine(130).put(1, label); }
 
@@ -163,10 +176,7 @@ private:
                 if (!(other.ntests > 0)) continue;
                 ColumnLine row(80);
                 row.put(3, other.efname.view());
-                if (total)
-                    row.put(70, factor(other.eftotal));
-                else
-                    row.put(50, factor(other.efpart)).put(60, factor(other.efoxid)).put(70, factor(other.efelem));
+                put_factors(row, measure_, 50, 70, species_of(other));
                 add(report_, row);
             }
         }
@@ -174,12 +184,9 @@ private:
         ColumnLine mean = labelled(mean_label(" geometric mean factors for mercury speciation",
                                               " average factors for mercury speciation"));
         ColumnLine deviation = labelled(deviation_label());
-        if (total) {
-            mean.put(70, factor(stored.eftotal));
-        } else {
-            mean.put(50, factor(stored.efpart)).put(60, factor(stored.efoxid)).put(70, factor(stored.efelem));
+        put_factors(mean, measure_, 50, 70, species_of(stored));
+        if (!total)
             deviation.put(50, factor(stored.sdpart)).put(60, factor(stored.sdoxid)).put(70, factor(stored.sdelem));
-        }
         add(report_, mean);
         add(report_, deviation);
     }
@@ -243,13 +250,11 @@ private:
         ColumnLine mean = labelled(mean_label(" geometric mean factors for unit control emission modification factor",
                                               " average factors for unit control emission modification factor"));
         ColumnLine deviation = labelled(deviation_label());
-        if (total) {
-            mean.put(90, factor(stored.eftotal));
-            if (particulate) deviation.put(90, "fix");
-        } else {
-            mean.put(90, factor(stored.efpart)).put(100, factor(stored.efoxid)).put(110, factor(stored.efelem));
+        put_factors(mean, measure_, 90, 90, species_of(stored));
+        if (!total)
             deviation.put(90, factor(stored.sdpart)).put(100, factor(stored.sdoxid)).put(110, factor(stored.sdelem));
-        }
+        else if (particulate)
+            deviation.put(90, "fix");
         add(report_, mean);
         add(report_, deviation);
         if (total && particulate && !listed.empty()) {
@@ -325,19 +330,13 @@ private:
             const database::emfactorrec e = entry(d, factors::kPmGroup);
             ColumnLine row(80);
             row.put(2, e.efname.view());
-            if (total)
-                row.put(40, factor(e.eftotal));
-            else
-                row.put(40, factor(e.efpart)).put(50, factor(e.efoxid)).put(60, factor(e.efelem));
+            put_factors(row, measure_, 40, 40, species_of(e));
             add(report_, row);
         }
         report_.addline(kSummaryRule);
         ColumnLine row(80);
         row.put(2, name(code, factors::kPmGroup));
-        if (total)
-            row.put(40, factor(modelled.total));
-        else
-            row.put(40, factor(modelled.part)).put(50, factor(modelled.oxid)).put(60, factor(modelled.elem));
+        put_factors(row, measure_, 40, 40, modelled);
         add(report_, row);
     }
 

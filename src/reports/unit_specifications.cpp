@@ -55,7 +55,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
     report.addline(" COAL BURN DATA BY MONTH ");
     report.addline("");
     report.addline("  month          dry tons      type of fuel       ");
-    for (int m = 1; m <= 12; ++m) {
+    for (int m = 1; m <= database::kMonths; ++m) {
         const database::unitcoalrec& month = t.unitcoal(u, m);
         for (std::size_t s = 0; s <= 4; ++s)
             if (month.burn[s] > 0 || month.fuel[s] > 0)
@@ -88,8 +88,8 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
     report.addline(" ______Plant mercury testing summary________");
     report.addline(" Month     average mercury     fuel tested");
     report.addline("            (ppmw) ");
-    for (int m = 1; m <= 12; ++m)
-        for (std::size_t k = 1; k <= 10; ++k) {
+    for (int m = 1; m <= database::kMonths; ++m)
+        for (std::size_t k = 1; k <= database::kPlantFuelSlots; ++k) {
             int c = plant.fuelno[k];
             if (c <= 0) continue;
             ColumnLine line(25);
@@ -105,7 +105,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
     report.addline(" Month   burnrate      mercury      fuel type");
     report.addline("         (tons)        (ppmw)");
     double hg_tons = 0;
-    for (int m = 1; m <= 12; ++m) {
+    for (int m = 1; m <= database::kMonths; ++m) {
         const database::unitcoalrec& month = t.unitcoal(u, m);
         for (std::size_t s = 1; s <= 4; ++s) {
             int c = month.fuel[s];

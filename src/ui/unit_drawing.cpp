@@ -106,7 +106,7 @@ void show_fuels(platform::ListBox& list, const database::Tables& t, int nn) {
         if (flag == 1) show_entry(list, fuel - 1);
 
     bool shown = false;
-    for (int m = 1; m <= 12; ++m) {
+    for (int m = 1; m <= database::kMonths; ++m) {
         const database::unitcoalrec& month = t.unitcoal(nn, m);
         for (std::size_t k = 0; k < month.fuel.size(); ++k) {
             const int code = month.fuel[k];

@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include "estimate/report_run.h"
+#include "support/golden.h"
 
 namespace estimate {
 namespace {
 
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 using estimatetest::fixture_states;
 using estimatetest::ReportRun;
 
 TEST(AreaLists, StateListWholeBuffer) {
     ReportRun run;
     area_list(run.estimator, fixture_states(), AreaKind::state, run.context());
-    expect_golden(run.report.to_text(), "state_list.txt");
+    expect_golden(run.report.to_text(), "state_list.txt", "estimate");
     EXPECT_TRUE(run.host.message_boxes.empty());
     EXPECT_EQ(run.progress.calls, std::vector<std::string>{"done"});  // the caption stays as it was
 }
@@ -22,7 +23,7 @@ TEST(AreaLists, StateListWholeBuffer) {
 TEST(AreaLists, RegionListWholeBuffer) {
     ReportRun run;
     area_list(run.estimator, fixture_states(), AreaKind::region, run.context());
-    expect_golden(run.report.to_text(), "region_list.txt");
+    expect_golden(run.report.to_text(), "region_list.txt", "estimate");
     EXPECT_EQ(run.progress.calls, (std::vector<std::string>{"caption Calculating Region Emissions ", "done"}));
 }
 
@@ -46,7 +47,7 @@ TEST(AreaLists, ARegionOutsideOneToTenCountsInTheNationalTotalOnly) {
 TEST(AreaLists, StateAndPlantListWholeBuffer) {
     ReportRun run;
     plant_list(run.estimator, fixture_states(), run.context(), run.plantemissions);
-    expect_golden(run.report.to_text(), "plant_list.txt");
+    expect_golden(run.report.to_text(), "plant_list.txt", "estimate");
     EXPECT_EQ(run.progress.calls, (std::vector<std::string>{"caption Calculating Plant Emissions ", "done"}));
     // The blank state of HILLTOP falls to the last non-empty code, AK.
     EXPECT_EQ(run.plantemissions(4, 4), 4);

@@ -5,11 +5,12 @@
 #include "estimate/area_frame.h"
 #include "estimate/report_run.h"
 #include "platform/form.h"
+#include "support/golden.h"
 
 namespace estimate {
 namespace {
 
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 using estimatetest::fixture_states;
 using estimatetest::ReportRun;
 
@@ -89,7 +90,7 @@ TEST(AreaReport, SelectionByRegionWholeBuffer) {
     f.List13.set_selected(4, true);  // region 5: OH
     f.List13.set_selected(5, true);  // region 6: TX
     area_report(run.estimator, f.frame.take_selection(), run.context());
-    expect_golden(run.report.to_text(), "area_by_region.txt");
+    expect_golden(run.report.to_text(), "area_by_region.txt", "estimate");
     EXPECT_TRUE(run.host.message_boxes.empty());
     EXPECT_EQ(run.progress.calls, (std::vector<std::string>{"caption Calculating Display for Region ", "done"}));
 }
@@ -104,7 +105,7 @@ TEST(AreaReport, SubstituteCategoryWholeBuffer) {
     f.List15.set_list_index(1);
     f.List16.set_list_index(11);
     area_report(run.estimator, f.frame.take_selection(), run.context());
-    expect_golden(run.report.to_text(), "area_substitute.txt");
+    expect_golden(run.report.to_text(), "area_substitute.txt", "estimate");
 }
 
 TEST(AreaReport, NothingSelectedGivesTotalsOfNothing) {

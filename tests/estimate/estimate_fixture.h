@@ -24,10 +24,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -247,31 +244,6 @@ inline void fixture_control_factors(database::Tables& t) {
     set_factors(t.emfactorf(5, 1), 0.1f, 0.6f, 0.3f, 0.4f);
     set_factors(t.emfactorf(7, 1), 0.15f, 0.15f, 0.7f, 0.35f);
     set_factors(t.emfactorf(3, 2), 0.25f, 0.5f, 0.25f, 0.45f);
-}
-
-// Compares a whole buffer with the golden file, line by line so that a
-// failure names the first line that differs. With QUENTAR_UPDATE_GOLDEN set
-// the file is written instead. The files lie in tests/fixtures/<folder>.
-inline void expect_golden(const std::string& actual, const std::string& name,
-                          const std::string& folder = "estimate") {
-    std::string path = std::string(QUENTAR_FIXTURES) + "/" + folder + "/" + name;
-    if (std::getenv("QUENTAR_UPDATE_GOLDEN")) {
-        std::ofstream(path, std::ios::binary) << actual;
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    ASSERT_TRUE(in) << "no golden file " << path;
-    std::stringstream expected;
-    expected << in.rdbuf();
-    std::istringstream a(actual), e(expected.str());
-    std::string la, le;
-    for (int line = 0;; ++line) {
-        bool more_a = static_cast<bool>(std::getline(a, la));
-        bool more_e = static_cast<bool>(std::getline(e, le));
-        if (!more_a && !more_e) break;
-        ASSERT_EQ(more_a, more_e) << name << ": lengths differ at line " << line;
-        ASSERT_EQ(la, le) << name << ": line " << line;
-    }
 }
 
 }  // namespace estimatetest

@@ -12,9 +12,11 @@
 #include "database/number_formats.h"
 #include "database/working_files.h"
 #include "estimate/area_lists.h"
+#include "estimate/bin_summary.h"
 #include "estimate/national_report.h"
 #include "estimate/report_run.h"
 #include "estimate/sample_run.h"
+#include "factors/census.h"
 #include "platform/record_file.h"
 #include "platform/strings.h"
 #include "platform/text_input.h"
@@ -85,6 +87,27 @@ TEST(SampleReports, TwoRunsInARowGiveTheSameBuffer) {
     std::string states = run.report.to_text();
     area_list(run.sample_estimator, sample_states(), AreaKind::state, run.context());
     EXPECT_EQ(run.report.to_text(), states);
+}
+
+TEST(SampleReports, CoalWithMercuryMeasurementAddsEveryUnitMonth) {
+    SampleRun run;
+    (void)national_report(run.sample_estimator, run.options, run.context(), run.errorlog, run.plantemissions);
+    const std::string text = run.report.to_text();
+    EXPECT_NE(text.find("\ntotal coal with mercury measurement  7.700012E+08\n"), std::string::npos);
+}
+
+// The census ("unit type report") and the summary by bin ("Summary of
+// National Emissions") add rows for the cells no row lists; no estimate
+// after them may change.
+TEST(SampleReports, NationalReportIsTheSameAfterTheCensusAndTheSummaryByBin) {
+    SampleRun run;
+    (void)national_report(run.sample_estimator, run.options, run.context(), run.errorlog, run.plantemissions);
+    const std::string before = run.report.to_text();
+    database::ReportBuffer census;
+    factors::cmdunittype(census, *run.tables, run.errorlog, run.progress, [](std::string_view) {});
+    (void)national_bin_summary(*run.tables, true, run.context());
+    (void)national_report(run.sample_estimator, run.options, run.context(), run.errorlog, run.plantemissions);
+    EXPECT_EQ(run.report.to_text(), before);
 }
 
 TEST(SampleReports, StatesWithMostCoalBurnLeadTheStateList) {

@@ -11,11 +11,12 @@
 #include "estimate/report_run.h"
 #include "estimate/unit_listings.h"
 #include "platform/strings.h"
+#include "support/golden.h"
 
 namespace estimate {
 namespace {
 
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 using estimatetest::ReportRun;
 
 // The report line that starts with the text.
@@ -29,7 +30,7 @@ TEST(BinSummary, ListsMatchedCellsAndGivesTheUnmatchedOneARow) {
     ReportRun run;
     estimatetest::fixture_census(*run.tables);
     BinSummaryTotals s = national_bin_summary(*run.tables, true, run.context());
-    expect_golden(run.report.to_text(), "bin_summary.txt");
+    expect_golden(run.report.to_text(), "bin_summary.txt", "estimate");
     // Bin 5 at .4, bin 7 at 1.3 used as 1, bin 12 at .8; the unmatched cell
     // and the category-0 cell count in neither total.
     EXPECT_NEAR(s.kg_in, 95 + 10.8 + 142, 1e-4);
@@ -39,22 +40,38 @@ TEST(BinSummary, ListsMatchedCellsAndGivesTheUnmatchedOneARow) {
     EXPECT_EQ(added.unitboiler, 2);
     EXPECT_EQ(added.unitpm, 4);
     EXPECT_EQ(added.unitso2, 11);
-    EXPECT_EQ(added.unitcode, 0);
+    EXPECT_EQ(added.unitcode, factors::kNoBin);
     EXPECT_EQ(run.tables->binindex(5).unitfuel, 0);  // bin entries keep their place: row 5 is bin 5's
 
-    // The second run finds the row: the cell lists as row 2 with bin 0, once.
+    // The second run finds the row: the cell lists as row 2 with bin 90 and
+    // factor 1, as the estimates take it, once.
     (void)national_bin_summary(*run.tables, true, run.context());
     std::string second = line_starting(run.report, "2 ");
     ASSERT_FALSE(second.empty());
-    EXPECT_EQ(platform::mid(second, 45, 3), " 0 ");
+    EXPECT_EQ(platform::mid(second, 22, 2), "1.");
+    EXPECT_EQ(platform::mid(second, 45, 4), " 90 ");
     EXPECT_EQ(run.tables->binindex(6).unitfuel, 0);
     EXPECT_EQ(run.progress.calls.front(), "caption calculating unit type data ");
+}
+
+// Unit 3A's configuration is listed by no row; the row the summary adds for
+// it must leave its estimate in bin 90 with factor 1.
+TEST(BinSummary, LeavesTheNationalReportAsItWasBeforeIt) {
+    ReportRun run;
+    estimatetest::fixture_census(*run.tables);
+    run.tables->binindex(0).efactor = 0.3f;
+    (void)national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
+    const std::string before = run.report.to_text();
+    (void)national_bin_summary(*run.tables, true, run.context());
+    ASSERT_EQ(run.tables->binindex(4).unitfuel, 203);  // the row was added
+    (void)national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
+    EXPECT_EQ(run.report.to_text(), before);
 }
 
 TEST(BinSummary, EmptyCensusGivesTheHeadAndZeroTotals) {
     ReportRun run;
     (void)national_bin_summary(*run.tables, true, run.context());
-    expect_golden(run.report.to_text(), "bin_summary_empty.txt");
+    expect_golden(run.report.to_text(), "bin_summary_empty.txt", "estimate");
     EXPECT_EQ(run.report.line(0).substr(0, 1), "2");  // two title lines, then the pages
 }
 
@@ -71,7 +88,7 @@ TEST(UnitSpeciated, OneLinePerUnitWhoseSumsAreTheStoredOnes) {
     run.options.reportvariant = database::ReportVariant::unit_speciated;
     run.plantemissions(2, 1) = 99;  // reset by the run
     NationalTotals s = national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
-    expect_golden(run.report.to_text(), "national_speciated.txt");
+    expect_golden(run.report.to_text(), "national_speciated.txt", "estimate");
     EXPECT_EQ(run.options.reportvariant, database::ReportVariant::unit_speciated);
     EXPECT_NEAR(s.unit_part, s.part, 1e-9);
     EXPECT_NEAR(s.unit_oxid, s.oxid, 1e-9);
@@ -105,9 +122,9 @@ TEST_P(CalculationMethod, WholeBuffer) {
     estimatetest::fixture_control_factors(*run.tables);
     run.options.calcmethod = static_cast<std::int16_t>(GetParam());
     NationalTotals s = national_report(run.estimator, run.options, run.context(), run.errorlog, run.plantemissions);
-    expect_golden(run.report.to_text(), "national_method_" + std::to_string(GetParam()) + ".txt");
+    expect_golden(run.report.to_text(), "national_method_" + std::to_string(GetParam()) + ".txt", "estimate");
     EXPECT_TRUE(run.message_texts().empty());  // no bin is looked up
-    EXPECT_EQ(s.tons_with_hg + s.tons_without_hg, 0.0f);
+    EXPECT_EQ(s.measured.with_hg + s.measured.without_hg, 0.0f);
     EXPECT_GT(s.kg_in, 0);
     EXPECT_LE(s.kg, s.kg_in + 1e-9);
     if (GetParam() == 0) {
@@ -179,7 +196,7 @@ TEST(UnitsByStateAndRegion, WholeBufferAndItsErrorLog) {
     ReportRun run;
     estimatetest::fixture_control_factors(*run.tables);
     units_by_state_and_region(*run.tables, StatesFile::parse(kStatesWithoutTexas), run.context(), run.errorlog);
-    expect_golden(run.report.to_text(), "units_by_state_and_region.txt");
+    expect_golden(run.report.to_text(), "units_by_state_and_region.txt", "estimate");
     // TX is not in the file: empty region, yet listed and counted.
     std::vector<std::string> gt1 = estimatetest::tab_fields(line_starting(run.report, "GT1"));
     ASSERT_GE(gt1.size(), 5u);
@@ -211,23 +228,22 @@ TEST(NationalUnitSummary, WholeBufferWithCogenerationMarksAndCutPlantCodes) {
     run.tables->idplant(1).pfcode = "10002 NORTH RIVER CO";  // cut to 18 by the status field
     run.tables->idunit(2).unitname = "NORTH RIVER 2AB";      // overwritten by "(C)" from its 14th
     national_unit_summary(run.estimator, run.options, estimatetest::fixture_states(), run.context(), run.errorlog);
-    expect_golden(run.report.to_text(), "national_unit_summary.txt");
+    expect_golden(run.report.to_text(), "national_unit_summary.txt", "estimate");
     EXPECT_EQ(run.progress.calls, (std::vector<std::string>{"caption National Mercury Emissions ", "done"}));
 }
 
-TEST(MercuryLoading, WholeBufferWithItsOwnCogenerationRule) {
+TEST(MercuryLoading, WholeBufferWithTheNationalCogenerationRule) {
     ReportRun run;
     run.tables->unitc(3).pm = 12;
     run.tables->unitc(3).boiler = 7;
     run.tables->unitc(3).so2 = 0;
-    // "10001" has no "-": cogeneration here, though not in the national
-    // report; LAKESIDE's "12345-A" is the only plant that is not.
+    // "10001" has no "-" but is not above 10001: NORTH RIVER stands under
+    // "Total non-cogen" with LAKESIDE's "12345-A"; only AESHI POWER is
+    // cogeneration.
     run.tables->idplant(1).pfcode = "10001";
     mercury_loading(*run.tables, run.options, run.context(), run.errorlog);
-    expect_golden(run.report.to_text(), "mercury_loading.txt");
+    expect_golden(run.report.to_text(), "mercury_loading.txt", "estimate");
     EXPECT_EQ(platform::mid(line_starting(run.report, " 3A"), 55, 7), "7 12   ");
-    EXPECT_TRUE(is_cogeneration_by_dash("10001"));
-    EXPECT_FALSE(is_cogeneration("10001"));
 }
 
 }  // namespace

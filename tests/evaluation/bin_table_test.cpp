@@ -4,6 +4,8 @@
 
 #include <array>
 #include <set>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,8 @@ TEST(Bintable, AFullTableTakesNoFurtherRow) {
     for (int r = 0; r < 80; ++r) evaluation::fixb(t, "  1  2  3  4  5  6");
     EXPECT_EQ(t.rows(), evaluation::BinTable::kLastRow);
     EXPECT_EQ(t(70, 5), 6);
+    for (auto [row, column] : {std::pair{71, 0}, std::pair{0, 6}, std::pair{-1, 0}, std::pair{0, -1}})
+        EXPECT_THROW((void)t(row, column), std::out_of_range) << row << ", " << column;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/working_files.h"
+#include "factors/bins.h"
 #include "platform/scripted_host.h"
 #include "support/report_text.h"
 #include "support/temp_dir.h"
@@ -176,25 +177,62 @@ TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
     RecordedDisplay display;
     database::ReportBuffer report;
     cmdunittype(report, t, log, display.progress, display.caption_line);
-    // Cell 1 (203, 1, 1, 1) found no row: free row 2 takes it, its bin stays.
+    // Cell 1 (203, 1, 1, 1) found no row: free row 2 takes it, naming bin 90.
     const database::binindexrec& added = t.binindex(2);
     EXPECT_EQ(added.unitfuel, 203);
     EXPECT_EQ(added.unitboiler, 1);
     EXPECT_EQ(added.unitpm, 1);
     EXPECT_EQ(added.unitso2, 1);
-    EXPECT_EQ(added.unitcode, 9);
+    EXPECT_EQ(added.unitcode, kNoBin);
     EXPECT_EQ(t.binindex(3).unitfuel, 102);
-    EXPECT_EQ(t.binindex(3).unitcode, 0);
+    EXPECT_EQ(t.binindex(3).unitcode, kNoBin);
     // Section 3 of the first run lists only the matched cell 2.
     const std::string first = report.to_text();
     EXPECT_EQ(first.find("\n1   1   "), std::string::npos);
     EXPECT_NE(first.find("\n2   1   90.811       1.        90.811             7   Bituminous"), std::string::npos);
 
+    // The second run lists the cell with bin 90 and its factor 1, as the
+    // estimates use them.
     database::ReportBuffer again;
     cmdunittype(again, t, log, display.progress, display.caption_line);
     const std::string second = again.to_text();
-    EXPECT_NE(second.find("\n1   1   .            .5        .                  9   Bituminous"), std::string::npos);
+    EXPECT_NE(second.find("\n1   1   .            1.        .                  90  Bituminous"), std::string::npos);
     EXPECT_EQ(t.binindex(6).unitfuel, 0);  // nothing added the second time
+}
+
+TEST(Census, LeavesEveryLookupAsItWasBeforeIt) {
+    database::Tables t = census_fixture();
+    t.binindex(0).efactor = 0.3f;  // a free row's bin 0, which the added rows must not give
+    t.binindex(kNoBin).specpart = 0.25f;
+    struct Row {
+        int line;
+        int fuel;
+        int boiler, pm, so2;
+    } rows[] = {
+        {__LINE__, 203, 1, 1, 1},  // free row 2 held bin 9 (factor .5)
+        {__LINE__, 102, 1, 1, 1},  // free row 3 held bin 0 (factor .3)
+        {__LINE__, 203, 1, 1, 4},  // listed by row 1: bin 7, factor 1.25 used as 1
+    };
+    auto lookup = [&](const Row& r) {
+        return unitbinfactor(t.binindex, t.emfactor, LookupOptions{}, 1, r.fuel, r.boiler, r.so2, r.pm, 1);
+    };
+    std::vector<UnitBin> before;
+    for (const Row& r : rows) before.push_back(lookup(r));
+    EXPECT_EQ(before[0].bin, kNoBin);
+    EXPECT_EQ(before[0].factor, 1);
+
+    testsupport::TempDir dir;
+    database::ErrorLog log(dir.folder());
+    RecordedDisplay display;
+    database::ReportBuffer report;
+    cmdunittype(report, t, log, display.progress, display.caption_line);
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].line);
+        const UnitBin after = lookup(rows[i]);
+        EXPECT_EQ(after.bin, before[i].bin);
+        EXPECT_EQ(after.factor, before[i].factor);
+        EXPECT_EQ(after.speciation, before[i].speciation);
+    }
 }
 
 TEST(Census, NoxTextOfTheBoilerName) {

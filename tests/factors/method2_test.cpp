@@ -161,6 +161,9 @@ TEST(Method2Speciation, OrderedSearchSteps) {
     set_speciation_row(t, 9, 5, 3, 0, 4, 0.9f, 0.1f, 0.0f);  // step 7
     set_speciation_row(t, 10, 5, 3, 0, 4, 0.1f, 0.1f, 0.8f); // a later row of the same step loses
     set_speciation_row(t, 32, 0, 0, 0, 0, 0.2f, 0.2f, 0.6f);
+    set_speciation_row(t, 1, 0, 0, 0, 14, 0.1f, 0.2f, 0.7f);   // the first row is searched
+    set_speciation_row(t, 50, 5, 3, 0, 19, 0.3f, 0.6f, 0.1f);  // another fuel
+    set_speciation_row(t, 51, 5, 3, 0, 5, 0.4f, 0.5f, 0.1f);   // the last row is searched
     struct Row {
         int line, fuel, boiler, nox, so2, pm, folded, row;
     } rows[] = {
@@ -171,7 +174,9 @@ TEST(Method2Speciation, OrderedSearchSteps) {
         {__LINE__, 11, 2, 2, 0, 4, 8, 8},  // no step 3 for a stoker; step 4 with class 4
         {__LINE__, 8, 2, 2, 0, 0, 8, 32},  // class 0: step 4 finds nothing either
         {__LINE__, 4, 3, 1, 0, 0, 4, 9},
-        {__LINE__, 13, 0, 0, 0, 0, 13, 32},
+        {__LINE__, 13, 0, 0, 0, 0, 13, 32},  // no row fits
+        {__LINE__, 14, 0, 0, 0, 0, 14, 1},
+        {__LINE__, 5, 3, 1, 0, 0, 5, 51},  // only row 51 fits, at step 7
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);

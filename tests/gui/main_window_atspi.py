@@ -1,5 +1,9 @@
 """Drives the real program through the accessibility tree, as a user would.
 
+Every step waits for the effect that shows it was taken (a list shown or
+hidden, a label's new text, the drawing changed), never for a fixed time, so
+a slow machine only makes the run longer.
+
 Run under a private session bus and X server, for example
   sh run_under_xvfb.sh dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
       QT_QPA_PLATFORM=xcb /usr/bin/python3 main_window_atspi.py PROGRAM_FOLDER/quentar OUT_FOLDER
@@ -21,26 +25,37 @@ from atspi_common import (MAIN_CAPTION, main_window_of, all_nodes, application, 
 
 
 def click(node):
-    """A left click in the middle of the node, through the X server."""
+    """A left click in the middle of the node, through the X server. The
+    caller waits for what the click does."""
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
-    time.sleep(0.4)
 
 
-def type_text(text):
-    for ch in text:
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def type_text(box, text):
+    """Types into the focused box, each key once the one before it shows."""
+    start = text_of(box)
+    for i, ch in enumerate(text):
         pyatspi.Registry.generateKeyboardEvent(ord(ch), None, pyatspi.KEY_SYM)
-        time.sleep(0.05)
-    time.sleep(0.4)
+        wait_for(lambda: text_of(box).endswith(text[: i + 1]) and text_of(box) != start, timeout=5)
 
 
-def select_all():
-    """Ctrl+A in the focused box."""
+def select_all(box):
+    """Ctrl+A in the focused box, once the whole text shows selected."""
     control = 37  # Control_L on the X server's standard keymap
     pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.KEY_PRESS)
     pyatspi.Registry.generateKeyboardEvent(ord("a"), None, pyatspi.KEY_SYM)
     pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.KEY_RELEASE)
-    time.sleep(0.2)
+    if text_of(box):
+        wait_for(lambda: box.queryText().getNSelections() > 0, timeout=5)
 
 
 def selected_names(lst):
@@ -56,7 +71,7 @@ def main():
         main_window = main_window_of(app)
         if main_window is None:
             return
-        time.sleep(1)
+        wait_for(lambda: find(main_window, by("push button", name=">")), timeout=15)
 
         plant_label = find(main_window, by("label", description="Click on this box to select the name of the plant."))
         unit_label = find(main_window, by("label", description="Click on this box to select the name of the boiler at the plant."))
@@ -79,11 +94,14 @@ def main():
 
         # Type a search text: the first plant whose name holds it is picked.
         click(search)
-        select_all()
-        type_text("station")
+        wait_for(lambda: focused(search), timeout=5)
+        select_all(search)
+        type_text(search, "station")
+        wait_for(lambda: "station" in plant_label.name.lower(), timeout=5)
         check("station" in plant_label.name.lower(), "typing a search text picks a plant holding it: " + plant_label.name.strip())
         first_plant = plant_label.name
         click(forwards)
+        wait_for(lambda: plant_label.name != first_plant, timeout=5)
         check(plant_label.name != first_plant and "station" in plant_label.name.lower(),
               "> picks the next plant holding it: " + plant_label.name.strip())
 
@@ -91,7 +109,9 @@ def main():
         for _ in range(40):
             if showing(units):
                 break
+            shown = plant_label.name
             click(forwards)
+            wait_for(lambda: plant_label.name != shown or showing(units), timeout=5)
         check(showing(units), "a plant with several units offers its unit list: " + plant_label.name.strip())
 
         before_lists = [selected_names(l) for l in configuration]
@@ -105,7 +125,11 @@ def main():
         wait_for(lambda: not showing(units), timeout=5)
         check(not showing(units), "picking a unit closes the unit list")
         check(unit_label.name.strip() == picked_name, "the unit label shows the unit picked: " + picked_name)
-        after_shot = screenshot(os.path.join(out, "after_unit.png"))
+        after_path = os.path.join(out, "after_unit.png")
+        # The drawing follows the pick: wait until a screenshot shows it.
+        after_shot = wait_for(lambda: differs(before_shot, screenshot(after_path)) and after_path, timeout=10)
+        after_shot = after_shot or after_path
+        wait_for(lambda: all(selected_names(l) for l in configuration), timeout=5)
         after_lists = [selected_names(l) for l in configuration]
         print("configuration before", before_lists, "after", after_lists, flush=True)
         check(all(after_lists), "the fuel, boiler, particulate and SO2 lists each mark the unit's entry")

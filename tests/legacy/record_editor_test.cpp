@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -122,6 +123,32 @@ TEST(RecordEditor, RefusesWhatLiesOutsideItsTables) {
     EXPECT_EQ(e.host.message_boxes[1].prompt, "Unit 7 has no data set: the compound model holds units 0 to 4.");
     EXPECT_EQ(e.host.message_boxes[2].prompt, "Editor line 1 names a row outside its table; it is not shown.");
     EXPECT_FALSE(e.form.Text1[1].visible);
+}
+
+TEST(RecordEditor, SaysWhichFileOrRecordIsMissing) {
+    struct Row {
+        int line;
+        const char* remove;  // a file taken away first, or none
+        int recno;           // the data-set record of unit 1
+        int d;
+        std::string message;  // after the program folder, where it names one
+    } rows[] = {
+        {__LINE__, "dataset.dat", 3, 1, "dataset.dat could not be read: cannot be opened: No such file or directory."},
+        {__LINE__, "fielddef.dat", 3, 1, "fielddef.dat could not be read: cannot be opened: No such file or directory."},
+        {__LINE__, nullptr, 4, 1, "Record 4 is past the end of dataset.dat, which holds 3 records."},
+        {__LINE__, nullptr, 3, 2, "Record 401 is past the end of fielddef.dat, which holds 400 records."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.line);
+        Editor e("  1");
+        if (r.remove) std::filesystem::remove(e.dir.folder() + r.remove);
+        e.model.compunit(1).recno = static_cast<database::Integer>(r.recno);
+        legacy::cmddata(e.editor, e.model, 1, r.d, e.form, e.host);
+        ASSERT_EQ(e.host.message_boxes.size(), 1u);
+        EXPECT_EQ(e.host.message_boxes[0].prompt,
+                  r.remove ? "The record editor's file " + e.dir.folder() + r.message : r.message);
+        EXPECT_FALSE(e.form.visible());
+    }
 }
 
 TEST(RecordEditor, SmallHelpers) {

@@ -101,10 +101,20 @@ TEST(Cmddefdatabase, SkipsNewDataAndBlankLastTexts) {
     dir.write("fielddef.dat", def("PLANT NAME", 1, "  1  2", "") + def("new data", 0, "", "x") +
                                   def("OWNER", 25, "", "note"));
     database::ReportBuffer report;
-    legacy::cmddefdatabase(report, dir.folder() + "fielddef.dat", "07-04-1999");
+    EXPECT_FALSE(legacy::cmddefdatabase(report, dir.folder() + "fielddef.dat", "07-04-1999"));
     EXPECT_EQ(report.to_text(), "36\n         DEFAULT DATA BASE OF UNIT PROPERTIES  07-04-1999\n\n\n"
                                 " 1 PLANT NAME" + std::string(30, ' ') + "   1   2   .5\n       1  2\n"
                                 " 3 OWNER" + std::string(35, ' ') + "   25   2   .5\n\n     note\n@NEW PAGE\n");
+}
+
+TEST(Cmddefdatabase, WithoutItsFileWritesNothingAndSaysWhy) {
+    testsupport::TempDir dir;
+    database::ReportBuffer report;
+    report.addline("the report before");
+    const platform::IoStatus error = legacy::cmddefdatabase(report, dir.folder() + "fielddef.dat", "07-04-1999");
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message(), dir.folder() + "fielddef.dat: cannot be opened: No such file or directory");
+    EXPECT_EQ(report.line(1), "the report before");
 }
 
 }  // namespace

@@ -6,11 +6,9 @@
 #include "platform/strings.h"
 #include "evaluation_fixture.h"
 #include "program/startup.h"
-#include "support/report_text.h"
+#include "support/golden.h"
 
 namespace {
-
-std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
 TEST(Cmdallunit, ListsEveryUnitFuelWithItsFactorsAndConfigurationNames) {
     programtest::EvaluationStart s;
@@ -31,22 +29,9 @@ TEST(Cmdallunit, ListsEveryUnitFuelWithItsFactorsAndConfigurationNames) {
     EXPECT_EQ(s.p.options.reportflag, 0);
     EXPECT_TRUE(s.p.frmDisplay.visible());
     // The two slots of 203 give a line each; 999 takes the method-2 fuel of
-    // the fuel before it; the last column names the fuel method 2 used.
-    EXPECT_EQ(s.p.report.to_text(), testsupport::report_text("0=", {
-        "",
-        "NATIONAL EMISSIONS OF MERCURY",
-        " Based upon plant reported fuel use and mercury tests.  14:05:09  07-04-1999",
-        "",
-        "Unit" + blanks(18) + "\tPlant" + blanks(38) + "\ttons coal\tkg Hg coa\tfuel type" + blanks(33) + "\tbin e" + blanks(4) + "\tm2 e" + blanks(5) + "\tboil\tnox \tpm  \tsox \tfuel\t",
-        "1" + blanks(18) + "\tLAKESIDE" + blanks(38) + "\t14814" + blanks(4) + "\t.69" + blanks(6) + "\t203" + blanks(39) + "\t 0.4321  \t 1." + blanks(7) + "\tCONV/PC\tNOX\t" + blanks(25) + "\t" + blanks(25) + "\t" + blanks(35) + "\t",
-        "1" + blanks(18) + "\tLAKESIDE" + blanks(38) + "\t100" + blanks(6) + "\t.02" + blanks(6) + "\t999 SUBBITUMINOUS" + blanks(25) + "\t 1." + blanks(6) + "\t 1." + blanks(7) + "\tCONV/PC\tNOX\t" + blanks(25) + "\t" + blanks(25) + "\t" + blanks(35) + "\t",
-        "1" + blanks(18) + "\tLAKESIDE" + blanks(38) + "\t14814" + blanks(4) + "\t.69" + blanks(6) + "\t203" + blanks(39) + "\t 0.4321  \t 1." + blanks(7) + "\tCONV/PC\tNOX\t" + blanks(25) + "\t" + blanks(25) + "\t" + blanks(35) + "\t",
-        "1" + blanks(18) + "\tLAKESIDE" + blanks(38) + "\t240" + blanks(6) + "\t.02" + blanks(6) + "\t308" + blanks(39) + "\t 1." + blanks(6) + "\t 1." + blanks(7) + "\tCONV/PC\tNOX\t" + blanks(25) + "\t" + blanks(25) + "\tBit/WasteBit\t",
-        "1" + blanks(18) + "\tLAKESIDE" + blanks(38) + "\t12" + blanks(7) + "\t.01" + blanks(6) + "\t205" + blanks(39) + "\t 1." + blanks(6) + "\t 1." + blanks(7) + "\tCONV/PC\tNOX\t" + blanks(25) + "\t" + blanks(25) + "\t" + blanks(35) + "\t",
-        "1" + blanks(18) + "\tLAKESIDE" + blanks(38) + "\t50" + blanks(7) + "\t.05" + blanks(6) + "\t206" + blanks(39) + "\t 1." + blanks(6) + "\t 1." + blanks(7) + "\tCONV/PC\tNOX\t" + blanks(25) + "\t" + blanks(25) + "\t" + blanks(35) + "\t",
-        "2" + blanks(18) + "\tHILLTOP" + blanks(39) + "\t600" + blanks(6) + "\t.03" + blanks(6) + "\t102 BITUMINOUS" + blanks(28) + "\t 1." + blanks(6) + "\t 1." + blanks(7) + "\tCOAL GAS\tNOX\t" + blanks(25) + "\t" + blanks(25) + "\tBITUMINOUS" + blanks(25) + "\t",
-        "2" + blanks(18) + "\tHILLTOP" + blanks(39) + "\t" + blanks(9) + "\t." + blanks(8) + "\t202 NONE" + blanks(34) + "\t 1." + blanks(6) + "\t 0." + blanks(7) + "\tCOAL GAS\tNOX\t" + blanks(25) + "\t" + blanks(25) + "\tNONE" + blanks(31) + "\t",
-    }));
+    // the fuel before it; the last column names the fuel method 2 used. The
+    // columns are tab-separated.
+    testsupport::expect_golden(s.p.report.to_text(), "all_unit_listing.txt", "program");
 }
 
 TEST(Cmdallunit, OnTheSampleProgramFolderListsEveryUnit) {

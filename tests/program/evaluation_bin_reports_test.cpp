@@ -42,11 +42,4 @@ TEST(BinLabelPress, TheMiddleButtonAndAClickDoNothing) {
     EXPECT_EQ(s.p.report.to_text(), before);
 }
 
-TEST(BinAssignmentMenu, ShowsTheScanInTheViewer) {
-    OpenWindow s;
-    s.p.Form1.cmdbinassignments.click();
-    EXPECT_TRUE(s.p.frmDisplay.visible());
-    EXPECT_EQ(s.p.report.to_text(), report_text("02", {"", " Number___ bin asgn  bin find     control type"}));
-}
-
 }  // namespace

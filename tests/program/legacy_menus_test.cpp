@@ -112,6 +112,16 @@ TEST(LegacyMenus, TheRecordEditorRefusesARecordNumberBelowOne) {
     EXPECT_FALSE(s.p.legacy.frmedit.visible());
 }
 
+TEST(LegacyMenus, TheDefaultDataBaseWithoutItsFileSaysSoAndShowsNoReport) {
+    Started s;
+    s.p.frmplants.cmddefdatabase.click();
+    ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
+    EXPECT_EQ(s.run.host.message_boxes[0].prompt, "The file " + s.dir.folder() +
+                                                      "fielddef.dat could not be read: cannot be opened: No such file or directory.\n"
+                                                      "The default data base is not listed.");
+    EXPECT_FALSE(s.p.frmDisplay.visible());
+}
+
 TEST(LegacyMenus, DetailsByMonthShowProgressPerPlantWithoutCompounds) {
     Started s;
     s.p.frmplants.cmdoverall.click();

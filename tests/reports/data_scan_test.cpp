@@ -4,12 +4,13 @@
 
 #include "estimate/report_run.h"
 #include "platform/strings.h"
+#include "support/golden.h"
 
 namespace reports {
 namespace {
 
 using database::Byte;
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 
 struct ScanRun {
     std::unique_ptr<database::Tables> tables = testsupport::erased_tables();
@@ -113,6 +114,35 @@ TEST(DataScan, EachSectionsTotalsAreTheSumsOfItsRows) {
         }
     }
     EXPECT_EQ(sections, 7);
+}
+
+TEST(DataScan, CapacityIsSummedInSinglePrecision) {
+    // Summed in double, 100.1 and 93.8 as stored give 193.9000015 and the
+    // column shows "193.900001".
+    ScanRun run;
+    testsupport::UnitDatabase db(*run.tables);
+    db.plant(1, "NORTH RIVER", "10002").unit(1, 1, 1, "1").unit(2, 1, 2, "2");
+    categories(run.tables->unitc(1), 1, 1, 11, 1, 1, 1, 1, 100.1f);
+    categories(run.tables->unitc(2), 1, 1, 11, 1, 1, 1, 1, 93.8f);
+    database::Tables& t = *run.tables;
+    t.boilers(1) = "DRY BOTTOM";
+    t.pms(1) = "ESP COLD SIDE";
+    t.scrubs(1) = "NONE";
+    t.noxs(1) = "LOW NOX BURNER";
+    database::set_name_count(t.boilers, 1);
+    database::set_name_count(t.pms, 1);
+    database::set_name_count(t.scrubs, 1);
+    database::set_name_count(t.noxs, 1);
+    cmddatascan(*run.tables, run.context());
+    int totals = 0;
+    for (int k = 1; k <= run.report.linecount; ++k) {
+        const std::string line(run.report.line(k));
+        if (line.size() < 80 || platform::val(line.substr(1, 18)) != 2) continue;
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.substr(79), " 193.9");
+        if (line.substr(19, 6) == "TOTALS") ++totals;
+    }
+    EXPECT_EQ(totals, 7);  // the totals line of each section
 }
 
 }  // namespace

@@ -5,11 +5,12 @@
 #include "estimate/report_run.h"
 #include "reports/supporting_files.h"
 #include "support/report_text.h"
+#include "support/golden.h"
 
 namespace reports {
 namespace {
 
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 using estimatetest::ReportRun;
 
 // Unit 8 of the estimate fixture has no plant (index 0); unit 9's plant

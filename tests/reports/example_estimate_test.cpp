@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "estimate/report_run.h"
+#include "support/golden.h"
 
 namespace reports {
 namespace {
 
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 using estimatetest::ReportRun;
 
 // The estimate fixture with test runs of every kind:

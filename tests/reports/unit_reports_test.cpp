@@ -3,17 +3,18 @@
 #include "estimate/report_run.h"
 #include "reports/detailed_calculation.h"
 #include "reports/unit_specifications.h"
+#include "support/golden.h"
 
 namespace reports {
 namespace {
 
-using estimatetest::expect_golden;
+using testsupport::expect_golden;
 using estimatetest::ReportRun;
 
 TEST(UnitSpecifications, WholeBufferOfItsOwn) {
     ReportRun run;
     EXPECT_TRUE(cmdlinedes(*run.tables, run.options, 2, run.context()));
-    expect_golden(run.report.to_text(), "unit_specifications.txt");
+    expect_golden(run.report.to_text(), "unit_specifications.txt", "reports");
     EXPECT_EQ(run.options.reportvariant, database::ReportVariant::full);
 }
 
@@ -51,7 +52,7 @@ TEST(UnitReports, PlantOutsideThePlantTableIsRefusedWithAMessage) {
 TEST(DetailedCalculation, WholeBufferOfAUnitWithACappedFactor) {
     ReportRun run;
     EXPECT_TRUE(cmddetcalc(run.estimator, run.factor_state, run.options, true, 2, run.context()));
-    expect_golden(run.report.to_text(), "detailed_calculation.txt");
+    expect_golden(run.report.to_text(), "detailed_calculation.txt", "reports");
     EXPECT_EQ(run.options.reportvariant, database::ReportVariant::full);
     EXPECT_TRUE(run.host.message_boxes.empty());
 }
