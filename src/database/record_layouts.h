@@ -7,8 +7,10 @@
 // files keep them: plant mercury(m, j) lies at 279 + 4 x (m + 13 x j).
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <type_traits>
@@ -367,6 +369,83 @@ struct Encoder {
     }
 };
 
+// A stretch of bytes that lies alike in the record on disk and in the
+// struct in memory, so that it is read with one copy.
+struct CopyRun {
+    std::size_t disk;
+    std::size_t mem;
+    std::size_t size;
+};
+
+// How a whole record is read on a little-endian machine: the runs, and
+// whether the record is one run that starts both (the struct is the record).
+struct CopyPlan {
+    std::vector<CopyRun> runs;
+    bool whole = false;
+};
+
+// Collects the runs: every field but a two-dimensional array has the same
+// bytes in memory as on disk; neighbours that lie alike in both join.
+struct RunCollector {
+    const unsigned char* base;
+    std::vector<CopyRun>& runs;
+    void add(std::size_t disk, const void* at, std::size_t size) {
+        const auto mem = static_cast<std::size_t>(static_cast<const unsigned char*>(at) - base);
+        if (!runs.empty() && runs.back().disk + runs.back().size == disk && runs.back().mem + runs.back().size == mem)
+            runs.back().size += size;
+        else
+            runs.push_back({disk, mem, size});
+    }
+    template <class T>
+    void operator()(std::string_view, std::size_t offset, const T& x) {
+        static_assert(Scalar<T>::size == sizeof(T));
+        add(offset, &x, sizeof x);
+    }
+    template <std::size_t N>
+    void operator()(std::string_view, std::size_t offset, const Text<N>& x) {
+        static_assert(sizeof(Text<N>) == N);
+        add(offset, &x, N);
+    }
+    template <class T, std::size_t N>
+    void operator()(std::string_view, std::size_t offset, const std::array<T, N>& a) {
+        static_assert(Scalar<T>::size == sizeof(T));
+        add(offset, a.data(), sizeof(T) * N);
+    }
+    // Stored with the first index varying fastest: read apart.
+    template <class T, std::size_t C, std::size_t N>
+    void operator()(std::string_view, std::size_t, const std::array<std::array<T, C>, N>&) {}
+};
+
+// Reads the two-dimensional arrays only, which no run covers.
+template <class Reader>
+struct TransposedDecoder {
+    const Reader& in;
+    template <class T>
+    void operator()(std::string_view, std::size_t, T&) {}
+    template <class T, std::size_t C, std::size_t N>
+    void operator()(std::string_view name, std::size_t offset, std::array<std::array<T, C>, N>& a) {
+        Decoder<Reader>{in}(name, offset, a);
+    }
+};
+
+template <class R>
+const CopyPlan& copy_plan() {
+    static const CopyPlan plan = [] {
+        CopyPlan p;
+        const R r{};
+        describe(r, RunCollector{reinterpret_cast<const unsigned char*>(&r), p.runs});
+        p.whole = p.runs.size() == 1 && p.runs[0].disk == 0 && p.runs[0].mem == 0 &&
+                  p.runs[0].size == record_length<R>;
+        return p;
+    }();
+    return plan;
+}
+
+// Whole records are copied by their runs where the machine keeps numbers
+// little-endian, as the files do.
+template <class R>
+inline constexpr bool copied_by_runs = std::endian::native == std::endian::little && std::is_trivially_copyable_v<R>;
+
 }  // namespace layout_detail
 
 // The fields of a record type in disk order.
@@ -384,7 +463,31 @@ template <class R>
 template <class R>
 void decode(std::span<const std::uint8_t, record_length<R>> bytes, R& rec) {
     platform::BasicFieldReader<record_length<R>> in(bytes);
-    describe(rec, layout_detail::Decoder<decltype(in)>{in});
+    if constexpr (layout_detail::copied_by_runs<R>) {
+        const layout_detail::CopyPlan& plan = layout_detail::copy_plan<R>();
+        auto* to = reinterpret_cast<unsigned char*>(&rec);
+        if (plan.whole) {
+            std::memcpy(to, bytes.data(), record_length<R>);
+            return;
+        }
+        for (const layout_detail::CopyRun& run : plan.runs) std::memcpy(to + run.mem, bytes.data() + run.disk, run.size);
+        describe(rec, layout_detail::TransposedDecoder<decltype(in)>{in});
+    } else {
+        describe(rec, layout_detail::Decoder<decltype(in)>{in});
+    }
+}
+
+// Reads the whole records that fill `bytes`, one into each of `recs` in turn.
+template <class R>
+void decode_all(std::span<const std::uint8_t> bytes, std::span<R> recs) {
+    constexpr std::size_t n = record_length<R>;
+    if constexpr (layout_detail::copied_by_runs<R> && sizeof(R) == n) {
+        if (layout_detail::copy_plan<R>().whole) {
+            std::memcpy(static_cast<void*>(recs.data()), bytes.data(), n * recs.size());
+            return;
+        }
+    }
+    for (std::size_t r = 0; r < recs.size(); ++r) decode(bytes.subspan(r * n).template first<n>(), recs[r]);
 }
 // Reads every field of `rec` from `bytes`; bytes past the end read as 0 and NUL.
 template <class R>

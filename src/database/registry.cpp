@@ -1,7 +1,12 @@
 #include "database/registry.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstring>
 
+#include <bit>
 #include <cstddef>
 
 #include "platform/strings.h"
@@ -101,22 +106,37 @@ SplitLine splittabs(std::string_view line) {
     SplitLine out;
     if (line.empty()) return out;
     const char* const begin = line.data();
-    const char* const end = begin + line.size();
-    const char* start = begin;
-    int field = 1;
+    const std::size_t size = line.size();
     // The line counts as ending in a tab; only fields 1 to 49 are stored (a
     // trailing empty one reads as empty either way). The columns past 49
     // are counted on.
-    for (;;) {
-        const void* found = std::memchr(start, '\t', static_cast<std::size_t>(end - start));
-        const char* tab = found != nullptr ? static_cast<const char*>(found) : end;
+    std::size_t start = 0;
+    int field = 1;
+    auto field_ends = [&](std::size_t at) {
         if (field < 50) {
-            out.CTXT[static_cast<std::size_t>(field)] = {start, static_cast<std::size_t>(tab - start)};
+            out.CTXT[static_cast<std::size_t>(field)] = {begin + start, at - start};
             out.stored = field;
         }
-        if (tab == end) break;
         ++field;
-        start = tab + 1;
+        start = at + 1;
+    };
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the raw fields are short, and a search call
+    // for each would cost more than the field.
+    const __m128i tab = _mm_set1_epi8('\t');
+    for (; i + 16 <= size; i += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
+        for (auto tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab))); tabs != 0;
+             tabs &= tabs - 1)
+            field_ends(i + static_cast<std::size_t>(std::countr_zero(tabs)));
+    }
+#endif
+    for (; i < size; ++i)
+        if (begin[i] == '\t') field_ends(i);
+    if (field < 50) {
+        out.CTXT[static_cast<std::size_t>(field)] = {begin + start, size - start};
+        out.stored = field;
     }
     out.columns = field;
     return out;

@@ -68,14 +68,13 @@ std::optional<std::span<const std::uint8_t>> read_bytes(std::string_view program
                                                         LoadReport& report) {
     thread_local platform::ReadBuffer buffer;
     std::filesystem::path path = path_of(programdir, file);
+    if (!platform::read_regular_file(path, buffer)) return buffer.bytes();
     // Only a name that nothing has is missing: a link to nothing or a loop of
     // links is there and cannot be read, like a folder or a FIFO.
-    if (platform::name_is_free(path)) {
+    if (platform::name_is_free(path))
         report.issues.push_back({file, LoadIssueKind::missing, "not found; nothing loaded"});
-        return std::nullopt;
-    }
-    if (!platform::read_regular_file(path, buffer)) return buffer.bytes();
-    report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
+    else
+        report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
     return std::nullopt;
 }
 
@@ -83,6 +82,11 @@ std::optional<std::span<const std::uint8_t>> read_bytes(std::string_view program
 struct Records {
     platform::RecordFile file;
     std::size_t whole;
+    std::span<const std::uint8_t> bytes;
+    // The bytes of the first n whole records.
+    [[nodiscard]] std::span<const std::uint8_t> first(std::size_t n, std::size_t length) const {
+        return bytes.first(n * length);
+    }
 };
 
 // Opening a record file for random access creates it when it is missing, so
@@ -108,7 +112,7 @@ std::optional<Records> open_records(std::string_view programdir, WorkingFile fil
     if (rf.ends_mid_record())
         report.issues.push_back({file, LoadIssueKind::partial_record,
                                  "ends inside record " + std::to_string(whole + 1) + "; that record was not loaded"});
-    return Records{std::move(rf), whole};
+    return Records{std::move(rf), whole, *bytes};
 }
 
 void report_surplus(WorkingFile file, std::size_t held, std::size_t loaded, std::string_view what, LoadReport& report) {
@@ -124,7 +128,7 @@ int load_counted(WorkingFile file, std::string_view programdir, BoundedTable<R, 
     auto recs = open_records<R>(programdir, file, report);
     if (!recs) return 0;
     std::size_t n = std::min<std::size_t>(recs->whole, static_cast<std::size_t>(Upper));
-    for (std::size_t r = 1; r <= n; ++r) decode(recs->file.template whole_record<record_length<R>>(r), table(r));
+    decode_all(recs->first(n, record_length<R>), table.elements().subspan(1, n));
     report_surplus(file, recs->whole, n, "records", report);
     return static_cast<int>(n);
 }
@@ -149,10 +153,9 @@ void load_fueluse(std::string_view programdir, Tables& t, LoadReport& report) {
     if (!recs) return;
     constexpr std::size_t most = 13 * static_cast<std::size_t>(decltype(t.unitcoal)::upper[0]);
     std::size_t n = std::min(recs->whole, most);
-    for (std::size_t r = 1; r <= n; ++r) {
-        std::size_t u = (r - 1) / 13 + 1, m = (r - 1) % 13;
-        decode(recs->file.template whole_record<record_length<unitcoalrec>>(r), t.unitcoal(u, m));
-    }
+    // Record r is (unit (r - 1) / 13 + 1, month (r - 1) mod 13): the
+    // elements in turn from (1, 0).
+    decode_all(recs->first(n, record_length<unitcoalrec>), t.unitcoal.elements().subspan(13, n));
     // The count is the number of whole units, also when the file holds less
     // than one unit: record 1 brings back the saved count, which must not
     // outlive the records it counted.
@@ -198,9 +201,53 @@ std::optional<Integer> census_integer(std::string_view field) {
     return c.value;
 }
 
+// Stores one census entry when its numbers are sound and its cell lies in
+// the census; false otherwise.
+bool store_census_entry(Tables& t, const std::array<std::optional<Integer>, 5>& whole, std::optional<double> kg) {
+    bool ok = kg && std::abs(*kg) <= 3.4e38;
+    for (const auto& w : whole) ok = ok && w.has_value();
+    if (!ok || !t.binmercury.in_bounds(*whole[0], *whole[1], *whole[2], *whole[3])) return false;
+    t.bincount(*whole[0], *whole[1], *whole[2], *whole[3], 0) = *whole[4];
+    t.binmercury(*whole[0], *whole[1], *whole[2], *whole[3]) = static_cast<Single>(*kg);
+    return true;
+}
+
+// The census as it writes itself: every line five whole numbers of at most
+// four digits and a number, parted by commas, with no blank, quote or empty
+// line, each line ended by CR LF or LF (the last perhaps by the end). Stores
+// the entries in turn; false at the first thing outside that form or an
+// entry that is not stored, which the full reading then reports.
+bool load_written_census(std::string_view text, Tables& t) {
+    auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::array<std::optional<Integer>, 5> whole;
+        for (auto& w : whole) {
+            int v = 0;
+            std::size_t start = pos;
+            while (pos < text.size() && is_digit(text[pos]) && pos - start < 4) v = v * 10 + (text[pos++] - '0');
+            if (pos == start || pos >= text.size() || text[pos] != ',') return false;
+            ++pos;
+            w = static_cast<Integer>(v);
+        }
+        std::size_t start = pos;
+        while (pos < text.size() && (is_digit(text[pos]) || text[pos] == '.' || text[pos] == '-' || text[pos] == '+' ||
+                                     text[pos] == 'e' || text[pos] == 'E'))
+            ++pos;
+        if (pos == start) return false;
+        const std::string_view number = text.substr(start, pos - start);
+        if (pos < text.size() && text[pos] == '\r') ++pos;
+        if (pos < text.size() && text[pos++] != '\n') return false;
+        if (!store_census_entry(t, whole, census_number(number))) return false;
+    }
+    return true;
+}
+
 void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
     auto bytes = read_bytes(programdir, WorkingFile::binnumber, report);
     if (!bytes) return;
+    // The entries read again from the start store the same cells alike.
+    if (load_written_census(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), t)) return;
     // Fields are taken as text and checked here, so a garbled number is
     // reported instead of reading as 0.
     platform::CommaReader reader(std::string(bytes->begin(), bytes->end()));
@@ -216,13 +263,7 @@ void load_census(std::string_view programdir, Tables& t, LoadReport& report) {
         }
         std::array<std::optional<Integer>, 5> whole;
         for (std::size_t k = 0; k < 5; ++k) whole[k] = census_integer(fields[k]);
-        auto kg = census_number(fields[5]);
-        bool ok = kg && std::abs(*kg) <= 3.4e38;
-        for (const auto& w : whole) ok = ok && w.has_value();
-        if (ok && t.binmercury.in_bounds(*whole[0], *whole[1], *whole[2], *whole[3])) {
-            t.bincount(*whole[0], *whole[1], *whole[2], *whole[3], 0) = *whole[4];
-            t.binmercury(*whole[0], *whole[1], *whole[2], *whole[3]) = static_cast<Single>(*kg);
-        } else {
+        if (!store_census_entry(t, whole, census_number(fields[5]))) {
             report.issues.push_back({WorkingFile::binnumber, LoadIssueKind::bad_line,
                                      "census entry " + std::to_string(g + 1) +
                                          " has a garbled number or a cell outside the census; skipped"});

@@ -95,25 +95,32 @@ namespace {
 std::optional<double> plain_number(std::string_view s) {
     static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::size_t i = 0;
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    auto is_digit_at = [&] { return p < end && static_cast<unsigned char>(*p - '0') < 10; };
     bool negative = false;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    // Leading zeros are not significant, in the whole part and, while that
+    // is zero, in the fraction.
     std::uint64_t mantissa = 0;
-    int significant = 0, fraction = 0;
-    bool point = false, digit = false;
-    for (; i < s.size(); ++i) {
-        const char c = s[i];
-        if (c >= '0' && c <= '9') {
-            digit = true;
-            if (point) ++fraction;
-            if (significant > 0 || c != '0') ++significant;
-            mantissa = mantissa * 10 + static_cast<std::uint64_t>(c - '0');
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    const char* const whole = p;
+    while (p < end && *p == '0') ++p;
+    const char* first = p;
+    while (is_digit_at()) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p++ - '0');
+    int significant = static_cast<int>(p - first);
+    bool digit = p > whole;
+    int fraction = 0;
+    if (p < end && *p == '.') {
+        const char* const after_point = ++p;
+        if (significant == 0)
+            while (p < end && *p == '0') ++p;
+        first = p;
+        while (is_digit_at()) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        significant += static_cast<int>(p - first);
+        fraction = static_cast<int>(p - after_point);
+        digit = digit || p > after_point;
     }
+    const std::size_t i = static_cast<std::size_t>(p - s.data());
     if (i < s.size()) {
         const char c = s[i];
         if (c == ' ' || c == '\t' || c == '\n' || c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == '&')

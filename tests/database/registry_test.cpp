@@ -30,6 +30,10 @@ TEST(Splittabs, FieldsAreTheTextsBetweenTabs) {
         {__LINE__, "A\t", {"A"}, 2},                     // a trailing empty field is not stored
         {__LINE__, "\t\tC", {"", "", "C"}, 3},
         {__LINE__, "\t", {}, 2},
+        // Tabs on either side of the 16-byte steps that the search takes.
+        {__LINE__, "0123456789abcde\t\tG", {"0123456789abcde", "", "G"}, 3},
+        {__LINE__, "0123456789abcdef0123456789abcde\t0123456789abcdef\t",
+         {"0123456789abcdef0123456789abcde", "0123456789abcdef"}, 3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -367,6 +367,40 @@ TEST(WorkingFiles, CensusTextAndItsReader) {
     EXPECT_EQ(report.issues[2].message(), "binnumber.dat: ends inside census entry 5; that entry was skipped");
 }
 
+// A census in the form it is written in takes a shorter road; whatever
+// leaves that form part-way is read whole again with the same outcome.
+TEST(WorkingFiles, CensusInItsWrittenFormAndLeavingItPartWay) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> issues;
+    };
+    const std::vector<Case> cases = {
+        {"1,2,3,4,5,.25\r\n1,2,3,5,6,-1.5E+02\n", {}},
+        {"1,2,3,4,5,.25\r\n51,0,0,0,1,1\r\n1,2,3,5,6,-1.5E+02\r\n",
+         {"binnumber.dat: census entry 2 has a garbled number or a cell outside the census; skipped"}},
+        {"1,2,3,4,5,.25\r\n1,2,3,5,6,-1.5E+02,7\r\n",
+         {"binnumber.dat: ends inside census entry 3; that entry was skipped"}},
+        {"1,2,3,4,5,.25\r\n1,2,3,5,6,-1.5E+02\r\n1,2,3,6,1,2.5.5\r\n",
+         {"binnumber.dat: census entry 3 has a garbled number or a cell outside the census; skipped"}},
+        {"1,2,3,4,5,.25\r\n\r\n1,2,3,5,6,-1.5E+02\r\n\x1a", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDir dir;
+        dir.write("binnumber.dat", c.text);
+        auto r = fresh();
+        LoadReport report = load_file(WorkingFile::binnumber, dir.folder(), *r);
+        EXPECT_EQ(r->bincount(1, 2, 3, 4, 0), 5);
+        EXPECT_EQ(r->binmercury(1, 2, 3, 4), 0.25f);
+        EXPECT_EQ(r->bincount(1, 2, 3, 5, 0), 6);
+        EXPECT_EQ(r->binmercury(1, 2, 3, 5), -150.0f);
+        EXPECT_EQ(r->bincount(1, 2, 3, 6, 0), 0);
+        std::vector<std::string> messages;
+        for (const LoadIssue& i : report.issues) messages.push_back(i.message());
+        EXPECT_EQ(messages, c.issues);
+    }
+}
+
 // Every file of the folder with its bytes.
 std::map<std::string, std::string> folder_files(const TempDir& dir) {
     std::map<std::string, std::string> out;
