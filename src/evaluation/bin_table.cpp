@@ -4,6 +4,8 @@
 
 namespace evaluation {
 
+// One row of the table a line.
+// clang-format off
 const std::array<std::string_view, 54> bintable_rows{
     "  0  3  4  0 16  8",
     "  1  3  0  0  1  3",
@@ -60,6 +62,7 @@ const std::array<std::string_view, 54> bintable_rows{
     " 43 17  0  0  2  3",
     " 44 15  0  0  2  3",
 };
+// clang-format on
 
 void fixb(BinTable& bintable, std::string_view aew) {
     int row = bintable.rows() + 1;
