@@ -12,10 +12,27 @@ namespace {
 // The options that the toolkit's application takes out of the arguments
 // itself, some with a value after them.
 bool toolkit_option(const QString& name) {
-    static const QStringList names{"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                                   "qwindowicon", "qwindowtitle", "qmljsdebugger", "reverse", "session", "display",
-                                   "geometry", "style", "stylesheet", "widgetcount", "name", "title", "visual",
-                                   "nograb", "dograb", "sync"};
+    static const QStringList names{"platform",
+                                   "platformpluginpath",
+                                   "platformtheme",
+                                   "plugin",
+                                   "qwindowgeometry",
+                                   "qwindowicon",
+                                   "qwindowtitle",
+                                   "qmljsdebugger",
+                                   "reverse",
+                                   "session",
+                                   "display",
+                                   "geometry",
+                                   "style",
+                                   "stylesheet",
+                                   "widgetcount",
+                                   "name",
+                                   "title",
+                                   "visual",
+                                   "nograb",
+                                   "dograb",
+                                   "sync"};
     return names.contains(name);
 }
 
@@ -31,8 +48,9 @@ CommandLine parse_command_line(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const QCommandLineOption maintainer(
-        "maintainer", "Start with the maintainers' menus and controls shown: the imports, the full update, the unit "
-                      "control evaluation window and the maintainer reports.");
+        "maintainer",
+        "Start with the maintainers' menus and controls shown: the imports, the full update, the unit "
+        "control evaluation window and the maintainer reports.");
     parser.addOption(maintainer);
 
     CommandLine result;

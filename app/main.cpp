@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::string current = std::filesystem::current_path(ec).string();
     const char* home = std::getenv("HOME");
-    app::QuentarApp quentar(program::StartupFolders{folder, program::fallback_folders(folder, current, home ? home : "")},
-                            command.maintainer);
+    app::QuentarApp quentar(
+        program::StartupFolders{folder, program::fallback_folders(folder, current, home ? home : "")},
+        command.maintainer);
     return quentar.run();
 }

@@ -3,9 +3,9 @@
 // form model, the Qt host, and the program state that Main fills. main.cpp
 // runs it; the Qt smoke tests start it on a fixture program folder.
 
+#include "program/program.h"
 #include "qt/frontend.h"
 #include "qt/qt_host.h"
-#include "program/program.h"
 
 namespace app {
 

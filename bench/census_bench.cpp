@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,7 +51,8 @@ struct CensusFloor {
 };
 
 std::size_t cell_of(std::size_t k, int b, int m, int s) {
-    return ((k * 26 + static_cast<std::size_t>(b)) * 18 + static_cast<std::size_t>(m)) * 13 + static_cast<std::size_t>(s);
+    return ((k * 26 + static_cast<std::size_t>(b)) * 18 + static_cast<std::size_t>(m)) * 13 +
+           static_cast<std::size_t>(s);
 }
 
 [[gnu::noinline]] double census_floor(const database::Tables& t, CensusFloor& f) {
@@ -122,7 +123,8 @@ std::size_t cell_of(std::size_t k, int b, int m, int s) {
     // The bin listing: each listed cell's row, factor and emitted mercury.
     double emitted = 0, in_coal = 0;
     for (std::uint32_t c : f.cells) {
-        const int s = static_cast<int>(c % 13), m = static_cast<int>(c / 13 % 18), b = static_cast<int>(c / (13 * 18) % 26);
+        const int s = static_cast<int>(c % 13), m = static_cast<int>(c / 13 % 18),
+                  b = static_cast<int>(c / (13 * 18) % 26);
         const int code = codes[c / (13 * 18 * 26)];
         for (int r = 1; r <= database::kBinRows; ++r) {
             const database::binindexrec& row = t.binindex(r);
@@ -165,7 +167,8 @@ struct Candidates {
         const int bins[] = {3, 7, 10, 20, 30};
         for (int j = 0; j < 5; ++j) {
             samples(bins[j], 0) = 20;
-            for (int k = 1; k <= 20; ++k) samples(bins[j], k) = 0.04f * static_cast<float>(k) + 0.01f * static_cast<float>(j);
+            for (int k = 1; k <= 20; ++k)
+                samples(bins[j], k) = 0.04f * static_cast<float>(k) + 0.01f * static_cast<float>(j);
             table(1, j + 1, 0) = static_cast<float>(bins[j]);
             table(1, j + 1, 1) = 0.2f;
         }
@@ -188,7 +191,8 @@ void BM_UnitDistributionBareLoop(benchmark::State& state) {
     for (auto _ : state) {
         const factors::ZTable z = factors::ztable();
         double sum = 0;
-        for (int n = 0; n < factors::kDraws; ++n) sum += factors::distribution_draw(c.samples, c.table, 1, 0.1, z, host);
+        for (int n = 0; n < factors::kDraws; ++n)
+            sum += factors::distribution_draw(c.samples, c.table, 1, 0.1, z, host);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -201,7 +205,7 @@ BENCHMARK(BM_UnitDistribution)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UnitDistributionBareLoop)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return bench::run_with_ratios(argc, argv,
-                                  {{"BM_Census", "BM_CensusFloor", 2.0},
-                                   {"BM_UnitDistribution", "BM_UnitDistributionBareLoop", 2.0}});
+    return bench::run_with_ratios(
+        argc, argv,
+        {{"BM_Census", "BM_CensusFloor", 2.0}, {"BM_UnitDistribution", "BM_UnitDistributionBareLoop", 2.0}});
 }

@@ -116,9 +116,11 @@ void BM_MinimalReadAndSplit(benchmark::State& state) {
                 const char* stop = line_end > p && line_end[-1] == '\r' ? line_end - 1 : line_end;
                 std::size_t field = 0;
                 for (const char* start = p;;) {
-                    const char* tab = static_cast<const char*>(std::memchr(start, '\t', static_cast<std::size_t>(stop - start)));
+                    const char* tab =
+                        static_cast<const char*>(std::memchr(start, '\t', static_cast<std::size_t>(stop - start)));
                     const char* field_end = tab != nullptr ? tab : stop;
-                    if (field < fields.size()) fields[field] = std::string_view(start, static_cast<std::size_t>(field_end - start));
+                    if (field < fields.size())
+                        fields[field] = std::string_view(start, static_cast<std::size_t>(field_end - start));
                     ++field;
                     if (tab == nullptr) break;
                     start = tab + 1;

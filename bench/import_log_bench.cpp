@@ -26,8 +26,7 @@
 namespace {
 
 const std::string sample = std::string(QUENTAR_SAMPLE) + "/";
-constexpr const char* quarters[] = {"hg1Qdatashort.txt", "hg2Qdatashort.txt", "hg3Qdatashort.txt",
-                                    "hg4Qdatashort.txt"};
+constexpr const char* quarters[] = {"hg1Qdatashort.txt", "hg2Qdatashort.txt", "hg3Qdatashort.txt", "hg4Qdatashort.txt"};
 
 // The tables after the first pass over the sample's unit export.
 std::unique_ptr<database::Tables> units_read(const std::string& logdir) {
@@ -78,7 +77,8 @@ void BM_AnalysisImport(benchmark::State& state, const std::string& rawdir, const
         }
     }
     std::error_code ec;
-    state.counters["log_bytes"] = static_cast<double>(std::filesystem::file_size(std::filesystem::path(logdir) / "errorlog.txt", ec));
+    state.counters["log_bytes"] =
+        static_cast<double>(std::filesystem::file_size(std::filesystem::path(logdir) / "errorlog.txt", ec));
 }
 
 }  // namespace

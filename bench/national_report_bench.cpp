@@ -59,8 +59,7 @@ struct Run {
 
 // variant 0 is the full report; variant 1, the summary, writes no unit
 // line, so the two apart show what the lines cost.
-void BM_NationalReport(benchmark::State& state, const std::string& program, const std::string& scratch,
-                       int variant) {
+void BM_NationalReport(benchmark::State& state, const std::string& program, const std::string& scratch, int variant) {
     Loaded d(program);
     Run r(d, scratch, variant);
     for (auto _ : state) {
@@ -78,7 +77,8 @@ bool cogeneration(std::string_view code) {
     std::size_t i = 0;
     while (i < code.size() && code[i] == ' ') ++i;
     long number = 0;
-    while (i < code.size() && code[i] >= '0' && code[i] <= '9' && number <= 100000) number = number * 10 + (code[i++] - '0');
+    while (i < code.size() && code[i] >= '0' && code[i] <= '9' && number <= 100000)
+        number = number * 10 + (code[i++] - '0');
     return number > 10001 || code.find("AESHI") != std::string_view::npos;
 }
 
@@ -191,9 +191,9 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("BM_NationalSummaryNoUnitLines", BM_NationalReport, program, pattern + "/", 1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_NationalFloor", BM_NationalFloor, program)->Unit(benchmark::kMillisecond);
-    const int rc = bench::run_with_ratios(argc, argv,
-                                          {{"BM_NationalReport", "BM_NationalFloor", 3.0},
-                                           {"BM_NationalSummaryNoUnitLines", "BM_NationalFloor", 3.0}});
+    const int rc = bench::run_with_ratios(
+        argc, argv,
+        {{"BM_NationalReport", "BM_NationalFloor", 3.0}, {"BM_NationalSummaryNoUnitLines", "BM_NationalFloor", 3.0}});
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
     return rc;

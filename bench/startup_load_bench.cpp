@@ -170,17 +170,14 @@ int main(int argc, char** argv) {
     if (saved) {
         benchmark::RegisterBenchmark("BM_LoadSample", BM_LoadAllWorkingFiles, sample_folder)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_PlainReadSample", BM_PlainRead, sample_folder)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BM_LoadFullSize", BM_LoadAllWorkingFiles, folder)
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_PlainReadSample", BM_PlainRead, sample_folder)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BM_LoadFullSize", BM_LoadAllWorkingFiles, folder)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_PlainReadFullSize", BM_PlainRead, folder)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("BM_LoadOne", BM_LoadOne, sample_folder)
             ->DenseRange(0, 21)
             ->Unit(benchmark::kMicrosecond);
-        rc = bench::run_with_ratios(argc, argv,
-                                    {{"BM_LoadSample", "BM_PlainReadSample", 2.0},
-                                     {"BM_LoadFullSize", "BM_PlainReadFullSize"}});
+        rc = bench::run_with_ratios(
+            argc, argv, {{"BM_LoadSample", "BM_PlainReadSample", 2.0}, {"BM_LoadFullSize", "BM_PlainReadFullSize"}});
     } else {
         std::fprintf(stderr, "could not write the working files\n");
     }

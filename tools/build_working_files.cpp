@@ -15,9 +15,9 @@
 // method-2 import writes, are created empty as a start-up creates a missing
 // record file.
 
+#include <exception>
 #include <filesystem>
 #include <fstream>
-#include <exception>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -102,8 +102,8 @@ int build(int argc, char** argv) {
             return 1;
         }
     }
-    std::cerr << "build_working_files: " << p.tables.plant_count() << " plants, " << p.tables.unit_count()
-              << " units, " << p.tables.meas_count() << " analyses, " << p.tables.test_count() << " test runs, "
+    std::cerr << "build_working_files: " << p.tables.plant_count() << " plants, " << p.tables.unit_count() << " units, "
+              << p.tables.meas_count() << " analyses, " << p.tables.test_count() << " test runs, "
               << p.tables.coalsupply_count() << " coal suppliers written to " << folder << '\n';
     return 0;
 }

@@ -27,8 +27,8 @@ RowNumberText row_number_text(int n) {
     RowNumberText t{};
     t.chars[0] = n < 0 ? '-' : ' ';
     const unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    t.size = static_cast<std::size_t>(std::to_chars(t.chars.data() + 1, t.chars.data() + t.chars.size(), magnitude).ptr -
-                                      t.chars.data());
+    t.size = static_cast<std::size_t>(
+        std::to_chars(t.chars.data() + 1, t.chars.data() + t.chars.size(), magnitude).ptr - t.chars.data());
     return t;
 }
 
@@ -73,8 +73,7 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         row.year = static_cast<std::int16_t>(date ? date->year : 0);
         row.plantno = static_cast<std::int16_t>(plants.find(f[2]));
         row.fuel = static_cast<std::int16_t>(100 * std::min(a, b) + std::max(a, b));
-        if (row.plantno == 0)
-            log.errorlog({"missing pf code for line ", row_number_text(n), "  in file ", path});
+        if (row.plantno == 0) log.errorlog({"missing pf code for line ", row_number_text(n), "  in file ", path});
         const bool nondetect = f[18].find('X') != std::string_view::npos;
         row.col14 = static_cast<float>(col14);
         row.col16 = static_cast<float>(col16);
@@ -89,8 +88,8 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
     return result;
 }
 
-AnalysisImportResult cmdreadhganalysis(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                       ErrorLog& log, platform::Progress& progress) {
+AnalysisImportResult cmdreadhganalysis(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log,
+                                       platform::Progress& progress) {
     AnalysisImportResult result;
     tables.set_meas_count(0);
     for (std::size_t q = 0; q < kFiles.size(); ++q)

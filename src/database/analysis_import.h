@@ -38,6 +38,7 @@ struct AnalysisImportResult {
 // rows above the new count are cleared. A missing quarter is logged and the
 // others are read.
 [[nodiscard]] AnalysisImportResult cmdreadhganalysis(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                                     ErrorLog& log, platform::Progress& progress = platform::Progress::none());
+                                                     ErrorLog& log,
+                                                     platform::Progress& progress = platform::Progress::none());
 
 }  // namespace database

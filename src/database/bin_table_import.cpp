@@ -86,7 +86,8 @@ ImportResult read_translation(Tables& t, const std::string& path, ErrorLog& log)
         const int unit = check.whole(4, -kInteger - 1, kInteger);
         const int line = check.whole(5, 0, 255);
         const int fuel = check.whole(7, -kInteger - 1, kInteger);
-        if (check.ok() && j > kBinRows) check.fail("the translation rows are full (" + std::to_string(kBinRows) + " rows)");
+        if (check.ok() && j > kBinRows)
+            check.fail("the translation rows are full (" + std::to_string(kBinRows) + " rows)");
         if (!check.ok()) return left_out(check.problem());
         auto& row = t.binindex(j);
         row.testname = f[1];
@@ -114,7 +115,8 @@ ImportResult read_translation2(Tables& t, const std::string& path, ErrorLog& log
         const int boiler = check.whole(21, 0, 255);
         const int pm = check.whole(22, 0, 255);
         const int so2 = check.whole(23, 0, 255);
-        if (check.ok() && j > kBinRows) check.fail("the unit-configuration rows are full (" + std::to_string(kBinRows) + " rows)");
+        if (check.ok() && j > kBinRows)
+            check.fail("the unit-configuration rows are full (" + std::to_string(kBinRows) + " rows)");
         if (!check.ok()) return left_out(check.problem());
         t.binindex(c).Code = f[2];
         auto& row = t.binindex(j);
@@ -132,7 +134,8 @@ struct RankRule {
     int fueltype;
 };
 
-constexpr std::array<RankRule, 6> kRanks = {{{"Subbi", 4}, {"Bitum", 3}, {"Ligni", 5}, {"Waste", 8}, {"Tires", 12}, {"Petro", 7}}};
+constexpr std::array<RankRule, 6> kRanks = {
+    {{"Subbi", 4}, {"Bitum", 3}, {"Ligni", 5}, {"Waste", 8}, {"Tires", 12}, {"Petro", 7}}};
 
 }  // namespace
 
@@ -178,7 +181,8 @@ SupplierLoadResult cmdloadsupplier(Tables& tables, std::string_view appdir, Erro
         s.ash = static_cast<float>(check.number(7));
         s.mercury = static_cast<float>(check.number(8));
         s.chlorine = static_cast<float>(check.number(9));
-        if (check.ok() && n >= kSuppliers) check.fail("the supplier table is full (" + std::to_string(kSuppliers) + " suppliers)");
+        if (check.ok() && n >= kSuppliers)
+            check.fail("the supplier table is full (" + std::to_string(kSuppliers) + " suppliers)");
         if (!check.ok()) return left_out(check.problem());
         s.name1 = f[1];
         s.name2 = f[2];

@@ -45,22 +45,16 @@ public:
     // Throws std::out_of_range when an index lies outside its bounds.
     template <std::integral... I>
         requires(sizeof...(I) == rank)
-    [[nodiscard]] T& operator()(I... index) {
-        return items_[position(index...)];
-    }
+    [[nodiscard]] T& operator()(I... index) { return items_[position(index...)]; }
     template <std::integral... I>
         requires(sizeof...(I) == rank)
-    [[nodiscard]] const T& operator()(I... index) const {
-        return items_[position(index...)];
-    }
+    [[nodiscard]] const T& operator()(I... index) const { return items_[position(index...)]; }
 
     // The element at the index, or nullptr when an index lies outside its
     // bounds.
     template <std::integral... I>
         requires(sizeof...(I) == rank)
-    [[nodiscard]] T* find(I... index) {
-        return in_bounds(index...) ? &items_[position(index...)] : nullptr;
-    }
+    [[nodiscard]] T* find(I... index) { return in_bounds(index...) ? &items_[position(index...)] : nullptr; }
     template <std::integral... I>
         requires(sizeof...(I) == rank)
     [[nodiscard]] const T* find(I... index) const {
@@ -82,7 +76,8 @@ private:
         if (!in_bounds(index...)) throw std::out_of_range("table index out of bounds");
         std::array<long long, rank> i{static_cast<long long>(index)...};
         std::size_t p = 0;
-        for (std::size_t d = 0; d < rank; ++d) p = p * static_cast<std::size_t>(upper[d] + 1) + static_cast<std::size_t>(i[d]);
+        for (std::size_t d = 0; d < rank; ++d)
+            p = p * static_cast<std::size_t>(upper[d] + 1) + static_cast<std::size_t>(i[d]);
         return p;
     }
 

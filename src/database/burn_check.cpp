@@ -42,8 +42,8 @@ void cmdworkunit(const Tables& t, ReportBuffer& report) {
             if (total[m] == 0)
                 report.addline(month_head + " no burn   year avg.=  " + platform::str(a));
             else if (total[m] / a < 0.5f)
-                report.addline(month_head + "  " + platform::str(total[m]) + " burned,   year avg.=  " +
-                               platform::str(a));
+                report.addline(month_head + "  " + platform::str(total[m]) +
+                               " burned,   year avg.=  " + platform::str(a));
         }
     });
     report.addline(" ");

@@ -76,8 +76,8 @@ void write_report(const Tables& t, ReportBuffer& report, const std::vector<int>&
             const auto& month = t.unitcoal(u, m);
             for (std::size_t s = 1; s <= 4; ++s) {
                 if (month.fuel[s] <= 0 || !(month.burn[s] > 0) || month.count[s] >= 0) continue;
-                report.addline(unit_plant_name(t, u) + "  " + t.idunit(u).unitname.str() + " " + num(m) + "  Hg=" +
-                               platform::format(month.conc[s], "##.###") + "  " + fuelname(t, month.fuel[s]));
+                report.addline(unit_plant_name(t, u) + "  " + t.idunit(u).unitname.str() + " " + num(m) +
+                               "  Hg=" + platform::format(month.conc[s], "##.###") + "  " + fuelname(t, month.fuel[s]));
                 any = true;
             }
         }

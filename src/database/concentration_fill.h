@@ -11,10 +11,10 @@
 namespace database {
 
 struct ConcentrationFillResult {
-    int part1 = 0;   // analyses left out: a fifth fuel of their plant and month
-    int part2 = 0;   // analysis means that no unit of the plant burned
-    int filled = 0;  // slots this run filled with the annual mean
-    int skipped = 0; // analyses whose plant or month lies outside the tables
+    int part1 = 0;    // analyses left out: a fifth fuel of their plant and month
+    int part2 = 0;    // analysis means that no unit of the plant burned
+    int filled = 0;   // slots this run filled with the annual mean
+    int skipped = 0;  // analyses whose plant or month lies outside the tables
 };
 
 // Every plant and every unit slot of a plant (all 35) take part. A plant's

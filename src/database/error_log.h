@@ -33,13 +33,35 @@ public:
             iterator() = default;
             iterator(const ErrorLog* log, std::size_t i) : log_(log), i_(i) {}
             std::string_view operator*() const { return log_->line(i_); }
-            std::string_view operator[](difference_type n) const { return log_->line(i_ + static_cast<std::size_t>(n)); }
-            iterator& operator++() { ++i_; return *this; }
-            iterator operator++(int) { iterator old = *this; ++i_; return old; }
-            iterator& operator--() { --i_; return *this; }
-            iterator operator--(int) { iterator old = *this; --i_; return old; }
-            iterator& operator+=(difference_type n) { i_ += static_cast<std::size_t>(n); return *this; }
-            iterator& operator-=(difference_type n) { i_ -= static_cast<std::size_t>(n); return *this; }
+            std::string_view operator[](difference_type n) const {
+                return log_->line(i_ + static_cast<std::size_t>(n));
+            }
+            iterator& operator++() {
+                ++i_;
+                return *this;
+            }
+            iterator operator++(int) {
+                iterator old = *this;
+                ++i_;
+                return old;
+            }
+            iterator& operator--() {
+                --i_;
+                return *this;
+            }
+            iterator operator--(int) {
+                iterator old = *this;
+                --i_;
+                return old;
+            }
+            iterator& operator+=(difference_type n) {
+                i_ += static_cast<std::size_t>(n);
+                return *this;
+            }
+            iterator& operator-=(difference_type n) {
+                i_ -= static_cast<std::size_t>(n);
+                return *this;
+            }
             friend iterator operator+(iterator it, difference_type n) { return it += n; }
             friend iterator operator+(difference_type n, iterator it) { return it += n; }
             friend iterator operator-(iterator it, difference_type n) { return it -= n; }

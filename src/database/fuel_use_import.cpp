@@ -105,8 +105,8 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
     return result;
 }
 
-FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry, std::string_view datadir,
-                                       ErrorLog& log, platform::Progress& progress) {
+FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry, std::string_view datadir, ErrorLog& log,
+                                       platform::Progress& progress) {
     return processcoal(tables, registry, export_path(datadir, "fuelusageexport.txt"), log, progress);
 }
 

@@ -36,8 +36,8 @@ struct FuelUseImportResult : ImportResult {
                                               ErrorLog& log, platform::Progress& progress = platform::Progress::none());
 
 // processcoal on fuelusageexport.txt in `datadir`.
-[[nodiscard]] FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry,
-                                                     std::string_view datadir, ErrorLog& log,
+[[nodiscard]] FuelUseImportResult cmdfuelusageexport(Tables& tables, RegistryState& registry, std::string_view datadir,
+                                                     ErrorLog& log,
                                                      platform::Progress& progress = platform::Progress::none());
 
 }  // namespace database

@@ -17,13 +17,13 @@ enum class ReportVariant : std::int16_t {
 };
 
 struct Options {
-    std::int16_t calcmethod = 100;   // 100 the bin method; 0, 1, 2, 3, 5 other methods
-    std::int16_t efmean = 0;         // 1 geometric, 0 arithmetic means of the factors
-    std::int16_t ventcorrect = 0;    // vent factor correction of the boiler exit loading
-    std::int16_t missingmode = 0;    // source of missing speciation shares
-    std::int16_t fuelcorrect = 0;    // fuel correction of a particulate control's removal
+    std::int16_t calcmethod = 100;  // 100 the bin method; 0, 1, 2, 3, 5 other methods
+    std::int16_t efmean = 0;        // 1 geometric, 0 arithmetic means of the factors
+    std::int16_t ventcorrect = 0;   // vent factor correction of the boiler exit loading
+    std::int16_t missingmode = 0;   // source of missing speciation shares
+    std::int16_t fuelcorrect = 0;   // fuel correction of a particulate control's removal
     ReportVariant reportvariant = ReportVariant::full;
-    std::int16_t reportflag = 0;     // 1 only while the evaluation report runs the calculation
+    std::int16_t reportflag = 0;  // 1 only while the evaluation report runs the calculation
 
     // Project options, read only by the options frame, loadinitial and the
     // hidden compound features.

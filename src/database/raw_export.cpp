@@ -6,8 +6,8 @@
 
 #include "platform/convert.h"
 #include "platform/paths.h"
-#include "platform/strings.h"
 #include "platform/record_file.h"
+#include "platform/strings.h"
 #include "platform/text_input.h"
 
 namespace database {
@@ -192,8 +192,8 @@ int FieldCheck::whole(int column, int low, int high) {
     if (!ok()) return 0;
     auto rounded = platform::clng(v);
     if (rounded.overflow || rounded.value < low || rounded.value > high) {
-        fail("column " + std::to_string(column) + " is outside " + std::to_string(low) + " to " +
-             std::to_string(high) + ": \"" + std::string(line_[column]) + "\"");
+        fail("column " + std::to_string(column) + " is outside " + std::to_string(low) + " to " + std::to_string(high) +
+             ": \"" + std::string(line_[column]) + "\"");
         return 0;
     }
     return rounded.value;
@@ -204,7 +204,8 @@ std::optional<ExportDate> FieldCheck::date(int column) {
     const std::string_view field = line_[column];
     if (field.empty() || (field.front() == ' ' && is_blank(field))) return std::nullopt;
     auto d = parse_export_date(field);
-    if (!d) note("column " + std::to_string(column) + " is not a date: \"" + std::string(field) + "\", read as month 0");
+    if (!d)
+        note("column " + std::to_string(column) + " is not a date: \"" + std::string(field) + "\", read as month 0");
     return d;
 }
 

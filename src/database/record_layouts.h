@@ -36,21 +36,36 @@ struct FieldSpec {
 // Record length on disk of each record type.
 template <class R>
 inline constexpr std::size_t record_length = 0;
-template <> inline constexpr std::size_t record_length<idfuelrec> = 36;
-template <> inline constexpr std::size_t record_length<idplantrec> = 112;
-template <> inline constexpr std::size_t record_length<idunitrec> = 17;
-template <> inline constexpr std::size_t record_length<unitcrec> = 93;
-template <> inline constexpr std::size_t record_length<plantrec> = 873;
-template <> inline constexpr std::size_t record_length<ownerrec> = 143;
-template <> inline constexpr std::size_t record_length<operatorrec> = 235;
-template <> inline constexpr std::size_t record_length<measrec> = 32;
-template <> inline constexpr std::size_t record_length<unitcoalrec> = 62;
-template <> inline constexpr std::size_t record_length<coalsupplyrec> = 82;
-template <> inline constexpr std::size_t record_length<binindexrec> = 57;
-template <> inline constexpr std::size_t record_length<testrec> = 90;
-template <> inline constexpr std::size_t record_length<emfactorrec> = 57;
-template <> inline constexpr std::size_t record_length<partfactors1rec> = 16;
-template <> inline constexpr std::size_t record_length<partfactors2rec> = 24;
+template <>
+inline constexpr std::size_t record_length<idfuelrec> = 36;
+template <>
+inline constexpr std::size_t record_length<idplantrec> = 112;
+template <>
+inline constexpr std::size_t record_length<idunitrec> = 17;
+template <>
+inline constexpr std::size_t record_length<unitcrec> = 93;
+template <>
+inline constexpr std::size_t record_length<plantrec> = 873;
+template <>
+inline constexpr std::size_t record_length<ownerrec> = 143;
+template <>
+inline constexpr std::size_t record_length<operatorrec> = 235;
+template <>
+inline constexpr std::size_t record_length<measrec> = 32;
+template <>
+inline constexpr std::size_t record_length<unitcoalrec> = 62;
+template <>
+inline constexpr std::size_t record_length<coalsupplyrec> = 82;
+template <>
+inline constexpr std::size_t record_length<binindexrec> = 57;
+template <>
+inline constexpr std::size_t record_length<testrec> = 90;
+template <>
+inline constexpr std::size_t record_length<emfactorrec> = 57;
+template <>
+inline constexpr std::size_t record_length<partfactors1rec> = 16;
+template <>
+inline constexpr std::size_t record_length<partfactors2rec> = 24;
 
 // The field descriptions. V is called as v(name, offset, field) for every
 // field in disk order; R is the record or a const record.
@@ -289,16 +304,34 @@ namespace layout_detail {
 
 template <class T>
 struct Scalar;
-template <> struct Scalar<Byte> { static constexpr FieldType type = FieldType::byte; static constexpr std::size_t size = 1; };
-template <> struct Scalar<Integer> { static constexpr FieldType type = FieldType::integer; static constexpr std::size_t size = 2; };
-template <> struct Scalar<Single> { static constexpr FieldType type = FieldType::single; static constexpr std::size_t size = 4; };
+template <>
+struct Scalar<Byte> {
+    static constexpr FieldType type = FieldType::byte;
+    static constexpr std::size_t size = 1;
+};
+template <>
+struct Scalar<Integer> {
+    static constexpr FieldType type = FieldType::integer;
+    static constexpr std::size_t size = 2;
+};
+template <>
+struct Scalar<Single> {
+    static constexpr FieldType type = FieldType::single;
+    static constexpr std::size_t size = 4;
+};
 
 template <class Reader>
-void read_scalar(const Reader& in, std::size_t o, Byte& x) { x = in.byte(o); }
+void read_scalar(const Reader& in, std::size_t o, Byte& x) {
+    x = in.byte(o);
+}
 template <class Reader>
-void read_scalar(const Reader& in, std::size_t o, Integer& x) { x = in.integer(o); }
+void read_scalar(const Reader& in, std::size_t o, Integer& x) {
+    x = in.integer(o);
+}
 template <class Reader>
-void read_scalar(const Reader& in, std::size_t o, Single& x) { x = in.single(o); }
+void read_scalar(const Reader& in, std::size_t o, Single& x) {
+    x = in.single(o);
+}
 inline void write_scalar(platform::FieldWriter& out, std::size_t o, Byte x) { out.byte(o, x); }
 inline void write_scalar(platform::FieldWriter& out, std::size_t o, Integer x) { out.integer(o, x); }
 inline void write_scalar(platform::FieldWriter& out, std::size_t o, Single x) { out.single(o, x); }
@@ -434,8 +467,7 @@ const CopyPlan& copy_plan() {
         CopyPlan p;
         const R r{};
         describe(r, RunCollector{reinterpret_cast<const unsigned char*>(&r), p.runs});
-        p.whole = p.runs.size() == 1 && p.runs[0].disk == 0 && p.runs[0].mem == 0 &&
-                  p.runs[0].size == record_length<R>;
+        p.whole = p.runs.size() == 1 && p.runs[0].disk == 0 && p.runs[0].mem == 0 && p.runs[0].size == record_length<R>;
         return p;
     }();
     return plan;
@@ -444,7 +476,7 @@ const CopyPlan& copy_plan() {
 // Whole records are copied by their runs where the machine keeps numbers
 // little-endian, as the files do.
 template <class R>
-inline constexpr bool copied_by_runs = std::endian::native == std::endian::little && std::is_trivially_copyable_v<R>;
+inline constexpr bool copied_by_runs = std::endian::native == std::endian::little&& std::is_trivially_copyable_v<R>;
 
 }  // namespace layout_detail
 
@@ -470,7 +502,8 @@ void decode(std::span<const std::uint8_t, record_length<R>> bytes, R& rec) {
             std::memcpy(to, bytes.data(), record_length<R>);
             return;
         }
-        for (const layout_detail::CopyRun& run : plan.runs) std::memcpy(to + run.mem, bytes.data() + run.disk, run.size);
+        for (const layout_detail::CopyRun& run : plan.runs)
+            std::memcpy(to + run.mem, bytes.data() + run.disk, run.size);
         describe(rec, layout_detail::TransposedDecoder<decltype(in)>{in});
     } else {
         describe(rec, layout_detail::Decoder<decltype(in)>{in});

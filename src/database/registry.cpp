@@ -15,7 +15,6 @@ namespace database {
 
 namespace {
 
-
 // The field without the blanks at both ends, as a view (no copy: the
 // lookups compare every stored name for every export line).
 std::string_view trimmed(std::string_view s) {
@@ -209,8 +208,10 @@ NameIndex::NameIndex(Tables& t, CodeKind kind)
       width_(kind == CodeKind::fuel ? 35 : 25) {
     for (int n = slots_; n >= 1; --n)
         with_slot(n, [&](auto& field) {
-            if (field.empty()) free_ = n;
-            else first_[std::string(trimmed(field.view()))] = n;  // the lowest slot stays
+            if (field.empty())
+                free_ = n;
+            else
+                first_[std::string(trimmed(field.view()))] = n;  // the lowest slot stays
         });
 }
 
@@ -310,8 +311,9 @@ std::string fuel_field(const Tables& t, int n) {
 bool contains(const std::string& s, std::string_view what) { return s.find(what) != std::string::npos; }
 
 // Short names of fuel numbers 0 to 13.
-constexpr std::array<std::string_view, 14> kShortNames = {
-    "GAS", "Bit HS", " ", "Bit", "Subbit", "Lig", "Bit LS", "PetCoke", "W Bit", "W SBit", "Anth", "W Anth", "Tires", ""};
+constexpr std::array<std::string_view, 14> kShortNames = {"GAS",  "Bit HS", " ",       "Bit",   "Subbit",
+                                                          "Lig",  "Bit LS", "PetCoke", "W Bit", "W SBit",
+                                                          "Anth", "W Anth", "Tires",   ""};
 
 }  // namespace
 

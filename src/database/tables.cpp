@@ -39,7 +39,9 @@ std::string signed_text(int n) {
 int Tables::plant_count() const { return clamp_count(plant(0).index, decltype(plant)::upper[0]); }
 void Tables::set_plant_count(int n) { plant(0).index = static_cast<Integer>(n); }
 
-int Tables::unit_count() const { return clamp_count(leading_number(unitc(0).boilerid.view()), decltype(unitc)::upper[0]); }
+int Tables::unit_count() const {
+    return clamp_count(leading_number(unitc(0).boilerid.view()), decltype(unitc)::upper[0]);
+}
 void Tables::set_unit_count(int n) { unitc(0).boilerid = signed_text(n); }
 
 int Tables::owner_count() const { return clamp_count(leading_number(owner(0).name.view()), decltype(owner)::upper[0]); }

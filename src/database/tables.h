@@ -25,15 +25,15 @@ using Text = platform::FixedText<N>;
 // of a table holds its count or is left unused, so these are also the most
 // records a table holds. Code that loops over a table or checks an index
 // names the bound here (or asks the table through in_bounds or find).
-inline constexpr int kFuels = 100;          // fuel names
-inline constexpr int kPlantCodes = 1500;    // plant identification
-inline constexpr int kUnits = 2000;         // units (characteristics, identification, fuel use)
+inline constexpr int kFuels = 100;        // fuel names
+inline constexpr int kPlantCodes = 1500;  // plant identification
+inline constexpr int kUnits = 2000;       // units (characteristics, identification, fuel use)
 inline constexpr int kPlants = 500;
 inline constexpr int kOwners = 500;
 inline constexpr int kOperators = 500;
-inline constexpr int kAnalyses = 55000;     // fuel mercury analyses
-inline constexpr int kSuppliers = 2000;     // coal suppliers
-inline constexpr int kBinRows = 300;        // bins, translation and unit-configuration rows
+inline constexpr int kAnalyses = 55000;      // fuel mercury analyses
+inline constexpr int kSuppliers = 2000;      // coal suppliers
+inline constexpr int kBinRows = 300;         // bins, translation and unit-configuration rows
 inline constexpr int kTranslationRows = 81;  // the rows 1 to 81 that assign tested sites to bins
 inline constexpr int kTestRuns = 500;
 inline constexpr int kCategories = 30;      // emfactor categories of each group
@@ -314,8 +314,8 @@ struct Tables {
     BoundedTable<coalsupplyrec, kSuppliers> coalsupply;
     BoundedTable<binindexrec, kBinRows> binindex;
     BoundedTable<testrec, kTestRuns> test;
-    BoundedTable<emfactorrec, kCategories, 2> emfactor;              // (category, group)
-    BoundedTable<emfactorrec, kFuelNumbers, kCategories> emfactorf;  // (fuel number, boiler/NOx category)
+    BoundedTable<emfactorrec, kCategories, 2> emfactor;                // (category, group)
+    BoundedTable<emfactorrec, kFuelNumbers, kCategories> emfactorf;    // (fuel number, boiler/NOx category)
     BoundedTable<emfactorrec, kFuelNumbers, kCoalClasses> emfactorfs;  // (fuel number, coal-property class)
     NameList<kReportedNames> boilers;
     NameList<kReportedNames> pms;

@@ -1,8 +1,8 @@
 #include "database/test_import.h"
 
 #include <array>
-#include <cmath>
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -67,8 +67,8 @@ struct Summary {
 
 // The summaries in the order they are read: boiler, particulate, SO2 tests.
 constexpr std::array<Summary, 3> kSummaries = {{{1, "boilertest.txt", &MakeEFResult::boiler},
-                                               {3, "pmtest.txt", &MakeEFResult::pm},
-                                               {2, "so2test.txt", &MakeEFResult::so2}}};
+                                                {3, "pmtest.txt", &MakeEFResult::pm},
+                                                {2, "so2test.txt", &MakeEFResult::so2}}};
 
 }  // namespace
 
@@ -107,8 +107,8 @@ int fuelcodefromtext(std::string_view text, double sulfur) {
     return 2;
 }
 
-TestImportResult processtests(Tables& tables, RegistryState& registry, int type, const std::string& path,
-                              ErrorLog& log, platform::Progress& progress) {
+TestImportResult processtests(Tables& tables, RegistryState& registry, int type, const std::string& path, ErrorLog& log,
+                              platform::Progress& progress) {
     TestImportResult result;
     result.testtype = type;
     auto lines = read_export(path, log, result);

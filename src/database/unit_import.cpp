@@ -49,7 +49,7 @@ struct Numbering {
 
 template <class OnLine>
 Numbering walk_units(const std::vector<std::string_view>& lines, const std::string& path, ErrorLog& log,
-                SkippedLines skipped, ImportResult& result, platform::Progress& progress, OnLine on_line) {
+                     SkippedLines skipped, ImportResult& result, platform::Progress& progress, OnLine on_line) {
     int u = 0, o = 0, r = 0, k = 0, place = 0;
     std::string prev_owner, prev_operator, prev_plant, prev_unit;
     auto skip = [&](int file_line, const std::string& reason) {
@@ -86,11 +86,14 @@ Numbering walk_units(const std::vector<std::string_view>& lines, const std::stri
         const int next_k = k + (new_plant ? 1 : 0);
         const int next_place = new_plant ? 1 : place + 1;
         std::string bound;
-        if (u + 1 > kUnits) bound = "the unit table is full (" + std::to_string(kUnits) + " units)";
-        else if (next_o > kOwners) bound = "the owner table is full (" + std::to_string(kOwners) + " owners)";
+        if (u + 1 > kUnits)
+            bound = "the unit table is full (" + std::to_string(kUnits) + " units)";
+        else if (next_o > kOwners)
+            bound = "the owner table is full (" + std::to_string(kOwners) + " owners)";
         else if (next_r > kOperators)
             bound = "the operator table is full (" + std::to_string(kOperators) + " operators)";
-        else if (next_k > kPlants) bound = "the plant table is full (" + std::to_string(kPlants) + " plants)";
+        else if (next_k > kPlants)
+            bound = "the plant table is full (" + std::to_string(kPlants) + " plants)";
         else if (next_place > kUnitPlaces)
             bound = "plant " + plant_name + " has more than " + std::to_string(kUnitPlaces) + " units";
         if (!bound.empty()) {
@@ -216,11 +219,11 @@ UnitImportResult processunits(Tables& tables, RegistryState& registry, const std
     Categories categories(tables);
     const Numbering end =
         walk_units(lines->lines, path, log, SkippedLines::logged, result, progress, [&](const AcceptedLine& a) {
-        write_unit_line(tables, registry, categories, a);
-        note_line(result, log, path, a.file_line, a.check);
-        if (a.new_plant) result.plant_list.push_back(a.plant_name);
-        places[static_cast<std::size_t>(a.k)] = a.place;
-    });
+            write_unit_line(tables, registry, categories, a);
+            note_line(result, log, path, a.file_line, a.check);
+            if (a.new_plant) result.plant_list.push_back(a.plant_name);
+            places[static_cast<std::size_t>(a.k)] = a.place;
+        });
     // The owner and operator numbers may have moved on past the last line
     // written (a repeated line with a new owner); the counts keep them.
     const int units = end.u, owners = end.o, operators = end.r, plants = end.k;
@@ -276,9 +279,8 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
                 field = static_cast<std::uint8_t>(x);
             } else {
                 log.errorlog(line_problem(path, a.file_line,
-                                          std::string(what) + " name " + name + " has list index " +
-                                              std::to_string(x) + ", above 255; unit" + count_text(a.u) +
-                                              " keeps its earlier one"));
+                                          std::string(what) + " name " + name + " has list index " + std::to_string(x) +
+                                              ", above 255; unit" + count_text(a.u) + " keeps its earlier one"));
             }
         };
         spec(unit.boilerspec, CodeKind::boilers, 37, "boiler");

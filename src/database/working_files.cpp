@@ -356,17 +356,20 @@ LoadReport load_file(WorkingFile file, std::string_view dir, Tables& t) {
         case WorkingFile::nox: load_names(file, dir, t.noxs, report); break;
         case WorkingFile::emfactor:
             // record 3i + j - 2 = element (i, j)
-            load_fixed<emfactorrec>(file, dir, 90, report, [&](int r) { return &t.emfactor((r + 2) / 3, (r + 2) % 3); });
+            load_fixed<emfactorrec>(file, dir, 90, report,
+                                    [&](int r) { return &t.emfactor((r + 2) / 3, (r + 2) % 3); });
             break;
         case WorkingFile::emfactorf:
             // record 30f + i + 1 = element (f, i); record 1 carries no data
-            load_fixed<emfactorrec>(file, dir, 361, report,
-                                    [&](int r) { return r < 2 ? nullptr : &t.emfactorf((r - 2) / 30, (r - 2) % 30 + 1); });
+            load_fixed<emfactorrec>(file, dir, 361, report, [&](int r) {
+                return r < 2 ? nullptr : &t.emfactorf((r - 2) / 30, (r - 2) % 30 + 1);
+            });
             break;
         case WorkingFile::emfactorfs:
             // record 20f + s + 1 = element (f, s); record 1 carries no data
-            load_fixed<emfactorrec>(file, dir, 241, report,
-                                    [&](int r) { return r < 2 ? nullptr : &t.emfactorfs((r - 2) / 20, (r - 2) % 20 + 1); });
+            load_fixed<emfactorrec>(file, dir, 241, report, [&](int r) {
+                return r < 2 ? nullptr : &t.emfactorfs((r - 2) / 20, (r - 2) % 20 + 1);
+            });
             break;
     }
     return report;
@@ -472,7 +475,9 @@ std::vector<LoadIssue> disagreements(const LoadReport& loaded) {
 
 namespace {
 
-bool blank_text(std::string_view s) { return s.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos; }
+bool blank_text(std::string_view s) {
+    return s.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+}
 
 // The highest element above `count` that holds something, or `count`.
 template <class Table, class Holds>
@@ -489,8 +494,8 @@ std::vector<std::string> save_would_drop(const Tables& t) {
     auto drops = [&](WorkingFile f, int count, int highest, std::string_view what, std::string_view counted_by) {
         if (highest > count)
             out.push_back(std::string(file_name(f)) + " would keep " + std::to_string(std::max(count, 0)) + " of the " +
-                          std::to_string(highest) + " " + std::string(what) + " in memory (" +
-                          std::string(counted_by) + ")");
+                          std::to_string(highest) + " " + std::string(what) + " in memory (" + std::string(counted_by) +
+                          ")");
     };
     const int plants = t.plant_count(), units = t.unit_count(), last = t.lastunit();
     drops(WorkingFile::idplant, plants,
@@ -502,7 +507,8 @@ std::vector<std::string> save_would_drop(const Tables& t) {
                        }),
           "plant identifications", "the plant count of plant.dat");
     drops(WorkingFile::idunit, units,
-          highest_held(t.idunit, units, [](const idunitrec& r) { return r.plantno != 0 || !blank_text(r.unitname.view()); }),
+          highest_held(t.idunit, units,
+                       [](const idunitrec& r) { return r.plantno != 0 || !blank_text(r.unitname.view()); }),
           "unit identifications", "the unit count of unit.dat");
     int highest_use = last;
     for (int u = decltype(t.unitcoal)::upper[0]; u > last && highest_use == last; --u)

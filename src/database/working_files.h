@@ -19,8 +19,28 @@
 namespace database {
 
 enum class WorkingFile {
-    idfuel, binnumber, partfactors1, coalsupply, partfactors2, idplant, idunit, unit, plant, meas, owner,
-    operator_, bins, fueluse, boiler, pm, scrub, nox, test, emfactor, emfactorf, emfactorfs,
+    idfuel,
+    binnumber,
+    partfactors1,
+    coalsupply,
+    partfactors2,
+    idplant,
+    idunit,
+    unit,
+    plant,
+    meas,
+    owner,
+    operator_,
+    bins,
+    fueluse,
+    boiler,
+    pm,
+    scrub,
+    nox,
+    test,
+    emfactor,
+    emfactorf,
+    emfactorfs,
 };
 
 // The file name in the program folder, such as "unit.dat" for WorkingFile::unit.
@@ -28,22 +48,22 @@ enum class WorkingFile {
 
 // The start-up reads all 22 files in this order.
 inline constexpr std::array<WorkingFile, 22> load_order{
-    WorkingFile::idfuel,  WorkingFile::binnumber, WorkingFile::partfactors1, WorkingFile::coalsupply,
-    WorkingFile::partfactors2, WorkingFile::idplant, WorkingFile::idunit, WorkingFile::unit,
-    WorkingFile::plant,   WorkingFile::meas,      WorkingFile::owner,        WorkingFile::operator_,
-    WorkingFile::bins,    WorkingFile::fueluse,   WorkingFile::boiler,       WorkingFile::pm,
-    WorkingFile::scrub,   WorkingFile::nox,       WorkingFile::test,         WorkingFile::emfactor,
-    WorkingFile::emfactorf, WorkingFile::emfactorfs,
+    WorkingFile::idfuel,       WorkingFile::binnumber,  WorkingFile::partfactors1, WorkingFile::coalsupply,
+    WorkingFile::partfactors2, WorkingFile::idplant,    WorkingFile::idunit,       WorkingFile::unit,
+    WorkingFile::plant,        WorkingFile::meas,       WorkingFile::owner,        WorkingFile::operator_,
+    WorkingFile::bins,         WorkingFile::fueluse,    WorkingFile::boiler,       WorkingFile::pm,
+    WorkingFile::scrub,        WorkingFile::nox,        WorkingFile::test,         WorkingFile::emfactor,
+    WorkingFile::emfactorf,    WorkingFile::emfactorfs,
 };
 
 // The save writes these 20 files in this order; the two method-2 files are
 // written only by the method-2 import.
 inline constexpr std::array<WorkingFile, 20> save_order{
-    WorkingFile::idplant, WorkingFile::idunit,    WorkingFile::idfuel,   WorkingFile::meas,
+    WorkingFile::idplant, WorkingFile::idunit,    WorkingFile::idfuel,     WorkingFile::meas,
     WorkingFile::owner,   WorkingFile::operator_, WorkingFile::coalsupply, WorkingFile::unit,
-    WorkingFile::plant,   WorkingFile::fueluse,   WorkingFile::boiler,   WorkingFile::pm,
-    WorkingFile::scrub,   WorkingFile::nox,       WorkingFile::binnumber, WorkingFile::bins,
-    WorkingFile::test,    WorkingFile::emfactor,  WorkingFile::emfactorf, WorkingFile::emfactorfs,
+    WorkingFile::plant,   WorkingFile::fueluse,   WorkingFile::boiler,     WorkingFile::pm,
+    WorkingFile::scrub,   WorkingFile::nox,       WorkingFile::binnumber,  WorkingFile::bins,
+    WorkingFile::test,    WorkingFile::emfactor,  WorkingFile::emfactorf,  WorkingFile::emfactorfs,
 };
 
 // Record numbers (from 1) of the table elements in their files.

@@ -14,7 +14,7 @@ constexpr int kLineWidth = 175;
 // The entry at a position of a list, empty outside it.
 std::string entry(const std::vector<std::string>& list, int position) {
     return position >= 0 && position < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(position)]
-                                                                      : std::string();
+                                                                     : std::string();
 }
 
 }  // namespace
@@ -43,8 +43,8 @@ void cmdallunit_listing(database::Tables& tables, factors::FactorState& factor_s
     const int n = tables.unit_count();
     int boiler_type = 0;
     int nox = 0;
-    int f2 = 0;        // the method-2 fuel number of the last unit fuel, as the list names it
-    int m2_fuel = 0;   // the fuel number that method 2 handed back last
+    int f2 = 0;       // the method-2 fuel number of the last unit fuel, as the list names it
+    int m2_fuel = 0;  // the fuel number that method 2 handed back last
     for (int u = 1; u <= n; ++u) {
         progress.set(99.0 * u / n);
         const database::unitcrec& unit = tables.unitc(u);

@@ -13,10 +13,10 @@ namespace estimate {
 // The frame's controls, as the main window holds them.
 struct AreaFrame {
     platform::Frame& Frame4;
-    platform::ListBox& List12;  // states: code, "   (", region in three characters, ")"
-    platform::ListBox& List13;  // "Region" and 1 to 10; item k is region k + 1
-    platform::ListBox& List15;  // particulate substitute
-    platform::ListBox& List16;  // SO2 substitute
+    platform::ListBox& List12;       // states: code, "   (", region in three characters, ")"
+    platform::ListBox& List13;       // "Region" and 1 to 10; item k is region k + 1
+    platform::ListBox& List15;       // particulate substitute
+    platform::ListBox& List16;       // SO2 substitute
     const platform::ListBox& List6;  // "no spec." and the particulate categories
     const platform::ListBox& List7;  // "no spec." and the SO2 categories
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "database/column_line.h"
 #include "database/number_formats.h"
 #include "estimate/state_lookup.h"
-#include "database/column_line.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -47,7 +47,7 @@ void area_list(Estimator& estimator, const std::vector<std::string>& state_items
     database::ReportBuffer& report = context.report;
     const database::Tables& t = estimator.tables();
     if (by_region) context.progress.caption("Calculating Region Emissions ");
-    
+
     StateTable states(state_items, kStatePositions);
     report.start_after_empty_line();
     report.addline(by_region ? "  EMISSIONS OF MERCURY BY REGION" : "  EMISSIONS OF MERCURY BY STATE");
@@ -92,7 +92,8 @@ void area_list(Estimator& estimator, const std::vector<std::string>& state_items
         add(report, line);
     };
     if (by_region)
-        for (int r = 1; r <= 10; ++r) area_line(platform::format(r, "##"), by_region_number[static_cast<std::size_t>(r)]);
+        for (int r = 1; r <= 10; ++r)
+            area_line(platform::format(r, "##"), by_region_number[static_cast<std::size_t>(r)]);
     else
         for (int k = 1; k <= kStatePositions; ++k) area_line(states.code(k), by_state[static_cast<std::size_t>(k)]);
 
@@ -113,7 +114,7 @@ void plant_list(Estimator& estimator, const std::vector<std::string>& state_item
     database::ReportBuffer& report = context.report;
     const database::Tables& t = estimator.tables();
     context.progress.caption("Calculating Plant Emissions ");
-    
+
     StateTable states(state_items, kStatePositions);
     report.start_after_empty_line();
     report.addline("  EMISSIONS OF MERCURY BY PLANT");

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "database/column_line.h"
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "estimate/state_lookup.h"
-#include "database/column_line.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -61,7 +61,7 @@ void area_report(Estimator& estimator, const AreaSelection& selection, const Rep
     database::ReportBuffer& report = context.report;
     const database::Tables& t = estimator.tables();
     context.progress.caption("Calculating Display for Region ");
-    
+
     StateTable states(selection.state_items, kAreaPositions, true);
     const int listed = static_cast<int>(selection.state_items.size());
     auto selected = [&](int place) {
@@ -88,8 +88,7 @@ void area_report(Estimator& estimator, const AreaSelection& selection, const Rep
         std::optional<int> k = states.find(plant.state.view());
         if (!k) continue;
         const int place = *k - 1;
-        const std::string region =
-            platform::str(static_cast<std::int32_t>(std::lround(states.region(*k))));
+        const std::string region = platform::str(static_cast<std::int32_t>(std::lround(states.region(*k))));
         const std::string unitname = t.idunit(u).unitname.str();
         const std::string plantname = t.idplant(*p).name.str();
 

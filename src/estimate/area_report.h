@@ -15,8 +15,8 @@ namespace estimate {
 struct AreaSelection {
     std::vector<std::string> state_items;  // the state list's items, in order
     std::vector<bool> selected;            // which of them are selected
-    int pm_substitute = 0;   // a particulate category to compute every unit with; 0 none
-    int so2_substitute = 0;  // an SO2 category likewise
+    int pm_substitute = 0;                 // a particulate category to compute every unit with; 0 none
+    int so2_substitute = 0;                // an SO2 category likewise
 };
 
 // Writes the report into the buffer, closed with the end marker; the caller

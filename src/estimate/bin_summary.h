@@ -9,7 +9,7 @@
 namespace estimate {
 
 struct BinSummaryTotals {
-    double kg_in = 0;   // over the listed cells
+    double kg_in = 0;  // over the listed cells
     double kg_out = 0;
 };
 

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
+#include "database/column_line.h"
 #include "database/number_formats.h"
 #include "database/registry.h"
 #include "estimate/cogeneration.h"
 #include "estimate/method_estimate.h"
-#include "database/column_line.h"
 #include "estimate/report_numbers.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -238,14 +238,15 @@ void add_totals(database::ReportBuffer& report, const database::Options& o, cons
         line.put(col.plant, std::string("\t") + label);
         line.put(col.first, "\t" + platform::format(tons, "#########"));
         line.put(col.second, "\t" + platform::format(kg, "######.##"));
-        report.addline(line.text() + "\t kg Hg per year, \t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/yr.");
+        report.addline(line.text() + "\t kg Hg per year, \t" + platform::format(kg * kTonsPerKg, "###.##") +
+                       " tons/yr.");
     };
     total("National total", s.tons, s.kg);
     total("Total non-cogen", s.tons - s.cogen_tons, s.kg - s.cogen_kg);
     total("Total cogen", s.cogen_tons, s.cogen_kg);
     report.addline("________________________________");
     report.addline(" There are \t" + platform::format(s.cogen_units, "###") + " cogen units out of a total of " +
-                    number_text(s.other_units + s.cogen_units));
+                   number_text(s.other_units + s.cogen_units));
     auto species = [&](const char* label, double kg) {
         report.addline(std::string("\t") + label + "\t" + platform::format(kg * kTonsPerKg, "###.##") + " tons/year.");
     };
@@ -301,12 +302,12 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
     const Columns col = columns_of(variant);
 
     context.progress.caption("National Mercury Emissions ");
-    
+
     report.start_titled(3);
     report.addline("     NATIONAL EMISSIONS OF MERCURY              ");
     platform::DateTime now = context.host.now();
     report.addline(" Based upon plant reported fuel use and mercury tests.  " + platform::time_text(now) + "  " +
-                    platform::date_text(now));
+                   platform::date_text(now));
     report.addline("");
     for (const std::string& line : option_lines(options)) report.addline(line);
     if (full) add_heading(report);
@@ -323,8 +324,8 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         context.progress.set(99.0 * u / n);
         std::optional<int> p = estimator.plant_of(u);
         if (!p) {
-            errorlog.errorlog("unit " + number_text(u) + " is left out: its plant index" + number_text(t.idunit(u).plantno) +
-                              " lies outside the plant table");
+            errorlog.errorlog("unit " + number_text(u) + " is left out: its plant index" +
+                              number_text(t.idunit(u).plantno) + " lies outside the plant table");
             continue;
         }
         const bool cogen = cogeneration.of(*p);

@@ -13,15 +13,15 @@ namespace estimate {
 
 // The totals of a run, as the totals block writes them (kg and short tons of fuel).
 struct NationalTotals {
-    double tons = 0;        // T
-    double kg = 0;          // K
-    double cogen_tons = 0;  // Tc
-    double cogen_kg = 0;    // Kc
+    double tons = 0;                      // T
+    double kg = 0;                        // K
+    double cogen_tons = 0;                // Tc
+    double cogen_kg = 0;                  // Kc
     double part = 0, oxid = 0, elem = 0;  // SP, SO, SL
-    int cogen_units = 0;    // Nc
-    int other_units = 0;    // Nn
-    MeasuredTons measured;      // Tw and Tn
-    double kg_in = 0;           // I: mercury in the fuel burned (methods without bins)
+    int cogen_units = 0;                  // Nc
+    int other_units = 0;                  // Nn
+    MeasuredTons measured;                // Tw and Tn
+    double kg_in = 0;                     // I: mercury in the fuel burned (methods without bins)
     // The unit speciated variant's sums of its unit lines (VP, VO, VL, VE).
     double unit_part = 0, unit_oxid = 0, unit_elem = 0, unit_kg = 0;
 };

@@ -19,9 +19,9 @@ inline constexpr double kTonsPerKg = 0.0011023;
 
 struct FuelEstimate {
     int bin = 0;
-    double factor = 0;         // as estimates use it: capped at 1 while the option says so
-    double tons = 0;           // fuel burned, dry short tons
-    double kg = 0;             // mercury emitted
+    double factor = 0;  // as estimates use it: capped at 1 while the option says so
+    double tons = 0;    // fuel burned, dry short tons
+    double kg = 0;      // mercury emitted
     factors::Speciation fractions;
     // The estimates that model the controls instead of looking a bin up
     // carry the species they modelled month by month, the mercury in the

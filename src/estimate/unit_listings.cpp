@@ -138,7 +138,8 @@ void units_by_state_and_region(const database::Tables& t, const StatesFile& stat
         const database::emfactorrec* found = t.emfactor.find(static_cast<int>(unit.boiler), 0);
         const database::emfactorrec& boiler = found ? *found : zero;
         const factors::SpeciesFactors pm = factors::pmcontrolmodel(t.emfactor, unit.boiler, unit.so2, unit.pm).factors;
-        const factors::SpeciesFactors so2 = factors::so2controlmodel(t.emfactor, unit.boiler, unit.so2, unit.pm).factors;
+        const factors::SpeciesFactors so2 =
+            factors::so2controlmodel(t.emfactor, unit.boiler, unit.so2, unit.pm).factors;
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int f = plant.fuelno[static_cast<std::size_t>(j)];
             if (f <= 0) continue;
@@ -262,7 +263,8 @@ void mercury_loading(const database::Tables& t, const database::Options& options
         ColumnLine line(55);
         line.put(2, label);
         line.put(20, platform::format(kg, "######.##"));
-        report.addline(line.text() + " kg Hg per year, " + platform::format(kg * kTonsPerKg, tons_pattern) + " tons/yr.");
+        report.addline(line.text() + " kg Hg per year, " + platform::format(kg * kTonsPerKg, tons_pattern) +
+                       " tons/yr.");
     };
     total("National total", national, "###.##");
     total("Total non-cogen", national - cogen_total, "###.#");

@@ -29,8 +29,13 @@ Normalised normalise(int fuel, int boiler, int nox, int so2, int pm) {
     }
     if (n.so2 == 2 || n.so2 == 4 || n.so2 == 7 || n.so2 == 0) n.so2 = 3;
     switch (n.pm) {
-        case 3: case 11: case 13: n.pm = 2; break;
-        case 7: case 9: case 12: case 14: n.pm = 1; break;
+        case 3:
+        case 11:
+        case 13: n.pm = 2; break;
+        case 7:
+        case 9:
+        case 12:
+        case 14: n.pm = 1; break;
         case 10: n.pm = 8; break;
         default: break;
     }
@@ -66,9 +71,9 @@ double fuel_weight(int row_fuel, const Normalised& n) {
         if (n.pm == 1) return 0.3;
         if (n.pm == 2 || n.pm == 5) return 0.2;
     }
-    static constexpr Pair pairs[] = {{14, 16, 0.8}, {15, 3, 0.7}, {16, 4, 0.7}, {5, 4, 0.7}, {17, 3, 0.7},
-                                     {17, 18, 0.7}, {3, 18, 0.9}, {3, 7, 0.6},  {17, 7, 0.6}, {5, 3, 0.4},
-                                     {5, 7, 0.4},   {4, 3, 0.5}};
+    static constexpr Pair pairs[] = {{14, 16, 0.8}, {15, 3, 0.7},  {16, 4, 0.7}, {5, 4, 0.7},
+                                     {17, 3, 0.7},  {17, 18, 0.7}, {3, 18, 0.9}, {3, 7, 0.6},
+                                     {17, 7, 0.6},  {5, 3, 0.4},   {5, 7, 0.4},  {4, 3, 0.5}};
     for (const Pair& p : pairs)
         if (p.row == row_fuel && p.fuel == f) return p.weight;
     return 0.1;
@@ -105,14 +110,22 @@ CoarseCodes collapse(int s1, int p1) {
     CoarseCodes c{s1, p1};
     switch (s1) {
         case 6: c.so2 = 1; break;
-        case 4: case 0: case 8: c.so2 = 3; break;
+        case 4:
+        case 0:
+        case 8: c.so2 = 3; break;
         case 7: c.so2 = 2; break;
         default: break;
     }
     switch (p1) {
-        case 0: case 16: c.pm = 15; break;
-        case 3: case 13: case 5: c.pm = 2; break;
-        case 7: case 12: case 14: case 9: c.pm = 1; break;
+        case 0:
+        case 16: c.pm = 15; break;
+        case 3:
+        case 13:
+        case 5: c.pm = 2; break;
+        case 7:
+        case 12:
+        case 14:
+        case 9: c.pm = 1; break;
         case 10: c.pm = 8; break;
         default: break;
     }
@@ -121,8 +134,13 @@ CoarseCodes collapse(int s1, int p1) {
 
 int fuelto(int fuellong) {
     switch (fuellong) {
-        case 1: case 6: case 7: case 10: case 12: return 3;
-        case 9: case 11: return 8;
+        case 1:
+        case 6:
+        case 7:
+        case 10:
+        case 12: return 3;
+        case 9:
+        case 11: return 8;
         default: return fuellong;
     }
 }

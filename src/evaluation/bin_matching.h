@@ -57,8 +57,8 @@ struct CoarseCodes {
 // the five best rows, ties in table order, fill ranks 1 to 5 of the slot
 // binmatches.slot names (nothing is recorded for a slot outside 0 to 4).
 // Only rows 1 to 55 take part.
-[[nodiscard]] int scanbins(const BinTable& bintable, BinMatches& binmatches, int fueli, int bn1i, int bn2i,
-                           int scrubi, int pmi);
+[[nodiscard]] int scanbins(const BinTable& bintable, BinMatches& binmatches, int fueli, int bn1i, int bn2i, int scrubi,
+                           int pmi);
 
 // True when scanbins takes the SO2 and particulate categories for no
 // control at all (and answers bin 0 without scoring).
@@ -68,8 +68,7 @@ struct CoarseCodes {
 // boiler type, NOx index, particulate and SO2 category equal those given;
 // 90 when none does. A row's boiler/NOx category is decoded by boilertype and
 // noxtype, a category they do not map keeping the previous row's values.
-[[nodiscard]] int manualscan(const database::Tables& tables, int fuelcode, int bn1, int bn2, int unitpm,
-                             int unitso2);
+[[nodiscard]] int manualscan(const database::Tables& tables, int fuelcode, int bn1, int bn2, int unitpm, int unitso2);
 
 // The evaluated configuration as the window's boxes give it: the fuel box's
 // list index and the positions of the four evaluation boxes.
@@ -85,8 +84,8 @@ struct EvaluatedConfiguration {
 // A test run as the matching reads it: the bin it feeds and the
 // configuration of its tested unit.
 struct TestedRun {
-    int bin = 0;    // the code of its translation row; 90 without one
-    int fuel = 0;   // its fuel number as stored
+    int bin = 0;   // the code of its translation row; 90 without one
+    int fuel = 0;  // its fuel number as stored
     int boiler_type = 0;
     int nox = 0;
     int pm = 0;

@@ -173,8 +173,8 @@ private:
 
     [[nodiscard]] factors::UnitBin lookup(double u, int fuel, const Configuration& k, int so2, int pm) {
         factors::LookupOptions options{100, c_.frmplants.Check1[1].value() == 1};
-        factors::UnitBin r = factors::unitbinfactor(c_.tables.binindex, c_.tables.emfactor, options, u, fuel,
-                                                    k.boiler, so2, pm, 0);
+        factors::UnitBin r =
+            factors::unitbinfactor(c_.tables.binindex, c_.tables.emfactor, options, u, fuel, k.boiler, so2, pm, 0);
         if (r.speciation) c_.factor_state.unitspeciation = *r.speciation;
         return r;
     }
@@ -242,8 +242,8 @@ private:
         add("    Current mercury loading in this fuel is " + platform::format(u, "######.###") + suffix());
         add("    The bin evaluation for this unit is " + platform::format(bin, "##"));
         if (by_scan) add("    This bin was selected by the computer.");
-        add("    Current estimated emission modification factor is " +
-            platform::format(emf, "#.###") + " (outlet/inlet).");
+        add("    Current estimated emission modification factor is " + platform::format(emf, "#.###") +
+            " (outlet/inlet).");
         add("    Total estimated mercury emission after controls     " + platform::format(emitted, "######.###") +
             suffix());
         emissiontable_[3][static_cast<std::size_t>(i)][0] = u;
@@ -287,9 +287,7 @@ private:
         add("       4." + n + ".1 Summary of fuel " + n + " future control performance");
         c_.report.addlines({" ", " ________Evaluation of top 5 bin assignment matches_________________",
                             " bin      desirability*     emission** ", " match     of match      modification factor"});
-        auto item = [](const platform::ListControl& box, int position) {
-            return platform::rtrim(box.list(position));
-        };
+        auto item = [](const platform::ListControl& box, int position) { return platform::rtrim(box.list(position)); };
         for (int r = 1; r <= 5; ++r) {
             const BinMatch& m = s_.binmatches.ranks[i + 1][r];
             float factor = factors::BinindexTable::in_bounds(m.bin) ? c_.tables.binindex(m.bin).efactor : 0.0f;
@@ -306,9 +304,9 @@ private:
         add("- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - ");
         database::ColumnLine spec(100);
         spec.put(2, "Evaluation specifications........")
-            .put(40, "  " + platform::rtrim(f_.Combo3[0].text()) + "  " + platform::rtrim(f_.Combo3[3].text()) +
-                         "  " + platform::rtrim(f_.Combo3[1].text()) + "  " + platform::rtrim(f_.Combo3[2].text()) +
-                         "  " + platform::rtrim(f_.Combo2[i].text()));
+            .put(40, "  " + platform::rtrim(f_.Combo3[0].text()) + "  " + platform::rtrim(f_.Combo3[3].text()) + "  " +
+                         platform::rtrim(f_.Combo3[1].text()) + "  " + platform::rtrim(f_.Combo3[2].text()) + "  " +
+                         platform::rtrim(f_.Combo2[i].text()));
         database::add(c_.report, spec);
         c_.report.addlines({"____________________________________________________________________",
                             " *  The desirability has a value between 1.0 (exact) and 0 (no match)",
@@ -470,8 +468,7 @@ private:
                                                   : "No mercury in fuel";
         }
         auto totals = [&](const char* what, double total) {
-            return std::string{"  For all fuels the "} + what + " are " + database::fmtvalue(total) + " (" + word +
-                   ")";
+            return std::string{"  For all fuels the "} + what + " are " + database::fmtvalue(total) + " (" + word + ")";
         };
         const std::string note = left_out_note();
         for (int i = 0; i < 4; ++i) {
@@ -486,8 +483,8 @@ private:
         f_.Label3[17].tool_tip = std::string(fraction_emitted_tip) + note;
         for (int i = 0; i < 4; ++i) {
             if (!left_out(i)) continue;
-            std::string tip = "Out of range: " + why_[static_cast<std::size_t>(i)] + ". Fuel " +
-                              std::to_string(i + 1) + " is left out of every total.";
+            std::string tip = "Out of range: " + why_[static_cast<std::size_t>(i)] + ". Fuel " + std::to_string(i + 1) +
+                              " is left out of every total.";
             // A slot can go out of range after its first cells were written.
             for (int k = 4 * i; k < 4 * i + 4; ++k) {
                 f_.Label3[k].caption = std::string(too_large_text);
@@ -509,8 +506,7 @@ private:
                 ++count;
             }
         if (count == 0) return {};
-        return std::string("  These totals leave out fuel") + (count > 1 ? "s " : " ") + fuels +
-               ": out of range.";
+        return std::string("  These totals leave out fuel") + (count > 1 ? "s " : " ") + fuels + ": out of range.";
     }
 
     // The result cells whose whole text does not fit show a shortened one,
@@ -600,9 +596,21 @@ int evaluated_category(int boiler_type, int nox, int existing) {
         int nox;
         int category;
     };
-    static constexpr std::array<Pair, 15> pairs{{{0, 0, 1},  {3, 2, 2},  {0, 3, 3},  {2, 3, 4},  {2, 0, 5},
-                                                 {3, 3, 6},  {1, 0, 7},  {1, 3, 10}, {1, 2, 11}, {0, 1, 13},
-                                                 {3, 0, 14}, {0, 2, 15}, {2, 2, 17}, {1, 1, 21}, {4, 0, 22}}};
+    static constexpr std::array<Pair, 15> pairs{{{0, 0, 1},
+                                                 {3, 2, 2},
+                                                 {0, 3, 3},
+                                                 {2, 3, 4},
+                                                 {2, 0, 5},
+                                                 {3, 3, 6},
+                                                 {1, 0, 7},
+                                                 {1, 3, 10},
+                                                 {1, 2, 11},
+                                                 {0, 1, 13},
+                                                 {3, 0, 14},
+                                                 {0, 2, 15},
+                                                 {2, 2, 17},
+                                                 {1, 1, 21},
+                                                 {4, 0, 22}}};
     for (const Pair& p : pairs)
         if (p.type == boiler_type && p.nox == nox) return p.category;
     return existing;

@@ -62,9 +62,9 @@ struct Suggestion {
 
 // The control suggestions as text, rows 1 to 12: particulate category in
 // characters 1 to 3, SO2 category in 4 to 6, NOx index in 7 to 9.
-inline constexpr std::array<std::string_view, 12> suggestrows{
-    "  2  1  1 ", " 15  5  1 ", " 15 10  1 ", "  2  1  2 ", " 15  5  2 ", " 15 10  2 ",
-    "  2  1  0 ", " 15  5  0 ", " 15 10  0 ", "  1  1  1 ", "  1  1  2 ", "  1  1  0 "};
+inline constexpr std::array<std::string_view, 12> suggestrows{"  2  1  1 ", " 15  5  1 ", " 15 10  1 ", "  2  1  2 ",
+                                                              " 15  5  2 ", " 15 10  2 ", "  2  1  0 ", " 15  5  0 ",
+                                                              " 15 10  0 ", "  1  1  1 ", "  1  1  2 ", "  1  1  0 "};
 
 // The control suggestions of control set 2 by suggestion 1 to 12 and boiler
 // type 0 to 3 (there are none for COAL GAS), and the suggestion applied last

@@ -8,15 +8,15 @@
 #include "database/number_formats.h"
 #include "evaluation/bar_display.h"
 #include "evaluation/calculation.h"
-#include "factors/bin_samples.h"
 #include "evaluation/method2_import.h"
 #include "evaluation/set_file.h"
-#include "platform/paths.h"
-#include "platform/record_file.h"
-#include "platform/text_input.h"
+#include "factors/bin_samples.h"
 #include "platform/format.h"
 #include "platform/input.h"
+#include "platform/paths.h"
+#include "platform/record_file.h"
 #include "platform/strings.h"
+#include "platform/text_input.h"
 
 namespace evaluation {
 namespace {
@@ -209,9 +209,9 @@ void layout(EvaluationContext& c) {
     bool fresh = c.state.newunit == 1;
     f.Label3[17].top = fresh ? f.Label3[14].top : f.Label3[15].top;
     for (platform::Control* control : std::initializer_list<platform::Control*>{
-             &f.Label2[0], &f.Label2[2], &f.Label6[0], &f.Label3[1], &f.Label3[5],
-          &f.Label3[9], &f.Label3[13], &f.Label3[3], &f.Label3[7], &f.Label3[11], &f.Label3[15], &f.Label3[16],
-          &f.Label4, &f.Combo1[0], &f.Combo1[1], &f.Combo1[2], &f.Command1})
+             &f.Label2[0], &f.Label2[2], &f.Label6[0], &f.Label3[1], &f.Label3[5], &f.Label3[9], &f.Label3[13],
+             &f.Label3[3], &f.Label3[7], &f.Label3[11], &f.Label3[15], &f.Label3[16], &f.Label4, &f.Combo1[0],
+             &f.Combo1[1], &f.Combo1[2], &f.Command1})
         control->visible = !fresh;
     f.Combo1[3].visible = false;  // never filled
     f.Label5.top = f.Label3[17].top - 250;
@@ -358,7 +358,6 @@ void List1_Click(EvaluationContext& c) {
     list.visible = false;
 }
 
-
 void cmdsave_Click(EvaluationContext& c) {
     Form1_form& f = c.form;
     // A set file quotes the ppm and tons texts and has no escape: a double
@@ -384,8 +383,10 @@ void cmdsave_Click(EvaluationContext& c) {
         set.rows[i] = {f.Combo2[i].list_index(), f.Text1[i].text(), f.Text2[i].text(), f.Combo3[i].list_index()};
     platform::IoStatus saved = platform::atomic_save(path, set_file_text(set));
     set_pointer(c, platform::vbDefault);
-    if (saved && saved->replaced) c.host.msgbox("Your file was saved. " + saved->message() + ".");
-    else if (saved) c.host.msgbox("There was a problem saving your file. " + saved->message());
+    if (saved && saved->replaced)
+        c.host.msgbox("Your file was saved. " + saved->message() + ".");
+    else if (saved)
+        c.host.msgbox("There was a problem saving your file. " + saved->message());
 }
 
 void cmdload_Click(EvaluationContext& c) {
@@ -456,7 +457,9 @@ void cmdloadefacts_Click(EvaluationContext& c) {
         constexpr std::string_view what = "method-2 working files";
         platform::SetSaveResult saved = write_method2_files(programdir, *read.tables, *c.files);
         switch (saved.outcome) {
-            case platform::SetOutcome::not_flushed: read.error = platform::not_flushed_message(what, saved); [[fallthrough]];
+            case platform::SetOutcome::not_flushed:
+                read.error = platform::not_flushed_message(what, saved);
+                [[fallthrough]];
             case platform::SetOutcome::saved:
                 c.tables.partfactors1 = read.tables->partfactors1;
                 c.tables.partfactors2 = read.tables->partfactors2;

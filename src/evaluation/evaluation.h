@@ -41,7 +41,7 @@ struct EvaluationState {
     float unitfactor = 1.0f;  // 1 kg/yr, 2.2046 lb/yr
     // The display unit the reports and tips name: "kg/yr" or "lb/yr".
     [[nodiscard]] const char* unit_word() const { return unitfactor > 2 ? "lb/yr" : "kg/yr"; }
-    int hgbox = 0;            // the ppm box that asked for the supplier list
+    int hgbox = 0;  // the ppm box that asked for the supplier list
     // The last line of the block (from line 3) that the long report keeps
     // free at the top of the report for the executive summary and contents
     // of its report run; 0 while none is kept.
@@ -127,7 +127,7 @@ void Text2_Change(EvaluationContext& c, int index);
 // position 0; each box changed runs this handler in turn.
 void Combo3_Click(EvaluationContext& c, int index);
 void Combo3_DblClick(EvaluationContext& c, int index);
-void Command5_Click(EvaluationContext& c);   // kg/yr or lb/yr
+void Command5_Click(EvaluationContext& c);  // kg/yr or lb/yr
 // Bin method or method 2 shown; a bar display on show is drawn again.
 void Command6_Click(EvaluationContext& c);
 void Command7_Click(EvaluationContext& c);   // hidden "update"

@@ -18,8 +18,8 @@ constexpr const char* factor_tip =
 }  // namespace
 
 Form1_form::Form1_form() : Form("Form1") {
-    platform::contain(Frame2, {&Label11[0], &Label11[1], &Label11[2], &Label11[3], &Label2[0], &Label2[1],
-                               &Label2[2], &Label2[3], &Label4, &Label5, &Label25});
+    platform::contain(Frame2, {&Label11[0], &Label11[1], &Label11[2], &Label11[3], &Label2[0], &Label2[1], &Label2[2],
+                               &Label2[3], &Label4, &Label5, &Label25});
     for (platform::Label& cell : Label3) platform::contain(Frame2, {&cell});
     platform::contain(Frame1, {&Label7, &Label8, &Label9[0], &Label9[1]});
     for (int i = 0; i < 4; ++i) platform::contain(Frame1, {&Combo2[i], &Label10[i], &Text2[i], &Label1[i], &Text1[i]});
@@ -161,11 +161,9 @@ void Form1_form::design() {
 
     // Right of the frames.
     Command5.move(8760, 120, 1875, 375);
-    Command5.tool_tip =
-        "This button changes the reported units of the mercury emissions in the top summary.";
+    Command5.tool_tip = "This button changes the reported units of the mercury emissions in the top summary.";
     Command6.move(8760, 600, 1875, 375);
-    Command6.tool_tip =
-        "This button toggles the emission factor estimation method that is displayed on the screen.";
+    Command6.tool_tip = "This button toggles the emission factor estimation method that is displayed on the screen.";
     Command10.move(8760, 1080, 1875, 375);
     Command10.tool_tip = "This button toggles the bin warning notices.";
     design_state_captions(*this);

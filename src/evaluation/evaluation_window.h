@@ -33,10 +33,9 @@ inline constexpr int kNoneFuelCode = 202;
 inline constexpr int kNoneFuelNumber = 2;  // the fuel number of "NONE" (its position + 1)
 
 // The evaluation boiler-type box (index 0 to 4) and NOx box (index 0 to 5).
-inline constexpr std::array<std::string_view, 5> boiler_type_names{"CONV/PC", "CYCLONE", "STOKER", "FBC",
-                                                                   "COAL GAS"};
-inline constexpr std::array<std::string_view, 6> nox_names{"NOX",    "NOX/SCR",   "NOX/SNCR",
-                                                           "NONOX",  "NONOX/SCR", "NONOX/SNCR"};
+inline constexpr std::array<std::string_view, 5> boiler_type_names{"CONV/PC", "CYCLONE", "STOKER", "FBC", "COAL GAS"};
+inline constexpr std::array<std::string_view, 6> nox_names{"NOX",   "NOX/SCR",   "NOX/SNCR",
+                                                           "NONOX", "NONOX/SCR", "NONOX/SNCR"};
 inline constexpr int kCoalGas = 4;
 
 // The tips of the two totals, Label3(16) and Label3(17).
@@ -75,9 +74,9 @@ public:
     platform::ControlArray<platform::Label> Label9{*this, "Label9", 2};
     platform::ControlArray<platform::ComboBox> Combo2{*this, "Combo2", 4};  // fuel boxes
     platform::ControlArray<platform::Label> Label10{*this, "Label10", 4};
-    platform::ControlArray<platform::TextBox> Text2{*this, "Text2", 4};     // tons per month
+    platform::ControlArray<platform::TextBox> Text2{*this, "Text2", 4};  // tons per month
     platform::ControlArray<platform::Label> Label1{*this, "Label1", 4};
-    platform::ControlArray<platform::TextBox> Text1{*this, "Text1", 4};     // ppm
+    platform::ControlArray<platform::TextBox> Text1{*this, "Text1", 4};  // ppm
 
     // The configurations.
     platform::Frame Frame3{*this, "Frame3"};

@@ -41,8 +41,8 @@ void fuel_section(database::ReportBuffer& report, const Form1_form& f) {
 void similar_units_section(database::ReportBuffer& report, const database::Tables& t, const Form1_form& f) {
     report.addlines({"@NEW PAGE", "7.0 IDENTIFICATION OF EXISTING UNITS WITH SIMILAR CONTROLS",
                      "   The purpose of this section is to identify existing units or previous units",
-                     "that have controls that are similar to the emission control set that is under",
-                     "evaluation.", "  "});
+                     "that have controls that are similar to the emission control set that is under", "evaluation.",
+                     "  "});
     const int s = f.Combo3[2].list_index();
     const int p = f.Combo3[1].list_index();
     int ns = 0;

@@ -36,7 +36,8 @@ platform::IoStatus file_with_records(const std::string& path, const Table& table
         if (platform::IoStatus failed = platform::read_regular_file(path, bytes)) return failed;
     if (bytes.size() < length * static_cast<std::size_t>(rows)) bytes.resize(length * static_cast<std::size_t>(rows));
     std::span<std::uint8_t> all(reinterpret_cast<std::uint8_t*>(bytes.data()), bytes.size());
-    for (int r = 1; r <= rows; ++r) database::encode(table(r), all.subspan(length * static_cast<std::size_t>(r - 1), length));
+    for (int r = 1; r <= rows; ++r)
+        database::encode(table(r), all.subspan(length * static_cast<std::size_t>(r - 1), length));
     return std::nullopt;
 }
 
@@ -50,8 +51,8 @@ Method2Read read_partfactors(std::string_view text, const Method2Tables& before)
     Method2Read result;
     std::vector<std::string> lines = platform::split_lines(text);
     if (lines.size() < 2) {
-        result.error = std::string(partfactors_text) +
-                       " holds fewer than its two heading lines. No method-2 factor was changed.";
+        result.error =
+            std::string(partfactors_text) + " holds fewer than its two heading lines. No method-2 factor was changed.";
         return result;
     }
     Method2Tables t = before;
@@ -104,7 +105,8 @@ platform::SetSaveResult write_method2_files(std::string_view programdir, const M
     platform::IoStatus failed =
         file_with_records<database::partfactors1rec>(set[0].path, tables.partfactors1, kSpeciationRows, set[0].bytes);
     if (!failed)
-        failed = file_with_records<database::partfactors2rec>(set[1].path, tables.partfactors2, kDeviceRows, set[1].bytes);
+        failed =
+            file_with_records<database::partfactors2rec>(set[1].path, tables.partfactors2, kDeviceRows, set[1].bytes);
     if (failed) return {failed, platform::SetOutcome::kept_old, std::nullopt};
     return platform::save_as_one(files, set);
 }

@@ -62,8 +62,8 @@ SetFileRead read_set_file(std::string_view bytes, const SetFileLimits& limits) {
         return result;
     }
     if (set.unit < 0 || set.unit > limits.units) {
-        result.error = "The evaluation file names unit " + std::to_string(set.unit) + "; the database holds units 1 to " +
-                       std::to_string(limits.units) + ".";
+        result.error = "The evaluation file names unit " + std::to_string(set.unit) +
+                       "; the database holds units 1 to " + std::to_string(limits.units) + ".";
         return result;
     }
     for (int i = 0; i < 4; ++i) {

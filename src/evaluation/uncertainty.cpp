@@ -153,10 +153,7 @@ private:
     // A fuel's row: its text at column 5 and three numbers.
     void row(std::string_view label, double a, double b, double d) {
         database::ColumnLine line(100);
-        line.put(5, label)
-            .put(35, database::fmtvalue(a))
-            .put(50, database::fmtvalue(b))
-            .put(65, database::fmtvalue(d));
+        line.put(5, label).put(35, database::fmtvalue(a)).put(50, database::fmtvalue(b)).put(65, database::fmtvalue(d));
         database::add(c_.report, line);
     }
 

@@ -184,7 +184,8 @@ void add_listing_heading(database::ReportBuffer& report, int bin) {
     add(report, line);
 }
 
-void add_run_lines(database::ReportBuffer& report, const database::Tables& tables, const std::vector<GatheredRun>& runs) {
+void add_run_lines(database::ReportBuffer& report, const database::Tables& tables,
+                   const std::vector<GatheredRun>& runs) {
     for (const GatheredRun& r : runs) {
         database::ColumnLine line(kListingWidth);
         line.put(2, r.site);
@@ -227,8 +228,10 @@ void add_series_summary(database::ReportBuffer& report, int bin, const Gathered&
         report.addline(" ________warning notice_______________________________");
         report.addline(" There were " + platform::format(missing, "#") +
                        " missing exit concentrations in the above table.  Values of zero were assumed.");
-        report.addline(" Because of the magnitude of similar measurements, inspection of the data set did not indicate");
-        report.addline(" unacceptable error in either the emission modification factor or the estimate of exit partitioning ");
+        report.addline(
+            " Because of the magnitude of similar measurements, inspection of the data set did not indicate");
+        report.addline(
+            " unacceptable error in either the emission modification factor or the estimate of exit partitioning ");
         report.addline(" due to this assumption of zero for the values of the missing data.");
         report.addline(" ");
     }
@@ -255,7 +258,8 @@ std::optional<int> series_first_bin(int bin) {
         case 12: return 7;
         case 19: return 13;
         case 20: return 14;
-        case 33: case 36: return 21;
+        case 33:
+        case 36: return 21;
         case 38: return 24;
         default: return std::nullopt;
     }

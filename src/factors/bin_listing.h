@@ -5,7 +5,6 @@
 // factor and fractions recomputed from the listed runs and stored in the bin
 // entry, which later estimates of the bin read.
 
-
 #include "database/report_buffer.h"
 #include "factors/bins.h"
 #include "factors/table_types.h"

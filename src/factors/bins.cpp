@@ -11,7 +11,8 @@ std::optional<int> fixed_bin(int unit, int fuel) {
     switch (unit) {
         case 961: return 44;
         case 203: return 42;
-        case 676: case 999: return 41;
+        case 676:
+        case 999: return 41;
         case 67:
             if (fuel == 212) return 3;
             return std::nullopt;
@@ -37,8 +38,8 @@ UnitBin modelled_controls(const EmfactorTable& emfactor, double hgin, int boiler
     double part = exit.efpart * hgin;
     double oxid = exit.efoxid * hgin;
     double elem = exit.efelem * hgin;
-    for (SpeciesFactors f : {pmcontrolmodel(emfactor, boiler, so2, pm).factors,
-                             so2controlmodel(emfactor, boiler, so2, pm).factors}) {
+    for (SpeciesFactors f :
+         {pmcontrolmodel(emfactor, boiler, so2, pm).factors, so2controlmodel(emfactor, boiler, so2, pm).factors}) {
         part *= f.part;
         oxid *= f.oxid;
         elem *= f.elem;
@@ -56,8 +57,8 @@ UnitBin modelled_controls(const EmfactorTable& emfactor, double hgin, int boiler
 
 }  // namespace
 
-UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor, const LookupOptions& options,
-                      double hgin, int fuel, int boiler, int so2, int pm, int unit) {
+UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor, const LookupOptions& options, double hgin,
+                      int fuel, int boiler, int so2, int pm, int unit) {
     if (std::optional<int> b = fixed_bin(unit, fuel)) return take_bin(binindex, options, hgin, *b);
 
     if ((so2 == 1 || so2 == 2 || so2 == 3) && (pm == 15 || pm == 16)) {
@@ -111,10 +112,26 @@ void keep_lookup(const UnitBin& result, int& bin, Speciation& unitspeciation) {
 
 int boilertype(int code, int index) {
     switch (code) {
-        case 1: case 3: case 8: case 9: case 12: case 13: case 19: case 20: return 0;
-        case 7: case 10: case 11: case 21: return 1;
-        case 4: case 5: case 16: case 17: case 18: return 2;
-        case 2: case 6: case 14: return 3;
+        case 1:
+        case 3:
+        case 8:
+        case 9:
+        case 12:
+        case 13:
+        case 19:
+        case 20: return 0;
+        case 7:
+        case 10:
+        case 11:
+        case 21: return 1;
+        case 4:
+        case 5:
+        case 16:
+        case 17:
+        case 18: return 2;
+        case 2:
+        case 6:
+        case 14: return 3;
         case 22: return 4;
         default: return code > 22 ? 0 : index;
     }
@@ -122,12 +139,29 @@ int boilertype(int code, int index) {
 
 int noxtype(int code, int index) {
     switch (code) {
-        case 1: case 5: case 7: case 9: case 12: case 14: case 16: index = 0; break;
+        case 1:
+        case 5:
+        case 7:
+        case 9:
+        case 12:
+        case 14:
+        case 16: index = 0; break;
         case 19: index = 1; break;
-        case 17: case 23: index = 2; break;
-        case 3: case 4: case 6: case 8: case 10: index = 3; break;
-        case 13: case 21: index = 4; break;
-        case 2: case 11: case 15: case 18: case 20: case 24: index = 5; break;
+        case 17:
+        case 23: index = 2; break;
+        case 3:
+        case 4:
+        case 6:
+        case 8:
+        case 10: index = 3; break;
+        case 13:
+        case 21: index = 4; break;
+        case 2:
+        case 11:
+        case 15:
+        case 18:
+        case 20:
+        case 24: index = 5; break;
         default: break;
     }
     if (index == 4) index = 1;

@@ -79,8 +79,8 @@ struct UnitBin {
 // with mercury in 0 they give factor 0 and no fractions. Pass unit 0 for a
 // configuration that is no unit of the database.
 [[nodiscard]] UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor,
-                                    const LookupOptions& options, double hgin, int fuel, int boiler, int so2,
-                                    int pm, int unit);
+                                    const LookupOptions& options, double hgin, int fuel, int boiler, int so2, int pm,
+                                    int unit);
 
 // The first unit-configuration row (1 to 300) that lists the fuel code and
 // the three categories; none when no row does. A row that names bin 90

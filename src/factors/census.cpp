@@ -163,7 +163,8 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
         }
         const int cls = capacity_class(unit.mw);
         std::array<const database::unitcoalrec*, 13> months{};
-        for (int month = 1; month <= database::kMonths; ++month) months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
+        for (int month = 1; month <= database::kMonths; ++month)
+            months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int code = t.plant(*p).fuelno[static_cast<std::size_t>(j)];
             if (code <= 0) continue;
@@ -200,9 +201,8 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
 // The cells the census table and the bin listing show, in their order:
 // those of fuel slots 1 to 25 with no category 0 that hold units.
 std::vector<Cell> listed_cells(std::vector<Cell> counted) {
-    std::erase_if(counted, [](const Cell& c) {
-        return c.slot > kListedFuelSlots || c.boiler == 0 || c.pm == 0 || c.so2 == 0;
-    });
+    std::erase_if(counted,
+                  [](const Cell& c) { return c.slot > kListedFuelSlots || c.boiler == 0 || c.pm == 0 || c.so2 == 0; });
     auto key = [](const Cell& c) { return std::tuple(c.slot, c.boiler, c.pm, c.so2); };
     std::sort(counted.begin(), counted.end(), [&](const Cell& a, const Cell& b) { return key(a) < key(b); });
     return counted;
@@ -236,9 +236,9 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
 
     database::ColumnLine heads(150);
     heads.put(2, "ID\t No.");
-    const std::pair<int, const char*> columns[] = {{12, "kg Hg"},      {22, "fuel types"}, {62, "boiler type"},
-                                                   {82, "PM contr."},  {102, "SO2 cont."}, {115, "NOx cont."},
-                                                   {125, "Large"},     {130, "Medium"},    {135, "Small"}};
+    const std::pair<int, const char*> columns[] = {{12, "kg Hg"},     {22, "fuel types"}, {62, "boiler type"},
+                                                   {82, "PM contr."}, {102, "SO2 cont."}, {115, "NOx cont."},
+                                                   {125, "Large"},    {130, "Medium"},    {135, "Small"}};
     for (const auto& [column, head] : columns) put_tab(heads, column, head);
     add(report, heads);
 
@@ -277,7 +277,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
 
     report.addline("Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
     report.addline("Total mercury in coal " + platform::format(totals.mercury, "########") + "kg (" +
-                    platform::format(totals.mercury / kKgPerShortTon, "###.##") + " tons)");
+                   platform::format(totals.mercury / kKgPerShortTon, "###.##") + " tons)");
     report.addline(" a large unit is >600 MW and a medium unit is >100 MW.");
     report.addline("#");
 }
@@ -386,9 +386,9 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     }
 
     report.addline("Total national mercury in coal " + platform::format(coal_mercury, "########") + "kg (" +
-                    platform::format(coal_mercury / kKgPerShortTon, "###.##") + " tons)");
+                   platform::format(coal_mercury / kKgPerShortTon, "###.##") + " tons)");
     report.addline("Total national mercury emissions " + platform::format(emissions, "########") + "kg (" +
-                    platform::format(emissions / kKgPerShortTon, "###.##") + " tons)");
+                   platform::format(emissions / kKgPerShortTon, "###.##") + " tons)");
     report.addline("#");
 }
 

@@ -42,11 +42,12 @@ std::optional<MonteCarloRange> binconfidence(database::ReportBuffer& report, Fac
     const double sd = state.binstats[2];
     if (n <= 0) return std::nullopt;
     const double t = tvalue90(n - 1);
-    add(report, title.empty() ? "========Confidence Estimates for the Emission Modification Factor=============="
-                              : title);
+    add(report,
+        title.empty() ? "========Confidence Estimates for the Emission Modification Factor==============" : title);
     add(report, " ");
     add(report, "Confidence method 1 is obtained by assuming a normal distribution about the mean.");
-    add(report, "To estimate the variability of the emission modification factor, estimate=mean +/- sigma*t*{(n+1)/n}^.5");
+    add(report,
+        "To estimate the variability of the emission modification factor, estimate=mean +/- sigma*t*{(n+1)/n}^.5");
     add(report, "The standard deviation (sigma) is " + platform::format(sd, "0.####"));
     add(report, "There are " + platform::format(n, "##") + " measurements of the emission modification factor (n).");
     add(report, "The t-value for this degree of freedom at 90% confidence is " + platform::format(t, "0.0000"));

@@ -41,7 +41,11 @@ constexpr PmRule kPmRules[] = {
     {5, 3, PmRule::Model::unity, {}, "The mech/baghouse recovery is included with the SDA.", ""},
     {0, 3, PmRule::Model::composite, {6, 5, 0}, "The MECH/BAGHOUSE is a composite of MECH and BAGHOUSE.", ""},
     {0, 10, PmRule::Model::composite, {6, 8, 0}, "The MECH/PARTSCRUB is a composite of MECH and PARTSCRUB.", ""},
-    {6, 2, PmRule::Model::unity, {}, "The baghouse recovery is included with the SDA.",
+    {6,
+     2,
+     PmRule::Model::unity,
+     {},
+     "The baghouse recovery is included with the SDA.",
      "The baghouse dryscrub is modeled as a SDA."},
     {10, 1, PmRule::Model::unity, {}, "The ESP recovery is included with SorbESP.", ""},
     {11, 1, PmRule::Model::unity, {}, "The ESP recovery is included with the SDAESP.", ""},
@@ -52,9 +56,18 @@ constexpr PmRule kPmRules[] = {
     {0, 11, PmRule::Model::composite, {5, 4, 6}, "The MECH/BAGHOUSE/ESP-HS is a composite of each of the three.", ""},
     {0, 12, PmRule::Model::composite, {4, 1, 0}, "The ESP-HS/ESP-CS is a composite of ESP-CS and ESP-HS.", ""},
     {0, 13, PmRule::Model::composite, {4, 5, 0}, "The ESP-HS/BAGHOUSE is a composite of BAGHOUSE and ESP-HS.", ""},
-    {0, 14, PmRule::Model::composite, {1, 1, 0}, "The ESP-CS/ESP-CS is a series ESP-CS and ESP-CS (factor X factor).", ""},
-    {0, 9, PmRule::Model::composite, {8, 1, 0},
-     "The Particle scrub/ESP-CS is a series particle scrubber and ESP-CS (factor X factor).", ""},
+    {0,
+     14,
+     PmRule::Model::composite,
+     {1, 1, 0},
+     "The ESP-CS/ESP-CS is a series ESP-CS and ESP-CS (factor X factor).",
+     ""},
+    {0,
+     9,
+     PmRule::Model::composite,
+     {8, 1, 0},
+     "The Particle scrub/ESP-CS is a series particle scrubber and ESP-CS (factor X factor).",
+     ""},
 };
 
 struct So2Rule {
@@ -117,13 +130,16 @@ So2Control so2controlmodel(const EmfactorTable& emfactor, int /*boiler*/, int so
         break;
     }
     switch (out.code) {
-        case 2: case 3: case 4: case 8: case 9:
+        case 2:
+        case 3:
+        case 4:
+        case 8:
+        case 9:
             out.code = 3;
             out.note = "SO2 control modeled with Hg factor of unity.";
             out.factors = kUnity;
             break;
-        default:
-            out.factors = row_factors(emfactor, out.code, kSo2Group);
+        default: out.factors = row_factors(emfactor, out.code, kSo2Group);
     }
     return out;
 }

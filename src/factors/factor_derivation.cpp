@@ -126,8 +126,8 @@ void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, 
     fill_untested_boilers(emfactor);
 }
 
-std::optional<database::MakeEFResult> cmdupdateef(database::ReportBuffer& report, database::Tables& tables,
-                                                  int efmean, const std::optional<TestSource>& source) {
+std::optional<database::MakeEFResult> cmdupdateef(database::ReportBuffer& report, database::Tables& tables, int efmean,
+                                                  const std::optional<TestSource>& source) {
     std::optional<database::MakeEFResult> imported = reload_tests(tables, source);
     report.start_untitled();
     const int count = tables.test_count();

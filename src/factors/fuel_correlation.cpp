@@ -14,8 +14,7 @@ constexpr int kLastCategory = 23;
 constexpr std::array<int, 10> kProcessedFuels{0, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 // Boiler class of each boiler/NOx category 0 to 23.
-constexpr std::array<int, 24> kBoilerClass{0, 1, 3, 1, 3, 2, 2, 3, 3, 3, 1, 3,
-                                           3, 3, 3, 3, 3, 3, 3, 3, 0, 2, 2, 3};
+constexpr std::array<int, 24> kBoilerClass{0, 1, 3, 1, 3, 2, 2, 3, 3, 3, 1, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0, 2, 2, 3};
 
 struct Triple {
     double part = 0;
@@ -110,7 +109,9 @@ void SETFUELCORRELATION(EmfactorfTable& t, int missingmode) {
             switch (missingmode) {
                 case 0: write(t(f, i), by_category[static_cast<std::size_t>(i)]); break;
                 case 1: write(t(f, i), by_fuel[static_cast<std::size_t>(f)]); break;
-                case 2: write(t(f, i), by_class[static_cast<std::size_t>(kBoilerClass[static_cast<std::size_t>(i)])]); break;
+                case 2:
+                    write(t(f, i), by_class[static_cast<std::size_t>(kBoilerClass[static_cast<std::size_t>(i)])]);
+                    break;
                 default: break;
             }
         }

@@ -25,10 +25,16 @@ CodeParts parts_of(int code) {
 
 FuelSplit fuelspeciation(int fuelnumber) {
     switch (fuelnumber) {
-        case 1: case 3: case 6: case 8: return split(0.618, 0.15);
-        case 4: case 9: return split(0.1895, 0.587);
+        case 1:
+        case 3:
+        case 6:
+        case 8: return split(0.618, 0.15);
+        case 4:
+        case 9: return split(0.1895, 0.587);
         case 5: return split(0.281, 0.566);
-        case 7: case 10: case 11: return split(0.992, 0.005);
+        case 7:
+        case 10:
+        case 11: return split(0.992, 0.005);
         case 14: return split(0.0013, 0.927);
         default: return split(0.469, 0.334);
     }
@@ -42,7 +48,8 @@ FuelSplit fuelboilerspeciation(int fuelnumber, int boiler) {
         case 3: return split(0.402, 0.386);
         case 5: return split(0.888, 0.081);
         case 7: return split(0.672, 0.083);
-        case 22: case 23: return split(0.938, 0.033);
+        case 22:
+        case 23: return split(0.938, 0.033);
         default: return split(0.618, 0.15);
     }
 }
@@ -65,8 +72,7 @@ double fuelremoval(int device1, int /*device2*/, int /*device3*/, double total, 
             if (second == 4) return 1.0835;
             if (second == 5) return 0.672;
             return total;
-        default:
-            return total;
+        default: return total;
     }
 }
 

@@ -14,9 +14,7 @@ void add_device_type_heading(database::ReportBuffer& report, int bin) {
     add(report, line);
 }
 
-void put_species_heads(database::ColumnLine& line) {
-    line.put(100, " Part.").put(110, " Oxid.").put(120, "Element.");
-}
+void put_species_heads(database::ColumnLine& line) { line.put(100, " Part.").put(110, " Oxid.").put(120, "Element."); }
 
 database::ColumnLine no_controls_line() {
     database::ColumnLine line(kListingWidth);

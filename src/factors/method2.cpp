@@ -14,8 +14,9 @@ namespace factors {
 namespace {
 
 constexpr std::array<std::string_view, 13> kDeviceNames{
-    "ESP CS",   "ESP HS",     "Lignite ESP cs", "Particle Scrub", "Baghouse", "ESP CS wetscrub", "SDA control",
-    "Mechanical", "ESPCS/bag", "ESPHS /Wetscrub", "SDA/ESP",      "Baghouse/Wetscrub", "Sorb/ESP"};
+    "ESP CS",      "ESP HS",     "Lignite ESP cs", "Particle Scrub",  "Baghouse", "ESP CS wetscrub",
+    "SDA control", "Mechanical", "ESPCS/bag",      "ESPHS /Wetscrub", "SDA/ESP",  "Baghouse/Wetscrub",
+    "Sorb/ESP"};
 
 constexpr int kNoneFuel = 2;
 constexpr int kLigniteFuel = 5;
@@ -24,19 +25,24 @@ constexpr int kLigniteFuel = 5;
 int particulate_device(int fuel, int pm) {
     switch (pm) {
         case 1: return fuel == kLigniteFuel ? 3 : 1;
-        case 2: case 3: case 11: case 13: return 5;
+        case 2:
+        case 3:
+        case 11:
+        case 13: return 5;
         case 4: return 2;
         case 5: return 9;
         case 6: return 8;
-        case 7: case 9: case 12: case 14: return 1;
-        case 8: case 10: return 4;
+        case 7:
+        case 9:
+        case 12:
+        case 14: return 1;
+        case 8:
+        case 10: return 4;
         default: return 0;
     }
 }
 
-void take_back(database::ReportBuffer& report, int lines) {
-    report.linecount = std::max(0, report.linecount - lines);
-}
+void take_back(database::ReportBuffer& report, int lines) { report.linecount = std::max(0, report.linecount - lines); }
 
 void add(const Method2Report& out, std::string_view line) {
     if (out.reportflag) out.report.addline(line);
@@ -70,8 +76,12 @@ Method2Devices method2_devices(int fuel, int s, int p) {
         switch (p) {
             case 1: return {6, 0};
             case 4: return {10, 0};
-            case 2: case 3: case 5: case 13: return {12, 0};
-            case 8: case 10: return {4, 0};
+            case 2:
+            case 3:
+            case 5:
+            case 13: return {12, 0};
+            case 8:
+            case 10: return {4, 0};
             default: return {1, particulate_device(fuel, p)};
         }
     }
@@ -116,8 +126,13 @@ void method2control(Method2Report out, const Partfactors2Table& partfactors2, in
 int method2speciation(Method2Report out, const Partfactors1Table& partfactors1, int& fuel, int b1, int b2,
                       int scrubnumber, int pmnumber, Method2Table& table, int j) {
     switch (fuel) {
-        case 1: case 6: case 7: case 10: case 12: fuel = 3; break;
-        case 9: case 11: fuel = 8; break;
+        case 1:
+        case 6:
+        case 7:
+        case 10:
+        case 12: fuel = 3; break;
+        case 9:
+        case 11: fuel = 8; break;
         default: break;
     }
     int c = 0;

@@ -47,8 +47,8 @@ struct Method2Devices {
 // second device's share of what the first lets pass. For fuel 2 ("NONE")
 // the cells stay 0 and the last two report lines are taken back (linecount
 // never below 0). b1 and b2 are not read.
-void method2control(Method2Report out, const Partfactors2Table& partfactors2, int fuel, int b1, int b2,
-                    int scrubnumber, int pmnumber, Method2Table& table);
+void method2control(Method2Report out, const Partfactors2Table& partfactors2, int fuel, int b1, int b2, int scrubnumber,
+                    int pmnumber, Method2Table& table);
 
 // Folds the fuel number in place (1, 6, 7, 10, 12 to 3; 9, 11 to 8), picks
 // the first speciation row 1 to 51 by the ordered search over boiler type b1,

@@ -46,8 +46,8 @@ struct MonteCarloRange {
 // The mean of 2000 draws of the slot, the 1901st (high) and the 100th (low)
 // of them in ascending order. A slot outside 0 to 3 draws from no bin and
 // gives 0 for all three.
-[[nodiscard]] MonteCarloRange unitdistribution(const EfSamples& efsamples, const SelectionTable& candidates,
-                                               int slot, double sd, platform::Host& host);
+[[nodiscard]] MonteCarloRange unitdistribution(const EfSamples& efsamples, const SelectionTable& candidates, int slot,
+                                               double sd, platform::Host& host);
 
 // 2000 draws, each a run factor chosen with equal chance plus sd x z (an
 // absolute spread), cut to 0 to 1. The mean, and as upper and lower the high

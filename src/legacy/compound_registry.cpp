@@ -31,7 +31,8 @@ void take_slot(compoundrec& slot, std::string_view name) {
 
 // Registers a new name in List1 and the table without writing the file;
 // 0 (with an error-log line) when the table is full.
-int register_name(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name, database::ErrorLog& log) {
+int register_name(CompoundRegistry& registry, platform::ListBox& List1, std::string_view name,
+                  database::ErrorLog& log) {
     const int k = List1.list_count() + 1;
     if (k > compound_limit) {
         log.errorlog("compound " + std::string(name) + " not registered: the compound list holds " +
@@ -80,7 +81,8 @@ bool stopped_by_failure(CompoundRegistry& registry, std::string_view file, int f
 bool write_compound(CompoundRegistry& registry, int k) {
     CompoundWrites& writes = registry.writes;
     if (writes.failure) return false;
-    platform::IoStatus saved = write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k));
+    platform::IoStatus saved =
+        write_record(registry.compound_file(), static_cast<std::size_t>(k), registry.compound(k));
     const bool in_file = !saved || saved->replaced;
     if (in_file && std::find(writes.written.begin(), writes.written.end(), k) == writes.written.end())
         writes.written.push_back(k);

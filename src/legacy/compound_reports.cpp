@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "database/number_formats.h"
 #include "database/column_line.h"
+#include "database/number_formats.h"
 #include "legacy/report_lines.h"
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -29,9 +29,7 @@ bool compound_selected(const CompoundReportInput& in) {
     return in.selcompound >= 1 && in.selcompound <= listed_compounds(in);
 }
 
-std::string selected_name(const CompoundReportInput& in) {
-    return in.registry.compound(in.selcompound).compname.str();
-}
+std::string selected_name(const CompoundReportInput& in) { return in.registry.compound(in.selcompound).compname.str(); }
 
 void columns(database::ReportBuffer& report, const Columns& c, const std::array<std::string_view, 6>& texts) {
     std::array<ColumnText, 6> pairs;
@@ -84,12 +82,12 @@ void heading_only_report(database::ReportBuffer& report, const CompoundReportInp
 
 int particulate_row(int pmcode) {
     switch (pmcode) {
-    case 6: return 2;
-    case 7: return 3;
-    case 12: return 4;
-    case 21: return 5;
-    case 1: return 1;
-    default: return 0;
+        case 6: return 2;
+        case 7: return 3;
+        case 12: return 4;
+        case 21: return 5;
+        case 1: return 1;
+        default: return 0;
     }
 }
 
@@ -126,11 +124,20 @@ std::optional<std::string> cmdplantemisfacts(database::ReportBuffer& report, con
         const CompoundEmission e = compoundemis(in.model, p, c);
         if (!(e.coal > 0)) continue;
         const compunitrec& u = in.model.compunit(p);  // a coal emission comes only from a real row
-        database::add(report, database::ColumnLine(body_width).put(1, platform::format(p, "####")).put(5, item(in.lists.devices, u.devindex)).put(15, item(in.lists.pm_names, particulate_row(u.pmcode))).put(33, item(in.lists.so2_names, so2_row(u.scrubcode))).put(47, database::fmtfixed(e.coal / 1000, 2, 5)).put(61, platform::format(e.coalfactor, "#.#####")).put(71, platform::format(u.coalrow2, "###")).put(75, platform::format(u.coalrow3, "###")));
+        database::add(report, database::ColumnLine(body_width)
+                                  .put(1, platform::format(p, "####"))
+                                  .put(5, item(in.lists.devices, u.devindex))
+                                  .put(15, item(in.lists.pm_names, particulate_row(u.pmcode)))
+                                  .put(33, item(in.lists.so2_names, so2_row(u.scrubcode)))
+                                  .put(47, database::fmtfixed(e.coal / 1000, 2, 5))
+                                  .put(61, platform::format(e.coalfactor, "#.#####"))
+                                  .put(71, platform::format(u.coalrow2, "###"))
+                                  .put(75, platform::format(u.coalrow3, "###")));
         ++counted;
     }
     report.addline(rule);
-    database::add(report, database::ColumnLine(body_width).put(2, national_summary).put(70, database::fmtfixed(counted, 4, 0)));
+    database::add(report,
+                  database::ColumnLine(body_width).put(2, national_summary).put(70, database::fmtfixed(counted, 4, 0)));
     report.addline(" ");
     end_report(report);
     return std::nullopt;
@@ -197,7 +204,14 @@ std::optional<std::string> cmdsummunits(database::ReportBuffer& report, const Co
                     const Cell& x = cell(d, r, q, f);
                     unit_count += x.count;
                     if (!(x.sum > 0)) continue;
-                    database::add(report, database::ColumnLine(body_width).put(1, fuel_names[static_cast<std::size_t>(f)].substr(0, 2)).put(5, item(lists.devices, d)).put(15, item(lists.pm_names, r)).put(33, item(lists.so2_names, q)).put(47, database::fmtfixed(x.sum / 1000, 2, 5)).put(61, platform::format(x.factor, "#.#####")).put(70, database::fmtfixed(x.count, 4, 0)));
+                    database::add(report, database::ColumnLine(body_width)
+                                              .put(1, fuel_names[static_cast<std::size_t>(f)].substr(0, 2))
+                                              .put(5, item(lists.devices, d))
+                                              .put(15, item(lists.pm_names, r))
+                                              .put(33, item(lists.so2_names, q))
+                                              .put(47, database::fmtfixed(x.sum / 1000, 2, 5))
+                                              .put(61, platform::format(x.factor, "#.#####"))
+                                              .put(70, database::fmtfixed(x.count, 4, 0)));
                 }
             }
         }
@@ -246,7 +260,8 @@ void cmdwasteconc(database::ReportBuffer& report, const CompoundReportInput& in)
     close_title_block(report);
     for (int i = 1; i <= listed_compounds(in); ++i) {
         const std::string number = database::fmtfixed(i, 3, 0);
-        columns(report, concentration_columns, {number, in.lists.compounds[static_cast<std::size_t>(i - 1)], "", "", "", ""});
+        columns(report, concentration_columns,
+                {number, in.lists.compounds[static_cast<std::size_t>(i - 1)], "", "", "", ""});
     }
     end_concentration_report(report);
 }

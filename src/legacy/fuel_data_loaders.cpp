@@ -25,8 +25,8 @@ void each_data_line(const std::vector<std::string_view>& lines, const std::strin
         const BufferedLine buffered = buffered_line(lines[i], line_buffer);
         if (buffered.cut) {
             ++result.noted;
-            log.errorlog(database::line_problem(file, file_line,
-                                                "longer than " + std::to_string(line_buffer) + " characters; read up to there"));
+            log.errorlog(database::line_problem(
+                file, file_line, "longer than " + std::to_string(line_buffer) + " characters; read up to there"));
         }
         if (!visit(buffered.text, file_line)) return;
     }

@@ -17,8 +17,8 @@
 #include "legacy/compound_registry.h"
 #include "platform/common_dialog.h"
 #include "platform/host.h"
-#include "platform/progress.h"
 #include "platform/list_box.h"
+#include "platform/progress.h"
 
 namespace legacy {
 

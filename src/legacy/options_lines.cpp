@@ -11,30 +11,30 @@ std::string number_text(std::int16_t value) { return platform::str(value); }
 
 std::string_view database_text(int v) {
     switch (v) {
-    case 90: return " 1990 plant data base used for calculations.";
-    case 94: return " 1994 plant data base used for calculations.";
-    case 2010: return " 2010 plant data base used for calculations.";
-    case 1999: return " plant reported data used for calculations.";
-    default: return "";
+        case 90: return " 1990 plant data base used for calculations.";
+        case 94: return " 1994 plant data base used for calculations.";
+        case 2010: return " 2010 plant data base used for calculations.";
+        case 1999: return " plant reported data used for calculations.";
+        default: return "";
     }
 }
 
 std::string_view emisset_text(int v) {
     switch (v) {
-    case 1: return " 1990 emission control data base was used.";
-    case 2: return " 1997 emission control data base was used.";
-    case 3: return " 1999 emission control test data base was used.";
-    default: return "";
+        case 1: return " 1990 emission control data base was used.";
+        case 2: return " 1997 emission control data base was used.";
+        case 3: return " 1999 emission control test data base was used.";
+        default: return "";
     }
 }
 
 std::string_view calcmode_text(int v) {
     switch (v) {
-    case 1: return " 1990 calculation procedure was used.";
-    case 2: return " The updated 1997 calculation procedure was used.";
-    case 3: return " The 2010 calculation procedure was used.";
-    case 4: return " The 1999 direct calculation procedure was used.";
-    default: return "";
+        case 1: return " 1990 calculation procedure was used.";
+        case 2: return " The updated 1997 calculation procedure was used.";
+        case 3: return " The 2010 calculation procedure was used.";
+        case 4: return " The 1999 direct calculation procedure was used.";
+        default: return "";
     }
 }
 
@@ -97,7 +97,8 @@ void printcolumns(database::ReportBuffer& report, const std::array<ColumnText, 6
     std::size_t last = pairs.size();
     for (std::size_t i = 0; i < pairs.size(); ++i)
         if (pairs[i].first > 0 && (last == pairs.size() || pairs[i].first > pairs[last].first)) last = i;
-    database::ColumnLine line(last == pairs.size() ? 0 : pairs[last].first + static_cast<int>(pairs[last].second.size()));
+    database::ColumnLine line(last == pairs.size() ? 0
+                                                   : pairs[last].first + static_cast<int>(pairs[last].second.size()));
     if (last != pairs.size())
         for (std::size_t i = 0; i <= last; ++i) line.put(pairs[i].first, platform::rtrim(pairs[i].second));
     // Like addline, a line whose number would be below 1 is counted but not

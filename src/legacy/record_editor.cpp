@@ -118,8 +118,8 @@ void placefield(frmedit_form& form, int row, int col, std::string_view text, int
     }
 }
 
-void buildeditform(RecordEditor& editor, frmedit_form& form, platform::Host& host, const std::vector<std::string>& specs,
-                   int n, const ValueTable& values) {
+void buildeditform(RecordEditor& editor, frmedit_form& form, platform::Host& host,
+                   const std::vector<std::string>& specs, int n, const ValueTable& values) {
     form.load();
     if (n > editor_rows - 1) {
         host.msgbox(spec_row_message(editor_rows));
@@ -131,12 +131,15 @@ void buildeditform(RecordEditor& editor, frmedit_form& form, platform::Host& hos
     std::vector<bool> refused(static_cast<std::size_t>(n) + 1, false);
     int p = 0;
     for (int i = 1; i <= n; ++i) {
-        const std::string spec = i < static_cast<int>(specs.size()) ? specs[static_cast<std::size_t>(i)] : std::string();
+        const std::string spec =
+            i < static_cast<int>(specs.size()) ? specs[static_cast<std::size_t>(i)] : std::string();
         auto& f = editor.fieldspec[static_cast<std::size_t>(i)];
-        for (int j = 1; j <= 7; ++j) f[static_cast<std::size_t>(j)] = static_cast<Integer>(three_columns(spec, 3 * j - 2));
+        for (int j = 1; j <= 7; ++j)
+            f[static_cast<std::size_t>(j)] = static_cast<Integer>(three_columns(spec, 3 * j - 2));
         trailing[static_cast<std::size_t>(i)] = aftersemi(spec, p);
         const int row = f[1];
-        const bool row_in_tables = row >= 0 && row <= n + 1 && row < static_cast<int>(values.size()) && f[2] >= 0 && f[2] <= 1;
+        const bool row_in_tables =
+            row >= 0 && row <= n + 1 && row < static_cast<int>(values.size()) && f[2] >= 0 && f[2] <= 1;
         if (!row_in_tables) {
             host.msgbox(spec_row_message(i));
             refused[static_cast<std::size_t>(i)] = true;
@@ -161,7 +164,8 @@ void buildeditform(RecordEditor& editor, frmedit_form& form, platform::Host& hos
         int label_width = 0;
         placefield(form, f[3], f[6], labels[static_cast<std::size_t>(f[1])], i, label_width);
         int box_width = f[5];
-        placefield(form, f[3], f[4], values[static_cast<std::size_t>(f[1])][static_cast<std::size_t>(f[2])], i, box_width);
+        placefield(form, f[3], f[4], values[static_cast<std::size_t>(f[1])][static_cast<std::size_t>(f[2])], i,
+                   box_width);
         f[5] = static_cast<Integer>(box_width);
         maxcol = std::max(maxcol, f[4] + f[5]);
         maxrow = std::max(maxrow, static_cast<int>(f[3]));
@@ -223,10 +227,10 @@ void cmddata(RecordEditor& editor, const CompoundModel& model, int selunitno, in
     const int listno = 399 + d;
     platform::RecordFile definitions(std::vector<std::uint8_t>{}, database::record_length<fielddefrec>);
     platform::RecordFile datasets(std::vector<std::uint8_t>{}, dataset_record_length);
-    for (auto [file, recordno, into] : {std::tuple{fielddef_file_name, listno, &definitions},
-                                        std::tuple{dataset_file_name, recno, &datasets}}) {
-        if (platform::IoStatus error =
-                platform::RecordFile::read(platform::join_path(editor.programdir, file), into->record_length(), *into)) {
+    for (auto [file, recordno, into] :
+         {std::tuple{fielddef_file_name, listno, &definitions}, std::tuple{dataset_file_name, recno, &datasets}}) {
+        if (platform::IoStatus error = platform::RecordFile::read(platform::join_path(editor.programdir, file),
+                                                                  into->record_length(), *into)) {
             host.msgbox(unreadable_file_message(*error), platform::vbExclamation);
             return;
         }

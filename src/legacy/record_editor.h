@@ -82,8 +82,8 @@ struct EditorLines {
 
 // Places spec lines 1 to n on the window and shows it. A line naming a
 // value row or a label outside the tables is refused with a message.
-void buildeditform(RecordEditor& editor, frmedit_form& form, platform::Host& host, const std::vector<std::string>& specs,
-                   int n, const ValueTable& values);
+void buildeditform(RecordEditor& editor, frmedit_form& form, platform::Host& host,
+                   const std::vector<std::string>& specs, int n, const ValueTable& values);
 
 // Places one control: width 0 asks for the label of that index (its width
 // becomes the text's length, 1 for an empty text), any other width for the

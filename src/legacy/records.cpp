@@ -13,17 +13,17 @@ const std::array<DatasetField, dataset_field_count>& dataset_layout() {
     static constexpr auto table = [] {
         using T = DatasetFieldType;
         constexpr std::array<std::pair<T, std::size_t>, dataset_field_count> kinds{{
-            {T::text, 25},    {T::text, 25},    {T::text, 25},    {T::text, 25},    {T::text, 25},  // 1-5
-            {T::text, 2},     {T::text, 2},     {T::text, 20},    {T::text, 3},     {T::text, 4},   // 6-10
-            {T::text, 5},     {T::text, 10},    {T::text, 10},    {T::single, 4},   {T::single, 4},  // 11-15
-            {T::text, 8},     {T::text, 8},     {T::text, 8},     {T::text, 8},     {T::integer, 2},  // 16-20
-            {T::text, 20},    {T::text, 20},    {T::text, 15},    {T::text, 15},    {T::single, 4},  // 21-25
-            {T::text, 15},    {T::text, 15},    {T::text, 15},    {T::single, 4},   {T::text, 15},  // 26-30
-            {T::text, 15},    {T::single, 4},   {T::single, 4},   {T::single, 4},   {T::single, 4},  // 31-35
-            {T::single, 4},   {T::single, 4},   {T::integer, 2},  {T::integer, 2},  {T::text, 20},  // 36-40
-            {T::single, 4},   {T::single, 4},   {T::single, 4},   {T::single, 4},   {T::single, 4},  // 41-45
-            {T::text, 20},    {T::text, 20},    {T::text, 20},    {T::text, 20},    {T::text, 20},  // 46-50
-            {T::text, 8},     {T::text, 20},                                                        // 51-52
+            {T::text, 25},  {T::text, 25},  {T::text, 25},   {T::text, 25},   {T::text, 25},    // 1-5
+            {T::text, 2},   {T::text, 2},   {T::text, 20},   {T::text, 3},    {T::text, 4},     // 6-10
+            {T::text, 5},   {T::text, 10},  {T::text, 10},   {T::single, 4},  {T::single, 4},   // 11-15
+            {T::text, 8},   {T::text, 8},   {T::text, 8},    {T::text, 8},    {T::integer, 2},  // 16-20
+            {T::text, 20},  {T::text, 20},  {T::text, 15},   {T::text, 15},   {T::single, 4},   // 21-25
+            {T::text, 15},  {T::text, 15},  {T::text, 15},   {T::single, 4},  {T::text, 15},    // 26-30
+            {T::text, 15},  {T::single, 4}, {T::single, 4},  {T::single, 4},  {T::single, 4},   // 31-35
+            {T::single, 4}, {T::single, 4}, {T::integer, 2}, {T::integer, 2}, {T::text, 20},    // 36-40
+            {T::single, 4}, {T::single, 4}, {T::single, 4},  {T::single, 4},  {T::single, 4},   // 41-45
+            {T::text, 20},  {T::text, 20},  {T::text, 20},   {T::text, 20},   {T::text, 20},    // 46-50
+            {T::text, 8},   {T::text, 20},                                                      // 51-52
         }};
         std::array<DatasetField, dataset_field_count> fields{};
         std::size_t offset = 0;
@@ -41,9 +41,9 @@ datasetrec::datasetrec() {
     const auto& layout = dataset_layout();
     for (std::size_t i = 0; i < dataset_field_count; ++i) {
         switch (layout[i].type) {
-        case DatasetFieldType::text: fields[i] = std::string(layout[i].width, '\0'); break;
-        case DatasetFieldType::single: fields[i] = Single{0}; break;
-        case DatasetFieldType::integer: fields[i] = Integer{0}; break;
+            case DatasetFieldType::text: fields[i] = std::string(layout[i].width, '\0'); break;
+            case DatasetFieldType::single: fields[i] = Single{0}; break;
+            case DatasetFieldType::integer: fields[i] = Integer{0}; break;
         }
     }
 }
@@ -55,9 +55,9 @@ datasetrec decode_dataset(std::span<const std::uint8_t> bytes) {
     for (std::size_t i = 0; i < dataset_field_count; ++i) {
         const DatasetField& f = layout[i];
         switch (f.type) {
-        case DatasetFieldType::text: rec.fields[i] = in.text(f.offset, f.width); break;
-        case DatasetFieldType::single: rec.fields[i] = in.single(f.offset); break;
-        case DatasetFieldType::integer: rec.fields[i] = in.integer(f.offset); break;
+            case DatasetFieldType::text: rec.fields[i] = in.text(f.offset, f.width); break;
+            case DatasetFieldType::single: rec.fields[i] = in.single(f.offset); break;
+            case DatasetFieldType::integer: rec.fields[i] = in.integer(f.offset); break;
         }
     }
     return rec;
@@ -70,7 +70,8 @@ void encode_dataset(const datasetrec& rec, std::span<std::uint8_t> bytes) {
         const DatasetField& f = layout[i];
         if (const auto* s = std::get_if<std::string>(&rec.fields[i])) {
             // A text holds its characters as they are, NULs included.
-            for (std::size_t k = 0; k < f.width; ++k) out.byte(f.offset + k, k < s->size() ? static_cast<std::uint8_t>((*s)[k]) : ' ');
+            for (std::size_t k = 0; k < f.width; ++k)
+                out.byte(f.offset + k, k < s->size() ? static_cast<std::uint8_t>((*s)[k]) : ' ');
         } else if (const auto* x = std::get_if<Single>(&rec.fields[i])) {
             out.single(f.offset, *x);
         } else {
@@ -138,7 +139,8 @@ std::vector<R> read_records(const std::filesystem::path& path, std::size_t limit
     constexpr std::size_t length = database::record_length<R>;
     platform::RecordFile file = platform::RecordFile::load(path, length);
     std::vector<R> out;
-    for (std::size_t r = 1; r <= file.record_count() && r <= limit; ++r) out.push_back(database::decode<R>(file.record(r)));
+    for (std::size_t r = 1; r <= file.record_count() && r <= limit; ++r)
+        out.push_back(database::decode<R>(file.record(r)));
     return out;
 }
 
@@ -147,7 +149,7 @@ template emisfrec read_record<emisfrec>(const std::filesystem::path&, std::size_
 template fielddefrec read_record<fielddefrec>(const std::filesystem::path&, std::size_t);
 template platform::IoStatus write_record<compoundrec>(const std::filesystem::path&, std::size_t, const compoundrec&);
 template platform::IoStatus write_records<compoundrec>(const std::filesystem::path&, std::span<const compoundrec>,
-                                                            bool);
+                                                       bool);
 template platform::IoStatus write_records<emisfrec>(const std::filesystem::path&, std::span<const emisfrec>, bool);
 template std::vector<emisfrec> read_records<emisfrec>(const std::filesystem::path&, std::size_t);
 template std::vector<fielddefrec> read_records<fielddefrec>(const std::filesystem::path&, std::size_t);

@@ -140,7 +140,7 @@ template <class R>
 // then not written), dropped otherwise. The error's `replaced` as for write_record.
 template <class R>
 [[nodiscard]] platform::IoStatus write_records(const std::filesystem::path& path, std::span<const R> records,
-                                                    bool keep_tail);
+                                               bool keep_tail);
 
 // Every record of the file from record 1 up to `limit` records, a partial
 // last one as far as it goes; an empty list for a missing file.
@@ -150,7 +150,10 @@ template <class R>
 }  // namespace legacy
 
 namespace database {
-template <> inline constexpr std::size_t record_length<legacy::compoundrec> = 50;
-template <> inline constexpr std::size_t record_length<legacy::emisfrec> = 72;
-template <> inline constexpr std::size_t record_length<legacy::fielddefrec> = 172;
+template <>
+inline constexpr std::size_t record_length<legacy::compoundrec> = 50;
+template <>
+inline constexpr std::size_t record_length<legacy::emisfrec> = 72;
+template <>
+inline constexpr std::size_t record_length<legacy::fielddefrec> = 172;
 }  // namespace database

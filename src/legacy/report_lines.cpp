@@ -12,8 +12,8 @@ void open_concentration_report(database::ReportBuffer& report, std::string_view 
     else
         report.linecount = 2;
     report.set_line(1, std::string(title));
-    report.set_line(2, "     Concentration set " + platform::str(static_cast<std::int16_t>(concset)) + "    " +
-                           std::string(date));
+    report.set_line(
+        2, "     Concentration set " + platform::str(static_cast<std::int16_t>(concset)) + "    " + std::string(date));
 }
 
 void close_title_block(database::ReportBuffer& report) {

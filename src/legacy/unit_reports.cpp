@@ -48,7 +48,14 @@ void cmdoverall(database::ReportBuffer& report, const database::Tables& tables, 
                     const float burn = use.burn[static_cast<std::size_t>(k)];
                     const float conc = use.conc[static_cast<std::size_t>(k)];
                     if (!(burn > 0)) continue;
-                    database::add(report, database::ColumnLine(85).put(1, head).put(25, unit).put(40, platform::format(m, "##")).put(45, platform::format(use.fuel[static_cast<std::size_t>(k)], "###")).put(50, platform::format(burn, "######.##")).put(60, platform::format(conc, "##.###")).put(70, platform::format(static_cast<float>(burn * conc), "##.###")));
+                    database::add(report, database::ColumnLine(85)
+                                              .put(1, head)
+                                              .put(25, unit)
+                                              .put(40, platform::format(m, "##"))
+                                              .put(45, platform::format(use.fuel[static_cast<std::size_t>(k)], "###"))
+                                              .put(50, platform::format(burn, "######.##"))
+                                              .put(60, platform::format(conc, "##.###"))
+                                              .put(70, platform::format(static_cast<float>(burn * conc), "##.###")));
                 }
             }
         }
@@ -61,7 +68,13 @@ void cmdplantspecs(database::ReportBuffer& report, const OptionsInForce& options
     report.start_after_empty_line();
     report.addline("PLANT SPECIFICATIONS");
     printoptions(report, options);
-    database::add(report, database::ColumnLine(82).put(1, "PLANT NAME").put(27, "latitude").put(38, "longitude").put(49, "coal_con").put(60, "oil_con").put(71, "gas_con"));
+    database::add(report, database::ColumnLine(82)
+                              .put(1, "PLANT NAME")
+                              .put(27, "latitude")
+                              .put(38, "longitude")
+                              .put(49, "coal_con")
+                              .put(60, "oil_con")
+                              .put(71, "gas_con"));
     report.addline("");
     for (int i = 0; i < plant_count; ++i) report.addline(platform::space(82));
     report.addline("#");
@@ -73,15 +86,15 @@ void cmddetailed(database::ReportBuffer& report, const std::vector<std::string>&
     report.addline("  ");
     titles_so_far(report);
     for (std::size_t i = 0; i < devices.size(); ++i)
-        database::add(report, database::ColumnLine(37).put(2, database::fmtfixed(static_cast<int>(i), 3, 0)).put(12, devices[i]));
+        database::add(
+            report, database::ColumnLine(37).put(2, database::fmtfixed(static_cast<int>(i), 3, 0)).put(12, devices[i]));
     report.addline("  ");
     report.addline("#");
     report.addline("@NEW PAGE");
     report.pagemark(report.linecount);
 }
 
-platform::IoStatus cmddefdatabase(database::ReportBuffer& report, const std::string& fielddefs,
-                                  std::string_view date) {
+platform::IoStatus cmddefdatabase(database::ReportBuffer& report, const std::string& fielddefs, std::string_view date) {
     platform::RecordFile file(std::vector<std::uint8_t>{}, database::record_length<fielddefrec>);
     if (platform::IoStatus error = platform::RecordFile::read(fielddefs, file.record_length(), file)) return error;
     report.linecount = 0;

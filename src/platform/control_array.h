@@ -23,7 +23,8 @@ public:
     // The element of that index; an index outside the array throws
     // std::out_of_range, as the legacy "control array element does not exist".
     [[nodiscard]] T& operator[](int index) const {
-        if (index < first_ || index >= first_ + count()) throw std::out_of_range("control array element does not exist");
+        if (index < first_ || index >= first_ + count())
+            throw std::out_of_range("control array element does not exist");
         return *elements_[static_cast<std::size_t>(index - first_)];
     }
 

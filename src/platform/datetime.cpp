@@ -38,8 +38,12 @@ DateTime date_from_serial(int serial) {
     using namespace std::chrono;
     constexpr sys_days day0 = year{1899} / December / 30;
     year_month_day ymd{day0 + days{serial}};
-    return DateTime{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
-                    static_cast<int>(static_cast<unsigned>(ymd.day())), 0, 0, 0};
+    return DateTime{static_cast<int>(ymd.year()),
+                    static_cast<int>(static_cast<unsigned>(ymd.month())),
+                    static_cast<int>(static_cast<unsigned>(ymd.day())),
+                    0,
+                    0,
+                    0};
 }
 
 }  // namespace platform

@@ -43,7 +43,8 @@ std::string item_text(const DisplayItem& item) {
                 return s;
             } else {
                 std::string where = it.continues ? std::string("+") : point_text(it.x, it.y);
-                return "text " + where + " " + quoted(it.text) + " " + font_text(it.font) + " " + colour_text(it.colour);
+                return "text " + where + " " + quoted(it.text) + " " + font_text(it.font) + " " +
+                       colour_text(it.colour);
             }
         },
         item);
@@ -97,8 +98,8 @@ void Canvas::box(double x1, double y1, double x2, double y2, Colour colour, BoxF
 
 void Canvas::circle(double x, double y, double radius) { circle(x, y, radius, std::nullopt, 0, 0, 1); }
 
-void Canvas::circle(double x, double y, double radius, std::optional<Colour> colour, double start,
-                    double end, double aspect) {
+void Canvas::circle(double x, double y, double radius, std::optional<Colour> colour, double start, double end,
+                    double aspect) {
     before_drawing();
     add(CircleItem{x, y, radius, pen(colour.value_or(fore_colour)), start, end, aspect, inside_fill()});
     current_x = x;

@@ -114,8 +114,8 @@ public:
     // the colour given (none: the fore colour). The current point moves to the
     // centre.
     void circle(double x, double y, double radius);
-    void circle(double x, double y, double radius, std::optional<Colour> colour, double start,
-                double end, double aspect = 1);
+    void circle(double x, double y, double radius, std::optional<Colour> colour, double start, double end,
+                double aspect = 1);
     // Print text: a run at the current point, then the current point moves to
     // the start of the next line (x 0, y plus one line height).
     void print(std::string_view text);

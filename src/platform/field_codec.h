@@ -109,7 +109,8 @@ private:
         if (i < record_.size()) record_[i] = v;
     }
     void u32(std::size_t o, std::uint32_t v) {
-        for (int k = 0; k < 4; ++k) put(o + static_cast<std::size_t>(k), static_cast<std::uint8_t>((v >> (8 * k)) & 0xff));
+        for (int k = 0; k < 4; ++k)
+            put(o + static_cast<std::size_t>(k), static_cast<std::uint8_t>((v >> (8 * k)) & 0xff));
     }
     std::span<std::uint8_t> record_;
 };

@@ -26,7 +26,9 @@ public:
         fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode));
         return fd < 0 ? errno : 0;
     }
-    int write(int fd, std::span<const std::uint8_t> bytes) override { return write_all(fd, bytes.data(), bytes.size()); }
+    int write(int fd, std::span<const std::uint8_t> bytes) override {
+        return write_all(fd, bytes.data(), bytes.size());
+    }
     int chmod(int fd, unsigned mode) override { return ::fchmod(fd, static_cast<mode_t>(mode)) == 0 ? 0 : errno; }
     int flush(int fd) override { return ::fsync(fd) == 0 ? 0 : errno; }
     int close(int fd) override { return ::close(fd) == 0 ? 0 : errno; }
@@ -43,9 +45,7 @@ public:
     int link(const fs::path& existing, const fs::path& added) override {
         return ::link(existing.c_str(), added.c_str()) == 0 ? 0 : errno;
     }
-    int remove(const fs::path& path) override {
-        return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno;
-    }
+    int remove(const fs::path& path) override { return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : errno; }
     int sync_folder(const fs::path& folder) override {
         int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) return errno;
@@ -213,7 +213,8 @@ public:
         }
         if (flush_new)
             for (const JournalEntry& e : entries_)
-                if (int err = fs_.flush_file(at(e.name))) return error_for(e.name, "cannot be flushed to the disk", err);
+                if (int err = fs_.flush_file(at(e.name)))
+                    return error_for(e.name, "cannot be flushed to the disk", err);
         if (IoStatus failed = sync()) return failed;
         for (const JournalEntry& e : entries_)
             if (int err = fs_.remove(at(e.old_copy))) return error_for(e.old_copy, "cannot be removed", err);
@@ -225,7 +226,8 @@ public:
     [[nodiscard]] IoStatus undo() {
         for (const JournalEntry& e : entries_) {
             if (fs_.look(at(e.old_copy)).exists) {
-                if (int err = fs_.rename(at(e.old_copy), at(e.name))) return error_for(e.name, "cannot be put back", err);
+                if (int err = fs_.rename(at(e.old_copy), at(e.name)))
+                    return error_for(e.name, "cannot be put back", err);
                 // A rename between two names of one file leaves both.
                 if (int err = fs_.remove(at(e.old_copy))) return error_for(e.old_copy, "cannot be removed", err);
             } else if (!e.had_old) {
@@ -299,8 +301,10 @@ IoStatus replace_file(FileSystem& files, const fs::path& path, std::span<const s
         return error_for(path, "cannot be replaced", e);
     }
     if (int e = files.sync_folder(target->parent_path())) {
-        IoError failed = error_for(path, "was replaced, but its folder cannot be flushed to the disk, so a power loss "
-                                         "may still undo the save", e);
+        IoError failed = error_for(path,
+                                   "was replaced, but its folder cannot be flushed to the disk, so a power loss "
+                                   "may still undo the save",
+                                   e);
         failed.replaced = true;
         return failed;
     }
@@ -363,14 +367,17 @@ SetSaveResult save_as_one(FileSystem& files, const std::vector<FileToSave>& to_s
     const fs::path folder = to_save.front().path.parent_path();
     FolderLock lock(folder, wait);
     if (lock.busy())
-        return {IoError{folder.string(), "is in use by another copy of the program, which is loading or saving the "
-                                         "working files"},
+        return {IoError{folder.string(),
+                        "is in use by another copy of the program, which is loading or saving the "
+                        "working files"},
                 SetOutcome::folder_busy, std::nullopt};
     // An earlier save that stopped half-way is made whole before this one
     // begins, so that its journal and old copies are not lost.
     if (RecoveryResult earlier = recover_set_save(files, folder); earlier.done == Recovery::failed)
-        return {IoError{folder.string(), "holds an earlier save that was interrupted and cannot be finished or "
-                                         "undone: " + earlier.error->message()},
+        return {IoError{folder.string(),
+                        "holds an earlier save that was interrupted and cannot be finished or "
+                        "undone: " +
+                            earlier.error->message()},
                 SetOutcome::needs_repair, std::nullopt};
 
     std::vector<JournalEntry> entries;
@@ -378,8 +385,9 @@ SetSaveResult save_as_one(FileSystem& files, const std::vector<FileToSave>& to_s
     for (const FileToSave& f : to_save) {
         FileEntry entry = files.look(f.path);
         if (entry.symlink)
-            return {IoError{f.path.filename().string(), "is a symbolic link; the set is saved only into plain files "
-                                                        "in its own folder"},
+            return {IoError{f.path.filename().string(),
+                            "is a symbolic link; the set is saved only into plain files "
+                            "in its own folder"},
                     SetOutcome::kept_old, std::nullopt};
         if (entry.exists && !entry.regular)
             return {IoError{f.path.filename().string(), "is not a regular file"}, SetOutcome::kept_old, std::nullopt};

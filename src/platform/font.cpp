@@ -39,9 +39,7 @@ FaceMetrics metrics_of(const Font& font) {
 
 }  // namespace
 
-double text_height(const Font& font) {
-    return std::round(font.size * 20.0 * metrics_of(font).line_height);
-}
+double text_height(const Font& font) { return std::round(font.size * 20.0 * metrics_of(font).line_height); }
 
 double text_width(const Font& font, std::string_view text) {
     return std::round(static_cast<double>(text.size()) * font.size * 20.0 * metrics_of(font).advance);

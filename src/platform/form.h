@@ -76,7 +76,7 @@ public:
     bool enabled = true;
     bool key_preview = false;  // the form's key events run before the control's
     int mouse_pointer = 0;
-    bool topmost = false;      // kept above all other windows
+    bool topmost = false;  // kept above all other windows
 
     std::function<void()> Load;
     std::function<void(int& Cancel)> Unload;

@@ -364,8 +364,7 @@ FormatPattern parse_format(std::string_view p) {
             ++i;
         }
     }
-    if (i + 2 < n && (p[i] == 'e' || p[i] == 'E') && (p[i + 1] == '+' || p[i + 1] == '-') &&
-        is_placeholder(p[i + 2])) {
+    if (i + 2 < n && (p[i] == 'e' || p[i] == 'E') && (p[i + 1] == '+' || p[i + 1] == '-') && is_placeholder(p[i + 2])) {
         f.exponent = true;
         f.exponent_letter = p[i];
         f.exponent_plus = p[i + 1] == '+';
@@ -382,7 +381,9 @@ FormatPattern parse_format(std::string_view p) {
 void render_append(std::string& out, const FormatPattern& pattern, double value) {
     render_number(out, pattern, value, 15);
 }
-void render_append(std::string& out, const FormatPattern& pattern, float value) { render_number(out, pattern, value, 7); }
+void render_append(std::string& out, const FormatPattern& pattern, float value) {
+    render_number(out, pattern, value, 7);
+}
 
 std::string render(const FormatPattern& pattern, double value) {
     std::string out;

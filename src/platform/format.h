@@ -47,19 +47,19 @@ namespace platform {
 // A parsed pattern: digits before and after the point, exponent, percent and
 // the literal text around the number.
 struct FormatPattern {
-    std::string prefix;           // literal text before the number
-    bool has_number = false;      // false: the pattern is all literal text
-    int integer_zeros = 0;        // "0" placeholders before the point
-    bool grouping = false;        // "," between integer placeholders
+    std::string prefix;       // literal text before the number
+    bool has_number = false;  // false: the pattern is all literal text
+    int integer_zeros = 0;    // "0" placeholders before the point
+    bool grouping = false;    // "," between integer placeholders
     bool point = false;
-    int decimals = 0;             // placeholders after the point
-    int min_decimals = 0;         // position of the last "0" after the point
+    int decimals = 0;      // placeholders after the point
+    int min_decimals = 0;  // position of the last "0" after the point
     bool exponent = false;
     char exponent_letter = 'e';
-    bool exponent_plus = false;   // "e+": the sign is always written
-    int exponent_zeros = 0;       // "0" placeholders of the exponent
-    bool percent = false;         // a "%" stands in the literal text
-    std::string suffix;           // literal text after the number
+    bool exponent_plus = false;  // "e+": the sign is always written
+    int exponent_zeros = 0;      // "0" placeholders of the exponent
+    bool percent = false;        // a "%" stands in the literal text
+    std::string suffix;          // literal text after the number
 };
 
 // Never fails: every text is a pattern by the grammar above.

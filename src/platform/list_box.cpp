@@ -43,8 +43,7 @@ int ListBox::sel_count() const {
 }
 
 void ListBox::user_select(const std::vector<bool>& selection, int caret) {
-    for (int i = 0; i < list_count(); ++i)
-        items_[i].selected = i < static_cast<int>(selection.size()) && selection[i];
+    for (int i = 0; i < list_count(); ++i) items_[i].selected = i < static_cast<int>(selection.size()) && selection[i];
     list_index_ = valid(caret) ? caret : -1;
     if (events_on()) raise(Click);
 }

@@ -44,7 +44,7 @@ inline constexpr const char* default_message_box_title = "Quentar";
 struct MessageBoxRequest {
     std::string prompt;  // lines separated by a line feed or CR LF
     MsgBoxStyle style = vbOKOnly;
-    std::string title;   // never empty: the host puts the default in
+    std::string title;  // never empty: the host puts the default in
 
     // The answers of the buttons, left to right; an unknown set is OK only.
     [[nodiscard]] std::vector<MsgBoxResult> buttons() const;

@@ -14,7 +14,7 @@ namespace platform {
 
 struct PrintedPage {
     int orientation = vbPRORPortrait;
-    double width = 0;   // twips, in the page's orientation
+    double width = 0;  // twips, in the page's orientation
     double height = 0;
     DisplayList drawing;
 };

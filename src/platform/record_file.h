@@ -36,9 +36,7 @@ public:
         return *this;
     }
     [[nodiscard]] std::span<const std::uint8_t> bytes() const { return {data_.get(), size_}; }
-    [[nodiscard]] std::string_view text() const {
-        return {reinterpret_cast<const char*>(data_.get()), size_};
-    }
+    [[nodiscard]] std::string_view text() const { return {reinterpret_cast<const char*>(data_.get()), size_}; }
     [[nodiscard]] std::size_t size() const { return size_; }
     // Room for at least n bytes from the start, the first `kept` of them as
     // they were; the others are not set.

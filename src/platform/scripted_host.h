@@ -56,7 +56,7 @@ public:
     std::vector<MessageBoxRequest> message_boxes;
     std::vector<FileDialogRequest> file_dialogs;
     std::vector<PrintDocument> printed;
-    std::vector<std::string> printed_forms;  // describe() of each form printed
+    std::vector<std::string> printed_forms;         // describe() of each form printed
     std::vector<std::vector<std::string>> started;  // program, then its arguments
     int do_events_count = 0;
     std::vector<std::string> calls;

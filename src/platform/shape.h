@@ -20,9 +20,9 @@ public:
     int border_width = 1;
     int border_style = 1;  // 0 transparent, 1 solid
     Colour fill_colour = vbBlack;
-    int fill_style = 1;    // 0 solid, 1 transparent
+    int fill_style = 1;  // 0 solid, 1 transparent
     Colour back_colour = vbWindowBackground;
-    int back_style = 0;    // 0 transparent, 1 opaque
+    int back_style = 0;  // 0 transparent, 1 opaque
 
     void reset() override {
         reset_control();

@@ -93,7 +93,7 @@ namespace {
 // (below 2^53, so exact) divided by an exact power of ten give the correctly
 // rounded value, as the full reading gives it.
 std::optional<double> plain_number(std::string_view s) {
-    static constexpr double kPowers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                          1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const char* p = s.data();
     const char* const end = p + s.size();

@@ -23,12 +23,12 @@ namespace platform {
 class WriteField {
 public:
     WriteField(std::string_view text);  // NOLINT: implicit, so a record reads as a list
-    WriteField(const char* text) : WriteField(std::string_view(text)) {}  // NOLINT
+    WriteField(const char* text) : WriteField(std::string_view(text)) {}         // NOLINT
     WriteField(const std::string& text) : WriteField(std::string_view(text)) {}  // NOLINT
-    WriteField(std::int16_t value);  // NOLINT
-    WriteField(int value);           // NOLINT
-    WriteField(float value);         // NOLINT
-    WriteField(double value);        // NOLINT
+    WriteField(std::int16_t value);                                              // NOLINT
+    WriteField(int value);                                                       // NOLINT
+    WriteField(float value);                                                     // NOLINT
+    WriteField(double value);                                                    // NOLINT
 
     // The field as it stands in the file.
     [[nodiscard]] const std::string& written() const { return written_; }

@@ -41,8 +41,8 @@ void cmdallunit(Program& p) {
     p.options.reportflag = 0;
     p.Form1.load();
     const evaluation::Form1_form& f = p.Form1;
-    estimate::ConfigurationNames names{items(f.Combo3[0]), items(f.Combo3[3]), items(f.Combo3[1]),
-                                       items(f.Combo3[2]), items(f.Combo2[0])};
+    estimate::ConfigurationNames names{items(f.Combo3[0]), items(f.Combo3[3]), items(f.Combo3[1]), items(f.Combo3[2]),
+                                       items(f.Combo2[0])};
     const factors::LookupOptions lookup{p.options.calcmethod, p.frmplants.Check1[1].value() == platform::vbChecked};
     estimate::cmdallunit_listing(p.tables, p.factor_state, lookup, names, p.report, p.progress, p.host.now());
     p.options.reportflag = 0;

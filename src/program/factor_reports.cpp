@@ -17,6 +17,8 @@ void cmdunittype_Click(Program& p) {
     show_viewer(p);
 }
 
-void attach_factor_reports(Program& p) { p.frmplants.cmdunittype.Click = [&p] { cmdunittype_Click(p); }; }
+void attach_factor_reports(Program& p) {
+    p.frmplants.cmdunittype.Click = [&p] { cmdunittype_Click(p); };
+}
 
 }  // namespace program

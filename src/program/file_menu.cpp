@@ -18,8 +18,9 @@ void cmdsaveallupdate_Click(Program& p) {
     // the save would leave them out, so it asks first.
     std::vector<std::string> drops = database::save_would_drop(p.tables);
     if (!drops.empty()) {
-        std::string prompt = "The working files in memory disagree with their counts, as they did when they were "
-                             "loaded, and the save would leave records out:";
+        std::string prompt =
+            "The working files in memory disagree with their counts, as they did when they were "
+            "loaded, and the save would leave records out:";
         for (const std::string& d : drops) prompt += "\n" + d;
         prompt += "\nSave all the same?";
         if (p.host.msgbox(prompt, platform::vbOKCancel | platform::vbExclamation | platform::vbDefaultButton2) !=

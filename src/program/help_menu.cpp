@@ -28,7 +28,7 @@ void attach_help_notes(ui::frmwiz_form& f, platform::Host& host) {
 void attach_help_menu(Program& p) {
     ui::frmplants_form& w = p.frmplants;
     const std::pair<platform::MenuItem*, const char*> help_items[] = {
-        {&w.cmdoldcaseh, "National report"}, {&w.cmdpipe, "region"}, {&w.cmdnewcaseh, "unit"},
+        {&w.cmdoldcaseh, "National report"}, {&w.cmdpipe, "region"},  {&w.cmdnewcaseh, "unit"},
         {&w.cmdlistbystatee, "state"},       {&w.cmdhint, "summary"}, {&w.cmdtrouble, "trouble"}};
     for (const auto& [item, name] : help_items)
         item->Click = [&p, file = name] { ui::openhelp(p.frmwiz, p.host, p.folders.programdir, file); };

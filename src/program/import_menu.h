@@ -40,9 +40,10 @@ inline constexpr std::string_view status_tests = "reading test data summaries";
 // The raw files the full update reads from datadir, in the order it reads
 // them, the three test summaries last; each is found in any letter case.
 inline constexpr std::array<std::string_view, 13> full_update_files{
-    "partIIExport.txt",      "hg1Qdatashort.txt",       "hg2Qdatashort.txt",  "hg3Qdatashort.txt",
-    "hg4Qdatashort.txt",     "fuelusageexport.txt",     "efsummary.txt",      "translation table.txt",
-    "translation table 2.txt", "tavrel factors.txt",    "boilertest.txt",     "pmtest.txt",
+    "partIIExport.txt",   "hg1Qdatashort.txt",     "hg2Qdatashort.txt",
+    "hg3Qdatashort.txt",  "hg4Qdatashort.txt",     "fuelusageexport.txt",
+    "efsummary.txt",      "translation table.txt", "translation table 2.txt",
+    "tavrel factors.txt", "boilertest.txt",        "pmtest.txt",
     "so2test.txt"};
 
 // "Load and process set from all data files ": with batchflag 1 and no

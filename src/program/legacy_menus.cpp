@@ -31,16 +31,16 @@ legacy::LegacyState& state(Program& p) {
 bool was_read(Program& p, database::ErrorLog& log, const database::ImportResult& r) {
     if (!r.file_error) return true;
     log.flush();
-    p.host.msgbox("The file " + r.file_error->file + " could not be read: " + r.file_error->reason +
-                      ".\nNothing was changed.",
-                  platform::vbExclamation);
+    p.host.msgbox(
+        "The file " + r.file_error->file + " could not be read: " + r.file_error->reason + ".\nNothing was changed.",
+        platform::vbExclamation);
     return false;
 }
 
 void say_not_written(Program& p, const platform::IoError& failure, std::string_view on_disk) {
-    p.host.msgbox("The file " + failure.file + " could not be written: " + failure.reason + ".\n" +
-                      std::string(on_disk),
-                  platform::vbExclamation);
+    p.host.msgbox(
+        "The file " + failure.file + " could not be written: " + failure.reason + ".\n" + std::string(on_disk),
+        platform::vbExclamation);
 }
 
 // "Load emission factor data" writes compound.dat, then emisf.dat; a failed

@@ -43,9 +43,9 @@ void cmdwastedes_Click(Program& program);        // "compound concentrations in 
 void cmdunitcon_Click(Program& program);
 
 // The legacy unit reports.
-void cmdoverall_Click(Program& program);      // "details of plants by month"
-void cmdplantspecs_Click(Program& program);   // "Plants specs report"
-void cmddetailed_Click(Program& program);     // "Unit description forms"
+void cmdoverall_Click(Program& program);     // "details of plants by month"
+void cmdplantspecs_Click(Program& program);  // "Plants specs report"
+void cmddetailed_Click(Program& program);    // "Unit description forms"
 // "show default data base": a field-definition file that cannot be read is
 // said in a message box and no report is shown.
 void cmddefdatabase_Click(Program& program);

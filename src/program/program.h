@@ -52,7 +52,7 @@ struct StartupFolders {
 // folder is its own parent). Without a home folder the second is the current
 // folder as well.
 [[nodiscard]] std::array<std::string, 5> fallback_folders(std::string_view application, std::string_view current,
-                                                         std::string_view home);
+                                                          std::string_view home);
 
 struct Program {
     // Attaches every subsystem's handlers; the windows stay unloaded until Main.
@@ -110,9 +110,8 @@ struct Program {
     // The unit control evaluation window, its state and what its handlers reach.
     evaluation::Form1_form Form1;
     evaluation::EvaluationState evaluation;
-    evaluation::EvaluationContext evaluation_context{Form1,  evaluation, frmplants, tables,
-                                                     options, folders,    factor_state, report,
-                                                     host,   selection.selunit};
+    evaluation::EvaluationContext evaluation_context{Form1,   evaluation,   frmplants, tables, options,
+                                                     folders, factor_state, report,    host,   selection.selunit};
 };
 
 }  // namespace program

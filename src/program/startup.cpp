@@ -38,8 +38,9 @@ void report_lost_data(Program& p, const database::LoadReport& report) {
     std::vector<database::LoadIssue> lost = report.lost();
     for (database::LoadIssue& issue : database::disagreements(report)) lost.push_back(std::move(issue));
     if (lost.empty()) return;
-    std::string prompt = "Some working files could not be loaded whole or do not agree with each other; the "
-                         "program goes on with what was loaded:";
+    std::string prompt =
+        "Some working files could not be loaded whole or do not agree with each other; the "
+        "program goes on with what was loaded:";
     constexpr std::size_t shown = 12;
     for (std::size_t i = 0; i < lost.size() && i < shown; ++i) prompt += "\n" + lost[i].message();
     if (lost.size() > shown) prompt += "\n(and " + std::to_string(lost.size() - shown) + " more)";
@@ -221,8 +222,8 @@ std::vector<platform::MenuItem*> author_menus(ui::frmplants_form& w) {
             // top menus
             &w.cmdunitcontrolm, &w.cmdpow2, &w.cmdunits,
             // Update, item by item as well
-            &w.cmdupdateconc, &w.cmdbincalcs, &w.cmdupdateef, &w.cmdmercury_conc, &w.cmdworkunit,
-            &w.cmdburncorrelation, &w.cmdemissionfactorset,
+            &w.cmdupdateconc, &w.cmdbincalcs, &w.cmdupdateef, &w.cmdmercury_conc, &w.cmdworkunit, &w.cmdburncorrelation,
+            &w.cmdemissionfactorset,
             // Controls
             &w.cmdeditwaste};
 }

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/main_window.h"
 #include "program/program.h"
+#include "ui/main_window.h"
 
 namespace program {
 

@@ -17,7 +17,7 @@ void CheckBoxView::refresh() {
     refresh_appearance(m, QPalette::WindowText, QPalette::Window, true);
     QString text = to_unicode(m.caption);
     if (box_->text() != text) box_->setText(text);
-    Qt::CheckState state = m.value() == platform::vbChecked   ? Qt::Checked
+    Qt::CheckState state = m.value() == platform::vbChecked  ? Qt::Checked
                            : m.value() == platform::vbGrayed ? Qt::PartiallyChecked
                                                              : Qt::Unchecked;
     if (box_->checkState() != state) box_->setCheckState(state);

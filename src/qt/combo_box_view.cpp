@@ -13,8 +13,9 @@ ComboBoxView::ComboBoxView(platform::ComboBox& model, FormWindow& window, QWidge
     QObject::connect(combo_, &QComboBox::activated, combo_,
                      [this](int index) { dispatch([this, index] { combo_model_.click_item(index); }); });
     if (QLineEdit* edit = combo_->lineEdit()) {
-        QObject::connect(edit, &QLineEdit::textEdited, combo_,
-                         [this](const QString& text) { dispatch([this, text] { combo_model_.set_text(to_cp1252(text)); }); });
+        QObject::connect(edit, &QLineEdit::textEdited, combo_, [this](const QString& text) {
+            dispatch([this, text] { combo_model_.set_text(to_cp1252(text)); });
+        });
     }
 }
 

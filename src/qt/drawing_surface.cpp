@@ -72,7 +72,9 @@ void paint_circle(QPainter& painter, const platform::CircleItem& c) {
     }
     double span = end - start;
     if (span < 0) span += 2 * std::numbers::pi;
-    auto degrees16 = [](double radians) { return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16)); };
+    auto degrees16 = [](double radians) {
+        return static_cast<int>(std::lround(radians * 180 / std::numbers::pi * 16));
+    };
     if (painter.brush().style() != Qt::NoBrush)
         painter.drawPie(box, degrees16(start), degrees16(span));
     else

@@ -84,7 +84,8 @@ FormWindow::FormWindow(platform::Form& form, Frontend& frontend)
     column->addWidget(sideways_);
     sideways_->hide();
     sideways_->setAccessibleName("Scroll the drawing sideways");
-    QObject::connect(sideways_, &QScrollBar::valueChanged, surface_, [this](int value) { surface_->set_offset(value); });
+    QObject::connect(sideways_, &QScrollBar::valueChanged, surface_,
+                     [this](int value) { surface_->set_offset(value); });
     setCentralWidget(area);
     setAttribute(Qt::WA_DeleteOnClose, false);
     watch(surface_, nullptr);
@@ -148,8 +149,9 @@ void FormWindow::apply_tab_order() {
     std::vector<ControlView*> order;
     for (const auto& v : views_)
         if (v->widget()->focusPolicy() != Qt::NoFocus) order.push_back(v.get());
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ControlView* a, const ControlView* b) { return a->model().tab_index < b->model().tab_index; });
+    std::stable_sort(order.begin(), order.end(), [](const ControlView* a, const ControlView* b) {
+        return a->model().tab_index < b->model().tab_index;
+    });
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1]->widget(), order[i]->widget());
 }
 
@@ -189,7 +191,9 @@ void FormWindow::refresh_sideways_bar() {
     }
 }
 
-int FormWindow::sideways_bar_height() const { return sideways_->isVisibleTo(this) ? sideways_->sizeHint().height() : 0; }
+int FormWindow::sideways_bar_height() const {
+    return sideways_->isVisibleTo(this) ? sideways_->sizeHint().height() : 0;
+}
 
 int FormWindow::menu_bar_height() const { return menuBar()->isVisibleTo(this) ? menuBar()->sizeHint().height() : 0; }
 
@@ -442,8 +446,7 @@ void FormWindow::mouse_event(ControlView* view, QMouseEvent* event) {
             break;
         }
         case QEvent::MouseButtonDblClick:
-            if (clicks)
-                frontend_.dispatch([&] { platform::raise(events.DblClick); });
+            if (clicks) frontend_.dispatch([&] { platform::raise(events.DblClick); });
             break;
         case QEvent::MouseMove:
             if (events.MouseMove) {

@@ -57,7 +57,9 @@ void LabelView::refresh() {
     if (wrap)
         while (text.endsWith(' ')) text.chop(1);
     if (label_->text() != text) label_->setText(text);
-    Qt::Alignment align = Qt::AlignTop | (m.alignment == 1 ? Qt::AlignRight : m.alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    Qt::Alignment align = Qt::AlignTop | (m.alignment == 1   ? Qt::AlignRight
+                                          : m.alignment == 2 ? Qt::AlignHCenter
+                                                             : Qt::AlignLeft);
     if (label_->alignment() != align) label_->setAlignment(align);
     if (label_->wordWrap() != wrap) label_->setWordWrap(wrap);
     // A label sized to its caption keeps one line as long as the caption.

@@ -26,9 +26,15 @@ protected:
         --user_input_;
         view_.user_pressed_key(event->key(), before);
     }
-    void mousePressEvent(QMouseEvent* event) override { as_user([&] { QListWidget::mousePressEvent(event); }); }
-    void mouseMoveEvent(QMouseEvent* event) override { as_user([&] { QListWidget::mouseMoveEvent(event); }); }
-    void mouseReleaseEvent(QMouseEvent* event) override { as_user([&] { QListWidget::mouseReleaseEvent(event); }); }
+    void mousePressEvent(QMouseEvent* event) override {
+        as_user([&] { QListWidget::mousePressEvent(event); });
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        as_user([&] { QListWidget::mouseMoveEvent(event); });
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        as_user([&] { QListWidget::mouseReleaseEvent(event); });
+    }
 
 private:
     // Ctrl with a moving key moves the caret without picking.
@@ -72,7 +78,7 @@ ListBoxView::ListBoxView(platform::ListBox& model, FormWindow& window, QWidget* 
     // Items are often fixed-width names padded with blanks; a legacy list
     // clips them at its edge rather than marking them as cut.
     list_->setTextElideMode(Qt::ElideNone);
-    list_->setSelectionMode(!model.multiple()            ? QAbstractItemView::SingleSelection
+    list_->setSelectionMode(!model.multiple()         ? QAbstractItemView::SingleSelection
                             : model.multi_select == 1 ? QAbstractItemView::MultiSelection
                                                       : QAbstractItemView::ExtendedSelection);
     if (model.multiple()) {
@@ -133,8 +139,8 @@ void ListBoxView::refresh() {
         if (m.list_index() < 0 && !m.multiple())
             list_->clearSelection();
         else if (list_->currentRow() != m.list_index())
-            list_->setCurrentRow(m.list_index(), m.multiple() ? QItemSelectionModel::NoUpdate
-                                                              : QItemSelectionModel::ClearAndSelect);
+            list_->setCurrentRow(m.list_index(),
+                                 m.multiple() ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
     }
     if (applied_top_ != m.top_index) {
         applied_top_ = m.top_index;

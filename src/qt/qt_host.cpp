@@ -253,7 +253,7 @@ platform::PrintStatus QtHost::print_form(const platform::Form& form, const platf
 
 platform::DateTime QtHost::now() {
     QDateTime t = QDateTime::currentDateTime();
-    return platform::DateTime{t.date().year(), t.date().month(), t.date().day(),
+    return platform::DateTime{t.date().year(), t.date().month(),  t.date().day(),
                               t.time().hour(), t.time().minute(), t.time().second()};
 }
 

@@ -21,7 +21,7 @@ void ShapeWidget::paintEvent(QPaintEvent*) {
     }
     QPen pen = m.border_style == 0 ? QPen(Qt::NoPen) : QPen(to_qcolor(m.border_colour, palette()), m.border_width);
     painter.setPen(pen);
-    QBrush brush = m.fill_style == 0 ? QBrush(to_qcolor(m.fill_colour, palette()))
+    QBrush brush = m.fill_style == 0   ? QBrush(to_qcolor(m.fill_colour, palette()))
                    : m.back_style != 0 ? QBrush(to_qcolor(m.back_colour, palette()))
                                        : QBrush(Qt::NoBrush);
     painter.setBrush(brush);

@@ -14,8 +14,9 @@ TextBoxView::TextBoxView(platform::TextBox& model, FormWindow& window, QWidget* 
         });
     } else {
         line_ = new QLineEdit(parent);
-        QObject::connect(line_, &QLineEdit::textEdited, line_,
-                         [this](const QString& text) { dispatch([this, text] { text_model_.set_text(to_cp1252(text)); }); });
+        QObject::connect(line_, &QLineEdit::textEdited, line_, [this](const QString& text) {
+            dispatch([this, text] { text_model_.set_text(to_cp1252(text)); });
+        });
     }
 }
 

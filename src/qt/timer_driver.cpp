@@ -7,9 +7,8 @@ namespace qtfront {
 
 TimerDriver::TimerDriver(platform::TimerControl& model, FormWindow& window, QObject* parent)
     : model_(model), timer_(new QTimer(parent)) {
-    QObject::connect(timer_, &QTimer::timeout, timer_, [this, &window] {
-        window.frontend().dispatch([this] { model_.tick(); });
-    });
+    QObject::connect(timer_, &QTimer::timeout, timer_,
+                     [this, &window] { window.frontend().dispatch([this] { model_.tick(); }); });
 }
 
 void TimerDriver::refresh() {

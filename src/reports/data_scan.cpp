@@ -64,8 +64,9 @@ void tally_fuel(const database::Tables& t, int n, FuelTally& tally) {
 }
 
 void add_fuel_section(database::ReportBuffer& report, const database::Tables& t, const FuelTally& tally) {
-    for (const char* line : {kFuelNamesTitle, "      ", "  Hg                fuel                                      ",
-                             " tons/year        tons/year        FUEL NAME____________________________"})
+    for (const char* line :
+         {kFuelNamesTitle, "      ", "  Hg                fuel                                      ",
+          " tons/year        tons/year        FUEL NAME____________________________"})
         report.addline(line);
     double mercury = 0;
     double fuel = 0;

@@ -100,7 +100,8 @@ void cmdunitspecsplus(const database::Tables& t, const database::Options& option
     report.start_after_empty_line();
     report.addline("NATIONAL COAL FIRED POWER PLANT DATA BASE...  MERCURY");
     report.addline("");
-    add(report, ColumnLine(83).put(2, "Unit").put(20, "Plant").put(45, "tons coal").put(55, "pf code").put(75, "fuel type"));
+    add(report,
+        ColumnLine(83).put(2, "Unit").put(20, "Plant").put(45, "tons coal").put(55, "pf code").put(75, "fuel type"));
     const int n = t.unit_count();
     for (int u = 1; u <= n; ++u) {
         const int p = t.idunit(u).plantno;
@@ -122,7 +123,8 @@ void cmdunitspecsplus(const database::Tables& t, const database::Options& option
             report.add_plain_line(row);
         }
         if (!any_fuel && p > 0 && options.reportvariant == database::ReportVariant::full)
-            add(report, ColumnLine(82).put(2, unit_name).put(20, plant_name).put(45, "  This unit did not burn coal in 1999."));
+            add(report,
+                ColumnLine(82).put(2, unit_name).put(20, plant_name).put(45, "  This unit did not burn coal in 1999."));
     }
     report.addline("#");
 }

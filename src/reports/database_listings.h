@@ -24,7 +24,6 @@ void cmdnames(const database::Tables& tables, database::ReportBuffer& report);
 // a plant without fuels is said not to have burned coal (only in the report
 // of its own, reportvariant full). A plant index outside the plant table
 // holds no fuels.
-void cmdunitspecsplus(const database::Tables& tables, const database::Options& options,
-                      database::ReportBuffer& report);
+void cmdunitspecsplus(const database::Tables& tables, const database::Options& options, database::ReportBuffer& report);
 
 }  // namespace reports

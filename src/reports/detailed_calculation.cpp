@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <string>
 
+#include "database/column_line.h"
 #include "database/registry.h"
+#include "estimate/report_numbers.h"
 #include "factors/bin_listing.h"
 #include "factors/unit_description.h"
-#include "database/column_line.h"
 #include "platform/datetime.h"
-#include "estimate/report_numbers.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 #include "reports/unit_specifications.h"
@@ -41,8 +41,7 @@ void add_location(database::ReportBuffer& report, const database::Tables& t, con
         report.addline(line);
 }
 
-void add_month(database::ReportBuffer& report, const std::string& fuel, int m, float t, float h, double kin,
-               double f) {
+void add_month(database::ReportBuffer& report, const std::string& fuel, int m, float t, float h, double kin, double f) {
     report.addline("");
     report.addline("Month summary__________ fuel: " + fuel);
     report.addline("  month       amount        Hg          Hg loading");
@@ -52,8 +51,8 @@ void add_month(database::ReportBuffer& report, const std::string& fuel, int m, f
     line.put(2, estimate::number_text(m));
     line.put(13, platform::format(t, "######.##"));
     line.put(28, platform::format(h, "#.####"));
-    line.put(42, platform::format(th / 1000000.0, "#.####") + " (" + platform::format(0.00124 * th, "##.###") +
-                      " g/hr)");
+    line.put(42,
+             platform::format(th / 1000000.0, "#.####") + " (" + platform::format(0.00124 * th, "##.###") + " g/hr)");
     add(report, line);
     report.addline("The total loading in kg equals Hg loading*907.2, or " + platform::format(kin, "###.####"));
     report.addline("___The total Hg loading in kg is treated as one species.");

@@ -10,9 +10,7 @@ namespace reports {
 namespace {
 
 // A summary line: its label and the plain number text of its count.
-std::string count_line(std::string_view label, std::int32_t count) {
-    return std::string(label) + platform::str(count);
-}
+std::string count_line(std::string_view label, std::int32_t count) { return std::string(label) + platform::str(count); }
 
 // A summary line with the average of `count` values summing to `sum`; the
 // label alone when there is no value to average.
@@ -59,12 +57,12 @@ void cmdemissfactorrept(database::ReportBuffer& report, const TestData& data, st
     report.addline(average_line(" Average mercury ratio outlet to inlet ", tallies.mbsum, tallies.mbcount));
     report.addline(" High ratio values________________");
     report.addline(count_line(" Material balance >1.5   number of test sets ", tallies.mbhighcount));
-    report.addline(average_line("  for these, Average mercury ratio outlet to inlet ", tallies.mbhighsum,
-                                tallies.mbhighcount));
+    report.addline(
+        average_line("  for these, Average mercury ratio outlet to inlet ", tallies.mbhighsum, tallies.mbhighcount));
     report.addline(" Low ratio values________________");
     report.addline(count_line(" Material balance <0.5   number of test sets ", tallies.mblowcount));
-    report.addline(average_line("  for these, Average mercury ratio outlet to inlet ", tallies.mblowsum,
-                                tallies.mblowcount));
+    report.addline(
+        average_line("  for these, Average mercury ratio outlet to inlet ", tallies.mblowsum, tallies.mblowcount));
 
     printtestdata(report, data, tallies, 4, 1);
     report.addline("@NEW PAGE");

@@ -21,13 +21,25 @@ using database::ColumnLine;
 constexpr int kBoilerCategories = 23;
 constexpr int kClasses = 18;
 
-constexpr std::array<const char*, kClasses + 1> kClassLabels = {
-    "",
-    "High sulfur",          "Low sulfur",           "High ash",              "Low ash",
-    "High chlorine",        "Low chlorine",         "High sulfur-High ash",  "Low sulfur-Low ash",
-    "High sulfur-Low ash",  "Low sulfur-High ash",  "High Hg-High ash",      "Low Hg-Low ash",
-    "High Hg-Low ash",      "Low Hg-High ash",      "High chlorine-High ash", "Low chlorine-Low ash",
-    "High chlorine-Low ash", "Low chlorine-High ash"};
+constexpr std::array<const char*, kClasses + 1> kClassLabels = {"",
+                                                                "High sulfur",
+                                                                "Low sulfur",
+                                                                "High ash",
+                                                                "Low ash",
+                                                                "High chlorine",
+                                                                "Low chlorine",
+                                                                "High sulfur-High ash",
+                                                                "Low sulfur-Low ash",
+                                                                "High sulfur-Low ash",
+                                                                "Low sulfur-High ash",
+                                                                "High Hg-High ash",
+                                                                "Low Hg-Low ash",
+                                                                "High Hg-Low ash",
+                                                                "Low Hg-High ash",
+                                                                "High chlorine-High ash",
+                                                                "Low chlorine-Low ash",
+                                                                "High chlorine-Low ash",
+                                                                "Low chlorine-High ash"};
 
 const std::string kEquals(61, '=');
 const std::string kRule(90, '_');
@@ -57,8 +69,8 @@ public:
         report_.set_line(1, "  Estimate of Emission Modification Factors for Units and Fuel Type ");
 
         // PART 1: by boiler type, then by fuel type.
-        for (const char* line : {"  ", "PART 1: SORTING BY BOILER TYPES AND FUEL TYPES", "   Measured data presented here.",
-                                 "_________BOILER TYPES ________________"})
+        for (const char* line : {"  ", "PART 1: SORTING BY BOILER TYPES AND FUEL TYPES",
+                                 "   Measured data presented here.", "_________BOILER TYPES ________________"})
             report_.addline(line);
         report_.addline(kEquals);
         for (int b = 1; b <= kBoilerCategories; ++b) {
@@ -197,7 +209,9 @@ private:
         // Scaled so that the three add up to 1; a block whose factors are all
         // 0 has nothing to scale and leaves them blank.
         if (totals.n > 0 && sum != 0)
-            row.put(25, factor(totals.part / sum)).put(35, factor(totals.oxid / sum)).put(45, factor(totals.elem / sum));
+            row.put(25, factor(totals.part / sum))
+                .put(35, factor(totals.oxid / sum))
+                .put(45, factor(totals.elem / sum));
         row.put(85, count_text(totals.n));
         add(report_, row);
     }

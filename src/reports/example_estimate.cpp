@@ -74,10 +74,12 @@ struct ControlSection {
 
 void add_control_section(database::ReportBuffer& report, const database::Tables& t, const ControlSection& section) {
     report.addline(section.heading);
-    report.addline("                   __________inlet data_____     _________outlet data______    flow      "
-                   "Emission Modification Factors");
-    report.addline(" test      run     Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.   ratio     "
-                   "Hg part.  Hg ox.   Hg elem");
+    report.addline(
+        "                   __________inlet data_____     _________outlet data______    flow      "
+        "Emission Modification Factors");
+    report.addline(
+        " test      run     Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.   ratio     "
+        "Hg part.  Hg ox.   Hg elem");
     for (int k = 1; k <= t.test_count(); ++k) {
         const database::testrec& run = t.test(k);
         if (run.testtype != section.testtype || run.unittype != section.category) continue;
@@ -123,8 +125,8 @@ bool cmdflowsheet(const database::Tables& t, int selunit, const estimate::Report
     database::ReportBuffer& report = context.report;
     report.start_with_title_block(2);
     report.set_line(1, "  Estimate of Emission Modification Factors for Unit");
-    report.set_line(2, "  Data base record " + estimate::number_text(u) + "    " +
-                           platform::date_text(context.host.now()));
+    report.set_line(
+        2, "  Data base record " + estimate::number_text(u) + "    " + platform::date_text(context.host.now()));
 
     const database::ownerrec* owner = t.owner.find(unit.ownerno);
     const database::operatorrec* op = t.operator_.find(unit.operatorno);

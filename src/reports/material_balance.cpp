@@ -16,9 +16,15 @@ void add_balance_section(database::ReportBuffer& report, const database::Tables&
                          std::string_view title, const std::function<bool(const database::testrec&)>& listed) {
     report.addline(" ");
     report.addline(title);
-    report.addline("                   ___inlet data_____ _____________outlet data________________  Hg in     Hg out material balance");
-    report.addline("                   Hg coal  burn rate gas rate  Hg part.   Hg ox.    Hg elem.            Hg part.  (gm Hg out/");
-    report.addline(" test      run      (ppmw)  dry kg/hr DSCM/hr.  (ug/DSCM) (ug/DSCM) (ug/DSCM)   (g/hr)    (g/hr)    gm Hg in)");
+    report.addline(
+        "                   ___inlet data_____ _____________outlet data________________  Hg in     Hg out material "
+        "balance");
+    report.addline(
+        "                   Hg coal  burn rate gas rate  Hg part.   Hg ox.    Hg elem.            Hg part.  (gm Hg "
+        "out/");
+    report.addline(
+        " test      run      (ppmw)  dry kg/hr DSCM/hr.  (ug/DSCM) (ug/DSCM) (ug/DSCM)   (g/hr)    (g/hr)    gm Hg "
+        "in)");
 
     int count = 0;
     double sum = 0;
@@ -56,7 +62,8 @@ void add_balance_section(database::ReportBuffer& report, const database::Tables&
     }
     report.addline("_________________________________________  ");
     if (count > 0) {
-        add(report, database::ColumnLine(130).put(1, " average factors for material balance")
+        add(report, database::ColumnLine(130)
+                        .put(1, " average factors for material balance")
                         .put(100, platform::format(sum / count, "#.#####")));
         tallies.mbcount += count;
         tallies.mbsum += sum;

@@ -35,9 +35,7 @@ std::string amount(float v) { return platform::format(v, "##.#####"); }
 std::string factor(float v) { return platform::format(v, "#.#####"); }
 std::string factor(double v) { return platform::format(v, "#.#####"); }
 
-factors::SpeciesFactors species_of(const database::emfactorrec& e) {
-    return {e.efpart, e.efoxid, e.efelem, e.eftotal};
-}
+factors::SpeciesFactors species_of(const database::emfactorrec& e) { return {e.efpart, e.efoxid, e.efelem, e.eftotal}; }
 
 // The factors of one line: by total mercury the total factor in its column;
 // by species the three species factors ten columns apart from the first.
@@ -115,10 +113,10 @@ private:
             case kSo2:
             case kParticulate: control_section(kind, category); break;
             case kBalance:
-                add_balance_section(report_, t_, *tallies,
-                                    " Test data for mercury balance in the boiler  " +
-                                        name(category, factors::kBoilerGroup),
-                                    [category](const database::testrec& run) { return run.unittype == category; });
+                add_balance_section(
+                    report_, t_, *tallies,
+                    " Test data for mercury balance in the boiler  " + name(category, factors::kBoilerGroup),
+                    [category](const database::testrec& run) { return run.unittype == category; });
                 break;
             case kBalanceOfAll: balance_of_all(); break;
             default: break;
@@ -138,7 +136,8 @@ private:
         report_.addline(" ");
         report_.addline(" Test data for boiler type " + stored.efname.str());
         if (total) {
-            report_.addline("                   __________outlet__________    ___g/hr Hg__     Emission Modification Factors");
+            report_.addline(
+                "                   __________outlet__________    ___g/hr Hg__     Emission Modification Factors");
             report_.addline(" test      run     Hg part.  Hg ox.   Hg elem.  outlet    inlet     outlet/inlet");
         } else {
             report_.addline("                   __________outlet__________    Emission Modification Factors");
@@ -181,8 +180,8 @@ private:
             }
         }
         report_.addline(kUnderline);
-        ColumnLine mean = labelled(mean_label(" geometric mean factors for mercury speciation",
-                                              " average factors for mercury speciation"));
+        ColumnLine mean = labelled(
+            mean_label(" geometric mean factors for mercury speciation", " average factors for mercury speciation"));
         ColumnLine deviation = labelled(deviation_label());
         put_factors(mean, measure_, 50, 70, species_of(stored));
         if (!total)
@@ -200,14 +199,24 @@ private:
         report_.addline((particulate ? " Test data for particulate control  " : " Test data for SO2 control  ") +
                         stored.efname.str());
         if (!total) {
-            report_.addline("                   __________inlet data_____     _________outlet data______    flow      Emission Modification Factors");
-            report_.addline(" test      run     Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.   ratio     Hg part.  Hg ox.   Hg elem");
+            report_.addline(
+                "                   __________inlet data_____     _________outlet data______    flow      Emission "
+                "Modification Factors");
+            report_.addline(
+                " test      run     Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.   ratio     Hg part.  Hg "
+                "ox.   Hg elem");
         } else if (particulate) {
-            report_.addline("                   __________inlet data_____     _________outlet data______    flow      Emission Modification Factor");
-            report_.addline(" test      run     Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.   ratio     ");
+            report_.addline(
+                "                   __________inlet data_____     _________outlet data______    flow      Emission "
+                "Modification Factor");
+            report_.addline(
+                " test      run     Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.   ratio     ");
         } else {
-            report_.addline("                   __________inlet data_____     _________outlet data______    flow    Emission Modification Factor");
-            report_.addline(" test      run     Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.   ratio     total Hg");
+            report_.addline(
+                "                   __________inlet data_____     _________outlet data______    flow    Emission "
+                "Modification Factor");
+            report_.addline(
+                " test      run     Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.   ratio     total Hg");
         }
 
         // The list grows with the category's tests: none is dropped.
@@ -232,8 +241,8 @@ private:
             // stay blank and it adds to no total factor.
             if (run.o2out != 21.0f) {
                 const float ratio = (21.0f - run.o2in) / (21.0f - run.o2out);
-                const float emf = ratio * (run.hgpartout + run.hgoxout + run.hgelemout) /
-                                  (run.hgpartin + run.hgoxin + run.hgelemin);
+                const float emf =
+                    ratio * (run.hgpartout + run.hgoxout + run.hgelemout) / (run.hgpartin + run.hgoxin + run.hgelemin);
                 row.put(80, factor(ratio));
                 if (total)
                     row.put(90, factor(emf));
@@ -277,7 +286,8 @@ private:
         for (const StoredTest& s : listed) {
             if (!total) {
                 const database::testrec& run = t_.test(s.index);
-                add(report_, ColumnLine(120).put(2, run.testsite.view()).put(12, run.runid.view()).put(40, amount(s.emf)));
+                add(report_,
+                    ColumnLine(120).put(2, run.testsite.view()).put(12, run.runid.view()).put(40, amount(s.emf)));
             }
             ++m;
             sum += s.emf;
@@ -286,7 +296,8 @@ private:
         report_.addline(kUnderline);
         if (m > 0) {
             if (data_.efmean == 1)
-                report_.addline(" geometric mean total Hg emission modification factor      " + factor(std::exp(log_sum / m)));
+                report_.addline(" geometric mean total Hg emission modification factor      " +
+                                factor(std::exp(log_sum / m)));
             else
                 report_.addline(" average total Hg emission modification factor      " + factor(sum / m));
         }
@@ -348,8 +359,7 @@ private:
 
 }  // namespace
 
-void printtestdata(database::ReportBuffer& report, const TestData& data, BalanceTallies& tallies, int kind,
-                   int code) {
+void printtestdata(database::ReportBuffer& report, const TestData& data, BalanceTallies& tallies, int kind, int code) {
     Section(report, data, Measure::species).write(&tallies, kind, code);
 }
 

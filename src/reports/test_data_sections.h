@@ -34,8 +34,7 @@ struct TestData {
 // A control test with an inlet species of 0 is left out; one whose outlet O2
 // is 21 percent, which has no flow ratio, is listed with its ratio and
 // factor columns blank and counts in no total factor.
-void printtestdata(database::ReportBuffer& report, const TestData& data, BalanceTallies& tallies, int kind,
-                   int code);
+void printtestdata(database::ReportBuffer& report, const TestData& data, BalanceTallies& tallies, int kind, int code);
 
 // The section by total mercury, for the total-mercury calculation method:
 // kinds 0, 1 and 2 only (kind 2 code 16 and every other kind append only the

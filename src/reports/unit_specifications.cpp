@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "database/registry.h"
 #include "database/column_line.h"
+#include "database/registry.h"
+#include "estimate/report_numbers.h"
 #include "factors/unit_description.h"
 #include "platform/datetime.h"
-#include "estimate/report_numbers.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -59,8 +59,8 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
         const database::unitcoalrec& month = t.unitcoal(u, m);
         for (std::size_t s = 0; s <= 4; ++s)
             if (month.burn[s] > 0 || month.fuel[s] > 0)
-                report.addline("   " + estimate::number_text(m) + "          " + platform::str(month.burn[s]) + "     " +
-                                database::fuelname(t, month.fuel[s]));
+                report.addline("   " + estimate::number_text(m) + "          " + platform::str(month.burn[s]) +
+                               "     " + database::fuelname(t, month.fuel[s]));
     }
 
     report.addline("");
@@ -76,7 +76,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
             non_detect = true;
         }
         report.addline("   " + platform::str(a.plantno) + "  " + platform::str(a.month) + "        " +
-                        platform::format(a.mercury, "##.###") + mark + database::fuelname(t, a.fuel));
+                       platform::format(a.mercury, "##.###") + mark + database::fuelname(t, a.fuel));
     }
     if (non_detect)
         for (const char* line : {"________________________________________",
@@ -96,7 +96,7 @@ bool cmdlinedes(const database::Tables& t, database::Options& options, int selun
             line.put(2, estimate::number_text(m));
             float hg = plant.mercury[static_cast<std::size_t>(m)][k];
             line.put(13, hg > 0 ? platform::format(hg, "##.###") + platform::space(6)
-                                 : platform::format(plant.mercury[0][k], "##.#000") + " (avg)");
+                                : platform::format(plant.mercury[0][k], "##.#000") + " (avg)");
             report.addline(line.text() + database::fuelname(t, c));
         }
 

@@ -43,7 +43,7 @@ public:
     platform::TextBox Text2{*this, "Text2"};
     platform::TextBox Text3{*this, "Text3"};
     platform::TextBox Text4{*this, "Text4"};
-    platform::Label Label4{*this, "Label4"};  // the file's name
+    platform::Label Label4{*this, "Label4"};              // the file's name
     platform::CommandButton Command4{*this, "Command4"};  // "Save"
     platform::CommandButton Command3{*this, "Command3"};  // "Open"
     platform::CommandButton Command5{*this, "Command5"};  // "Clear"

@@ -17,9 +17,10 @@ constexpr const char* display_only_tip = "For display of existing configuration 
 frmplants_form::frmplants_form() : Form("frmplants") {
     // The drawing surface holds every control up to Frame7 but List1,
     // Command2, Check1(1) and the common dialog.
-    platform::contain(Picture1, {&Label2, &Label16, &Label3, &Label18, &Label17, &Text5, &Command3, &Command8, &List3,
-                                 &List14, &List4, &List5, &List6, &List7, &Label15, &Label11, &Label9, &Label6[0],
-                                 &Label19, &Label22, &Label5, &Command23, &List2, &Frame4, &Frame2, &Frame12});
+    platform::contain(Picture1,
+                      {&Label2,  &Label16, &Label3, &Label18,   &Label17, &Text5,   &Command3, &Command8, &List3,
+                       &List14,  &List4,   &List5,  &List6,     &List7,   &Label15, &Label11,  &Label9,   &Label6[0],
+                       &Label19, &Label22, &Label5, &Command23, &List2,   &Frame4,  &Frame2,   &Frame12});
     platform::contain(Frame4, {&List12, &List13, &List15, &List16, &Command16, &Command17, &Command18});
     platform::contain(Frame2, {&List8, &List9, &List10, &List11, &Frame3, &Frame5, &Frame6, &Command1, &Command5,
                                &Command9, &Command21});
@@ -28,8 +29,8 @@ frmplants_form::frmplants_form() : Form("frmplants") {
     platform::contain(Frame6, {&Option5, &Option6});
     platform::contain(Frame12, {&Command22, &Frame13, &Frame14, &Frame15, &Frame16, &Frame17});
     platform::contain(Frame17, {&Check1[0]});
-    platform::contain(Frame7, {&Label12, &Text6, &Label13, &Frame8, &Frame9, &Frame10, &Frame11, &Command19, &Command20,
-                               &Label14});
+    platform::contain(
+        Frame7, {&Label12, &Text6, &Label13, &Frame8, &Frame9, &Frame10, &Frame11, &Command19, &Command20, &Label14});
     platform::contain(Frame8, {&Option7, &Option8});
     platform::contain(Frame9, {&Option10, &Option9, &Option11});
     platform::contain(Frame10, {&Option12});
@@ -261,27 +262,29 @@ void frmplants_form::design() {
         "To examine the effect of these specifications examine [working unit specifications] under the view menu.";
 
     // Menu items hidden or disabled in the design; author hides more at load.
-    for (platform::MenuItem* m : {&cmdsavecoalanalysis, &cmdregopt, &cmdregalts, &cmdemisf, &cmdoverall,
-                                  &cmdsummunits, &cmdplantemisfacts, &cmdcompdplantsumms, &cmdcompdnumb,
-                                  &cmdunitcon, &cmdwastedes, &cmdconcs, &cmdwasteconc, &cmddetailed,
-                                  &cmdplantspecs, &cmddioxin1, &cmdemisdataq, &cmdemisdata, &cmdplantinfo,
-                                  &cmdupdcoal, &cmdupdatetraceoil, &cmdupgas, &cmdtracegas, &cmdcoalcomb,
-                                  &cmdoilcomb, &cmdcompdtype, &cmdgascomb, &cmdunits}) {
+    for (platform::MenuItem* m :
+         {&cmdsavecoalanalysis, &cmdregopt,          &cmdregalts,        &cmdemisf,   &cmdoverall,   &cmdsummunits,
+          &cmdplantemisfacts,   &cmdcompdplantsumms, &cmdcompdnumb,      &cmdunitcon, &cmdwastedes,  &cmdconcs,
+          &cmdwasteconc,        &cmddetailed,        &cmdplantspecs,     &cmddioxin1, &cmdemisdataq, &cmdemisdata,
+          &cmdplantinfo,        &cmdupdcoal,         &cmdupdatetraceoil, &cmdupgas,   &cmdtracegas,  &cmdcoalcomb,
+          &cmdoilcomb,          &cmdcompdtype,       &cmdgascomb,        &cmdunits}) {
         m->visible = false;
         m->enabled = false;
     }
     for (platform::MenuItem* m : {&cmdmacts, &cmdwaste, &cmdreturn}) m->visible = false;
-    for (platform::MenuItem* m : {&cmddefdatabase, &cmdedit3, &cmdeditemiss, &cmdtankdisp, &cmdselcompd,
-                                  &cmdseld, &cmdpowsel, &cmdeditwaste, &cmddata1, &cmddata2, &cnddata3,
-                                  &cmdcontrolls, &cmdeditprop, &cmdtrouble, &cmdcalcmethods, &cmdcontact})
+    for (platform::MenuItem* m :
+         {&cmddefdatabase, &cmdedit3, &cmdeditemiss, &cmdtankdisp, &cmdselcompd, &cmdseld, &cmdpowsel, &cmdeditwaste,
+          &cmddata1, &cmddata2, &cnddata3, &cmdcontrolls, &cmdeditprop, &cmdtrouble, &cmdcalcmethods, &cmdcontact})
         m->enabled = false;
 }
 
 void clearscr(frmplants_form& w) {
     platform::PictureBox& pic = w.Picture1;
     pic.cls();
-    const std::pair<const platform::ListBox*, const char*> captions[] = {
-        {&w.List4, "Fuel type"}, {&w.List5, "Boiler type"}, {&w.List6, "Particulate control"}, {&w.List7, "SO2 control"}};
+    const std::pair<const platform::ListBox*, const char*> captions[] = {{&w.List4, "Fuel type"},
+                                                                         {&w.List5, "Boiler type"},
+                                                                         {&w.List6, "Particulate control"},
+                                                                         {&w.List7, "SO2 control"}};
     for (const auto& [list, text] : captions) {
         pic.current_x = list->left + 50;
         pic.current_y = list->top - 200;

@@ -6,8 +6,8 @@
 // window. Places are twips inside Picture1 unless a control lies on the form.
 
 #include "platform/check_box.h"
-#include "platform/common_dialog.h"
 #include "platform/command_button.h"
+#include "platform/common_dialog.h"
 #include "platform/control_array.h"
 #include "platform/form.h"
 #include "platform/frame.h"
@@ -44,8 +44,8 @@ public:
     platform::Label Label11{*this, "Label11"};
     platform::Label Label9{*this, "Label9"};
     platform::ControlArray<platform::Label> Label6{*this, "Label6", 1};  // Label6(0) shows datadir
-    platform::Label Label19{*this, "Label19"};  // progress label
-    platform::Label Label22{*this, "Label22"};  // progress bar
+    platform::Label Label19{*this, "Label19"};                           // progress label
+    platform::Label Label22{*this, "Label22"};                           // progress bar
     platform::Label Label5{*this, "Label5"};
     platform::CommandButton Command23{*this, "Command23"};
     platform::ListBox List2{*this, "List2"};

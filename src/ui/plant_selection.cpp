@@ -37,8 +37,9 @@ void cmdpowsel_Click(frmplants_form& w, platform::Host& host) {
     if (w.List3.list_count() > 0)
         w.List3.visible = true;
     else
-        host.msgbox("You have no plants in your list for this project!\n Try adding compounds or loading a compound list.",
-                    platform::vbOKOnly | platform::vbQuestion, "Problem with request....");
+        host.msgbox(
+            "You have no plants in your list for this project!\n Try adding compounds or loading a compound list.",
+            platform::vbOKOnly | platform::vbQuestion, "Problem with request....");
     clearscr(w);
 }
 

@@ -26,8 +26,7 @@ void cmdpowsel_Click(frmplants_form& frmplants, platform::Host& host);
 // List3 Click: the selected entry i becomes plant i + 1 (plant 1 when none
 // is selected) with its first unit; shows the plant name and number, draws
 // the unit, hides both lists and runs the Label16 click handling.
-void List3_Click(frmplants_form& frmplants, Selection& selection, const database::Tables& tables,
-                 platform::Host& host);
+void List3_Click(frmplants_form& frmplants, Selection& selection, const database::Tables& tables, platform::Host& host);
 
 // Label16 Click: fills List14 with the ids of the plant's units (2240 twips
 // high from nine entries on, else 280 a unit) and shows it when the plant

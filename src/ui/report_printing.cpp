@@ -57,7 +57,8 @@ platform::PrintDocument print_report(const database::ReportBuffer& report, platf
 
 void Command4_Click(const database::ReportBuffer& report, platform::Printer& printer, platform::Host& host) {
     platform::PrintStatus status = host.print(print_report(report, printer));
-    if (status && !status->cancelled) host.msgbox("The report could not be printed: " + status->reason + ".", platform::vbExclamation);
+    if (status && !status->cancelled)
+        host.msgbox("The report could not be printed: " + status->reason + ".", platform::vbExclamation);
 }
 
 void Command7_Click(frmDisplay_form& w, platform::Printer& printer, platform::Host& host) {

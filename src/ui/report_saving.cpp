@@ -150,8 +150,9 @@ void csvcolumns(const database::ReportBuffer& report, int first, int last, CsvCo
 
 std::string report_text_file(const database::ReportBuffer& report) {
     platform::TextOutput out = titles(report);
-    each_page(report, [](const database::PageLines&) {},
-              [&](std::string_view line) { out.print(is_page_break(line) ? std::string_view("\f") : line); });
+    each_page(
+        report, [](const database::PageLines&) {},
+        [&](std::string_view line) { out.print(is_page_break(line) ? std::string_view("\f") : line); });
     return out.text();
 }
 

@@ -144,8 +144,7 @@ void printpage(frmDisplay_form& w, const database::ReportBuffer& report) {
             draw_marked(w, cleantabs(line), search);
         }
     }
-    w.Label1.caption =
-        "page " + std::to_string(w.viewpage) + " of " + std::to_string(report.page_count()) + " pages.";
+    w.Label1.caption = "page " + std::to_string(w.viewpage) + " of " + std::to_string(report.page_count()) + " pages.";
 }
 
 void frmDisplay_Load(frmDisplay_form& w, const database::ReportBuffer& report) {

@@ -18,18 +18,22 @@ struct Symbol {
 // Where a symbol is given as one string followed by another, it is drawn as
 // their concatenation; only the boiler's two strings start from one origin.
 const std::array<Symbol, 5> symbols{{
-    {fuel_pile, 80,
+    {fuel_pile,
+     80,
      {"L  1 -1L 1   0L  0 -1L  1 -1L 1   0L  0 -1L  1 -1L  1  0L  0 -1L  1  0"
       "L  1  1L  1  0L  0  1L  1  0L  0  1L  1  0L  1  1L  0  1L  1  0L  0  1L-13  0",
       {}}},
-    {boiler_symbol, 80,
+    {boiler_symbol,
+     80,
      {"L-.4  0L.05 -2L 0  -8L  4  0L  0  8L.05  2L-.4  0",
       "L-.4  0L.05 -2L  4  0L -4  0L .4  0L  0  1L  1  0L  0 -1L  1  0L  0  1L  1  0L  0 -1"}},
-    {so2_control_symbol, 30,
+    {so2_control_symbol,
+     30,
      {"L  0 -1L -2 -2L  0 -7L -2  0L 0  -1L  2  0L  0 -1L  2  0L  0 -2L  1  0"
       "L  0  2L  2  0L  0  9L -2  2L  0  1L -1  0",
       {}}},
-    {particulate_symbol, 80,
+    {particulate_symbol,
+     80,
      {"L  0-05L 8   0L  0  3L -8  0L 1   1L  1 -1L  1  1L  1 -1L 1   1L  1 -1L  1  1L  1 -1L  0  2", {}}},
     {stack_symbol, 120, {"L  2-13L 2   0L  2 13L -6  0", {}}},
 }};
@@ -156,9 +160,7 @@ void DRAW(platform::Canvas& pic, double SCL, double& x0, double& y0, std::string
                 cx += dx;
                 cy += dy;
                 break;
-            case 'E':
-                pic.box(cx, cy, cx + dx, cy + dy, platform::qbcolor(15), platform::BoxFill::outline);
-                break;
+            case 'E': pic.box(cx, cy, cx + dx, cy + dy, platform::qbcolor(15), platform::BoxFill::outline); break;
             case 'A': arrowhead(pic, cx, cy, SCL, first); break;
             case 'C': circle_figure(pic, cx, cy, dx, second); break;
             default: break;

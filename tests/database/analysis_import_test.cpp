@@ -26,7 +26,6 @@ std::string hg(std::string code, std::string date, std::string fuel1, std::strin
 }
 
 struct AnalysisImport : importtest::ImportFixture {
-
     void SetUp() override {
         std::vector<importtest::UnitLine> units = importtest::plant_units("PLANT A", "P1", 1);
         auto b = importtest::plant_units("PLANT B", "P2", 1);
@@ -45,8 +44,9 @@ struct AnalysisImport : importtest::ImportFixture {
 TEST_F(AnalysisImport, QuartersFollowEachOtherAndBlankLinesTakeNoRow) {
     write("hg1Qdatashort.txt", {hg("P1", "1/15/1999", "F7", "F3", "0.1"), "", hg("P1", "2/1/1999", "F3", "F7", "0.2"),
                                 hg("P2", "3/3/1999", "F3", "", "0.3")});
-    write("hg2Qdatashort.txt", {hg("P2", "4/1/1999", "F1", "F2", "0.4"), "  \t", hg("P2", "", "F1", "F2", "0.5"),
-                                hg("P1", "1999-06-30", "F1", "F2", "0.6"), hg("P1", "6/30/99 0:00:00", "F1", "F2", "0.7")});
+    write("hg2Qdatashort.txt",
+          {hg("P2", "4/1/1999", "F1", "F2", "0.4"), "  \t", hg("P2", "", "F1", "F2", "0.5"),
+           hg("P1", "1999-06-30", "F1", "F2", "0.6"), hg("P1", "6/30/99 0:00:00", "F1", "F2", "0.7")});
     t->set_meas_count(40);  // an earlier import; the command starts again at row 1
     t->meas(30).mercury = 9;
     auto r = database::cmdreadhganalysis(*t, registry, dir.folder(), log);
@@ -70,7 +70,7 @@ TEST_F(AnalysisImport, QuartersFollowEachOtherAndBlankLinesTakeNoRow) {
     EXPECT_EQ(t->meas(2).fuel, 307);  // the same names in the other order
     EXPECT_EQ(t->meas(3).fuel, 3);    // one name alone
     EXPECT_EQ(t->meas(3).plantno, 2);
-    EXPECT_EQ(t->meas(5).month, 0);   // no date
+    EXPECT_EQ(t->meas(5).month, 0);  // no date
     EXPECT_EQ(t->meas(5).year, 0);
     EXPECT_EQ(t->meas(6).month, 6);
     EXPECT_EQ(t->meas(7).month, 6);
@@ -115,8 +115,8 @@ TEST_F(AnalysisImport, UnknownPlantCodeIsStoredWithPlantZeroAndLogged) {
 
 TEST_F(AnalysisImport, AFullTableLeavesTheRestOutWithOneLineEach) {
     t->set_meas_count(54999);
-    const std::string path = write("q.txt", {hg("P1", "", "F1", "", "0.1"), hg("P1", "", "F1", "", "0.2"),
-                                             hg("P1", "", "F1", "", "0.3")});
+    const std::string path =
+        write("q.txt", {hg("P1", "", "F1", "", "0.1"), hg("P1", "", "F1", "", "0.2"), hg("P1", "", "F1", "", "0.3")});
     auto r = database::processHg(*t, registry, path, log);
     EXPECT_EQ(r.stored, 1);
     EXPECT_EQ(r.skipped, 2);

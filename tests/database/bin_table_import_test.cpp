@@ -16,13 +16,20 @@ struct BinTableImport : importtest::ImportFixture {
     // A line of translation table 2: code letters, bin, fuel code, categories.
     static std::string config(std::string code, std::string bin, std::string fuel, std::string boiler, std::string pm,
                               std::string so2) {
-        return importtest::tsv(23, {{2, std::move(code)}, {3, std::move(bin)}, {5, std::move(fuel)},
-                                    {21, std::move(boiler)}, {22, std::move(pm)}, {23, std::move(so2)}});
+        return importtest::tsv(23, {{2, std::move(code)},
+                                    {3, std::move(bin)},
+                                    {5, std::move(fuel)},
+                                    {21, std::move(boiler)},
+                                    {22, std::move(pm)},
+                                    {23, std::move(so2)}});
     }
     static std::string translation(std::string site, std::string bin, std::string unit, std::string line,
                                    std::string fuel) {
-        return importtest::tsv(7, {{1, std::move(site)}, {2, std::move(bin)}, {4, std::move(unit)},
-                                   {5, std::move(line)}, {7, std::move(fuel)}});
+        return importtest::tsv(7, {{1, std::move(site)},
+                                   {2, std::move(bin)},
+                                   {4, std::move(unit)},
+                                   {5, std::move(line)},
+                                   {7, std::move(fuel)}});
     }
 };
 
@@ -30,9 +37,10 @@ TEST_F(BinTableImport, LoadsCodesTranslationRowsAndConfigurationRows) {
     t->binindex(5).efactor = 0.7f;
     t->binindex(3).Code = "OLD";
     write("efsummary.txt", 2, {"AB\tx\t5", "ZZ\tx\t0", "", "QQ\tx\t-2", "CD\tx\t7"});
-    write("translation table.txt", 1, {translation("SITE ONE", "5", "12", "1", "203"), "",
-                                       translation("SITE TWO", "7", "13", "0", "304")});
-    write("translation table 2.txt", 2, {config("EF", "7", "203", "1", "2", "3"), config("GH", "5", "304", "4", "5", "6")});
+    write("translation table.txt", 1,
+          {translation("SITE ONE", "5", "12", "1", "203"), "", translation("SITE TWO", "7", "13", "0", "304")});
+    write("translation table 2.txt", 2,
+          {config("EF", "7", "203", "1", "2", "3"), config("GH", "5", "304", "4", "5", "6")});
     auto r = database::cmdloadbin(*t, dir.folder(), log);
     EXPECT_EQ(r.efsummary.stored, 2);
     EXPECT_EQ(r.translation.stored, 3);
@@ -43,7 +51,7 @@ TEST_F(BinTableImport, LoadsCodesTranslationRowsAndConfigurationRows) {
     EXPECT_EQ(t->binindex(7).Code.str(), "EF ");
     EXPECT_EQ(t->binindex(3).Code.str(), "OLD");
     EXPECT_EQ(t->binindex(0).Code.str(), std::string(3, '\0'));  // bin 0 is passed over
-    EXPECT_FLOAT_EQ(t->binindex(5).efactor, 0.7f);  // the factors stay
+    EXPECT_FLOAT_EQ(t->binindex(5).efactor, 0.7f);               // the factors stay
 
     const auto& row1 = t->binindex(1);
     EXPECT_EQ(row1.testname.str(), "SITE ONE" + std::string(12, ' '));
@@ -66,7 +74,8 @@ TEST_F(BinTableImport, LoadsCodesTranslationRowsAndConfigurationRows) {
 TEST_F(BinTableImport, ReloadingLeavesNoRowsOfTheEarlierTables) {
     write("efsummary.txt", 2, {});
     write("translation table.txt", 1, {translation("A", "1", "1", "0", "203"), translation("B", "2", "2", "0", "203")});
-    write("translation table 2.txt", 2, {config("A", "1", "203", "1", "1", "1"), config("B", "2", "203", "2", "2", "2")});
+    write("translation table 2.txt", 2,
+          {config("A", "1", "203", "1", "1", "1"), config("B", "2", "203", "2", "2", "2")});
     (void)database::cmdloadbin(*t, dir.folder(), log);
     write("translation table.txt", 1, {translation("A", "1", "1", "0", "203")});
     write("translation table 2.txt", 2, {config("A", "1", "203", "1", "1", "1")});
@@ -115,9 +124,18 @@ TEST_F(BinTableImport, BadLinesAndBoundsAreLogged) {
 TEST_F(BinTableImport, CoalSuppliersAreCountedAndTypedByRank) {
     std::vector<std::string> lines;
     for (int n = 1; n <= 150; ++n)
-        lines.push_back(importtest::tsv(9, {{1, "MINE " + std::to_string(n)}, {2, "CO"}, {3, "SEAM"},
-                                            {4, n == 1 ? "Subbituminous" : n == 2 ? "subbituminous" : n == 3 ? "" : "Lignite"},
-                                            {5, "0.5"}, {6, "8800"}, {7, "6.2"}, {8, "0.07"}, {9, "120"}}));
+        lines.push_back(importtest::tsv(9, {{1, "MINE " + std::to_string(n)},
+                                            {2, "CO"},
+                                            {3, "SEAM"},
+                                            {4, n == 1   ? "Subbituminous"
+                                                : n == 2 ? "subbituminous"
+                                                : n == 3 ? ""
+                                                         : "Lignite"},
+                                            {5, "0.5"},
+                                            {6, "8800"},
+                                            {7, "6.2"},
+                                            {8, "0.07"},
+                                            {9, "120"}}));
     lines[10] = "MINE\tCO\tSEAM\tBitum\t1e39";
     (void)importtest::write_export(dir, "database2/coal suppliers.txt", 1, lines);
     t->set_coalsupply_count(200);

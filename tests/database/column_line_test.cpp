@@ -16,13 +16,13 @@ TEST(ColumnLine, PutOverwritesAndCutsButNeverChangesTheWidth) {
         std::string_view expected;
     };
     const Row rows[] = {
-        {__LINE__, 1, "ab", "abABC..|.."},        // the line's first column is 1
-        {__LINE__, 3, "XYZ", "..XYZ..|.."},       // overwrites the marks in place
-        {__LINE__, 9, "12345", "..ABC..|12"},     // cut at the width
-        {__LINE__, 10, "12345", "..ABC..|.1"},    // the last column
-        {__LINE__, 11, "12345", "..ABC..|.."},    // past the width: nothing
-        {__LINE__, 0, "12345", "..ABC..|.."},     // below column 1: nothing
-        {__LINE__, 3, "", "..ABC..|.."},          // an empty text changes nothing
+        {__LINE__, 1, "ab", "abABC..|.."},      // the line's first column is 1
+        {__LINE__, 3, "XYZ", "..XYZ..|.."},     // overwrites the marks in place
+        {__LINE__, 9, "12345", "..ABC..|12"},   // cut at the width
+        {__LINE__, 10, "12345", "..ABC..|.1"},  // the last column
+        {__LINE__, 11, "12345", "..ABC..|.."},  // past the width: nothing
+        {__LINE__, 0, "12345", "..ABC..|.."},   // below column 1: nothing
+        {__LINE__, 3, "", "..ABC..|.."},        // an empty text changes nothing
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -33,7 +33,7 @@ TEST_F(ConcentrationFill, MeansFillsAndTheFourPartErrorForm) {
     analysis(1, 3, 203, 0.1f);
     analysis(1, 3, 203, 0.3f);
     analysis(1, 6, 203, 0.4f);
-    analysis(1, 3, 205, 0.05f);  // no unit burns it: part 2
+    analysis(1, 3, 205, 0.05f);                                         // no unit burns it: part 2
     for (int fuel = 301; fuel <= 305; ++fuel) analysis(1, 9, fuel, 0);  // the fifth code (row 9): part 1
     for (int m = 1; m <= 12; ++m) burn(1, m, 1, 203, m == 1 || m == 3 || m == 6 ? 100.0f : 0.0f);
     burn(1, 2, 2, 207, 50);  // no analysis and no plant mean: part 4

@@ -23,8 +23,10 @@ TEST(ErrorLog, WritesEveryLineOnceAcrossBatches) {
             ErrorLog log(dir.folder(), kept);
             for (int n = 1; n <= 5000; ++n) {
                 const std::string number = std::to_string(n);
-                if (n % 2) log.errorlog("line " + number + " of a long import");
-                else log.errorlog({"line ", number, " of a long import"});
+                if (n % 2)
+                    log.errorlog("line " + number + " of a long import");
+                else
+                    log.errorlog({"line ", number, " of a long import"});
                 want += "line " + number + " of a long import\r\n";
             }
             if (kept == ErrorLog::Kept::all) {

@@ -24,7 +24,6 @@ std::string use(std::string code, std::string unit, std::string date, std::strin
 }
 
 struct FuelUseImport : importtest::ImportFixture {
-
     // Plant P1 with 5 units (1 to 5), plant P2 with 35 units (6 to 40).
     void SetUp() override {
         auto units = importtest::plant_units("PLANT A", "P1", 5);
@@ -73,7 +72,8 @@ TEST_F(FuelUseImport, SlotsTakeFuelCodesInOrderAndAFifthFuelIsLogged) {
 
 TEST_F(FuelUseImport, EveryUnitOfA35UnitPlantGetsItsFuelUse) {
     std::vector<std::string> lines;
-    for (int k = 1; k <= 35; ++k) lines.push_back(use("P2", std::to_string(k), "1/31/1999", "F1", "", std::to_string(k)));
+    for (int k = 1; k <= 35; ++k)
+        lines.push_back(use("P2", std::to_string(k), "1/31/1999", "F1", "", std::to_string(k)));
     write(lines);
     auto r = database::cmdfuelusageexport(*t, registry, dir.folder(), log);
     EXPECT_EQ(r.stored, 35);
@@ -89,8 +89,9 @@ TEST_F(FuelUseImport, EveryUnitOfA35UnitPlantGetsItsFuelUse) {
 }
 
 TEST_F(FuelUseImport, UnknownPlantOrUnitIsLoggedAndStoredNowhere) {
-    const std::string path = write({use("NOPE", "1", "1/31/1999", "F1", "", "10"), use("P1", "9", "1/31/1999", "F1", "", "10"),
-                                    use("P1", "1", "1/31/1999", "NEW FUEL", "", "10")});
+    const std::string path =
+        write({use("NOPE", "1", "1/31/1999", "F1", "", "10"), use("P1", "9", "1/31/1999", "F1", "", "10"),
+               use("P1", "1", "1/31/1999", "NEW FUEL", "", "10")});
     auto r = database::processcoal(*t, registry, path, log);
     EXPECT_EQ(r.stored, 1);
     EXPECT_EQ(r.skipped, 2);

@@ -46,8 +46,7 @@ inline double mercury_in_coal_kg(const database::Tables& t) {
     double kg = 0;
     for (int u = 1; u <= 2000; ++u)
         for (int m = 1; m <= 12; ++m)
-            for (std::size_t s = 1; s <= 4; ++s)
-                kg += 0.0009072 * t.unitcoal(u, m).burn[s] * t.unitcoal(u, m).conc[s];
+            for (std::size_t s = 1; s <= 4; ++s) kg += 0.0009072 * t.unitcoal(u, m).burn[s] * t.unitcoal(u, m).conc[s];
     return kg;
 }
 

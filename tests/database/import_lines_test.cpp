@@ -31,21 +31,42 @@ std::string first_columns(const std::string& line, int n) {
     return pos == std::string::npos ? line : line.substr(0, pos);
 }
 
-std::string hg(std::string mercury, std::string date = "5/5/1999", std::string col14 = "1",
-               std::string col19 = "2") {
-    return tsv(19, {{1, "row"}, {2, "P1"}, {4, std::move(date)}, {10, "BIT"}, {14, std::move(col14)},
-                    {16, "3"}, {17, std::move(mercury)}, {19, std::move(col19)}});
+std::string hg(std::string mercury, std::string date = "5/5/1999", std::string col14 = "1", std::string col19 = "2") {
+    return tsv(19, {{1, "row"},
+                    {2, "P1"},
+                    {4, std::move(date)},
+                    {10, "BIT"},
+                    {14, std::move(col14)},
+                    {16, "3"},
+                    {17, std::move(mercury)},
+                    {19, std::move(col19)}});
 }
 
 std::string use(std::string code, std::string unit, std::string date, std::string tons, std::string percent = "10") {
-    return tsv(8, {{1, "x"}, {2, std::move(code)}, {3, std::move(unit)}, {4, std::move(date)}, {5, "BIT"},
-                   {7, std::move(tons)}, {8, std::move(percent)}});
+    return tsv(8, {{1, "x"},
+                   {2, std::move(code)},
+                   {3, std::move(unit)},
+                   {4, std::move(date)},
+                   {5, "BIT"},
+                   {7, std::move(tons)},
+                   {8, std::move(percent)}});
 }
 
 std::string run(std::string out_ox = "1.5", std::string burn = "1000") {
-    return tsv(19, {{1, "PC/NOX"}, {2, "SITE"},   {3, "R1"},   {4, std::move(burn)}, {6, "0.7"},
-                    {8, "0.1"},    {9, "0.2"},    {10, "0.3"}, {11, "20000"},        {14, "7"},
-                    {15, "0.4"},   {16, std::move(out_ox)},    {17, "0.6"},          {18, "1631"},
+    return tsv(19, {{1, "PC/NOX"},
+                    {2, "SITE"},
+                    {3, "R1"},
+                    {4, std::move(burn)},
+                    {6, "0.7"},
+                    {8, "0.1"},
+                    {9, "0.2"},
+                    {10, "0.3"},
+                    {11, "20000"},
+                    {14, "7"},
+                    {15, "0.4"},
+                    {16, std::move(out_ox)},
+                    {17, "0.6"},
+                    {18, "1631"},
                     {19, "Bituminous"}});
 }
 
@@ -128,7 +149,8 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
     short_unit.mw = "250";
     const std::vector<Case> cases = {
         // A capacity that is no number: the unit and its fuel use stay.
-        {__LINE__, {"partIIExport.txt", 2, {UnitLine{}.text(), na.text()}},
+        {__LINE__,
+         {"partIIExport.txt", 2, {UnitLine{}.text(), na.text()}},
          {"line 4 of {path}: column 34 is not a number: \"N/A\", read as 0"},
          [](const database::Tables& t) {
              EXPECT_EQ(t.unit_count(), 2);
@@ -136,7 +158,8 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
              EXPECT_EQ(text(t.unitc(2).boilerid), "2");
          }},
         // A unit line without its last two columns (latitude, longitude).
-        {__LINE__, {"partIIExport.txt", 2, {UnitLine{}.text(), first_columns(short_unit.text(), 44)}},
+        {__LINE__,
+         {"partIIExport.txt", 2, {UnitLine{}.text(), first_columns(short_unit.text(), 44)}},
          {},
          [](const database::Tables& t) {
              EXPECT_EQ(t.unit_count(), 2);
@@ -145,7 +168,8 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
              EXPECT_EQ(text(t.plant(1).latitude), "");
          }},
         // "NA" and "<0.01" in columns that nothing reads: no note at all.
-        {__LINE__, {"hg1Qdatashort.txt", 1, {hg("0.08", "5/5/1999", "NA", "<0.01")}},
+        {__LINE__,
+         {"hg1Qdatashort.txt", 1, {hg("0.08", "5/5/1999", "NA", "<0.01")}},
          {},
          [](const database::Tables& t) {
              EXPECT_EQ(t.meas_count(), 1);
@@ -155,14 +179,16 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
              EXPECT_EQ(t.meas(1).month, 5);
          }},
         // An analysis cut after its mercury: no non-detect flag, no column 19.
-        {__LINE__, {"hg1Qdatashort.txt", 1, {first_columns(hg("0.08"), 17)}},
+        {__LINE__,
+         {"hg1Qdatashort.txt", 1, {first_columns(hg("0.08"), 17)}},
          {},
          [](const database::Tables& t) {
              EXPECT_FLOAT_EQ(t.meas(1).mercury, 0.08f);
              EXPECT_EQ(t.meas(1).ndflag, 0);
          }},
         // A mercury that is no number, a date that is no date.
-        {__LINE__, {"hg1Qdatashort.txt", 1, {hg("n/a", "2/30/1999")}},
+        {__LINE__,
+         {"hg1Qdatashort.txt", 1, {hg("n/a", "2/30/1999")}},
          {"line 2 of {path}: column 4 is not a date: \"2/30/1999\", read as month 0; column 17 is not a number: "
           "\"n/a\", read as 0"},
          [](const database::Tables& t) {
@@ -173,14 +199,16 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
              EXPECT_EQ(t.meas(1).plantno, 1);
          }},
         // A fuel-use line without its percent column: all of it is dry.
-        {__LINE__, {"fuelusageexport.txt", 1, {first_columns(use("P1", "2", "3/31/1999", "1000"), 7)}},
+        {__LINE__,
+         {"fuelusageexport.txt", 1, {first_columns(use("P1", "2", "3/31/1999", "1000"), 7)}},
          {},
          [](const database::Tables& t) {
              EXPECT_EQ(t.unitcoal(2, 3).fuel[1], 1);
              EXPECT_FLOAT_EQ(t.unitcoal(2, 3).burn[1], 1000);
          }},
         // A date that is no date and tons that are no number.
-        {__LINE__, {"fuelusageexport.txt", 1, {use("P1", "1", "March", "1000"), use("P1", "2", "3/31/1999", "lots")}},
+        {__LINE__,
+         {"fuelusageexport.txt", 1, {use("P1", "1", "March", "1000"), use("P1", "2", "3/31/1999", "lots")}},
          {"line 2 of {path}: column 4 is not a date: \"March\", read as month 0",
           "line 3 of {path}: column 7 is not a number: \"lots\", read as 0"},
          [](const database::Tables& t) {
@@ -189,7 +217,8 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
              EXPECT_EQ(t.unitcoal(2, 3).burn[1], 0.0f);
          }},
         // A lower-case non-detect reads as a plain number, 0; the run stays.
-        {__LINE__, {"boilertest.txt", 2, {run("nd(0.2)")}},
+        {__LINE__,
+         {"boilertest.txt", 2, {run("nd(0.2)")}},
          {"line 3 of {path}: column 16 is not a number: \"nd(0.2)\", read as 0"},
          [](const database::Tables& t) {
              EXPECT_EQ(t.test_count(), 1);
@@ -197,7 +226,8 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
              EXPECT_FLOAT_EQ(t.test(1).hgelemout, 0.6f);
          }},
         // A run without its method and fuel description.
-        {__LINE__, {"boilertest.txt", 2, {first_columns(run(), 17)}},
+        {__LINE__,
+         {"boilertest.txt", 2, {first_columns(run(), 17)}},
          {},
          [](const database::Tables& t) {
              EXPECT_EQ(t.test_count(), 1);
@@ -206,7 +236,8 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
          }},
         // A translation row without its fuel code, a configuration row
         // without its SO2 category, a bin number that is no number.
-        {__LINE__, {"translation table.txt", 1, {"SITE\t4\t\t7\t1"}},
+        {__LINE__,
+         {"translation table.txt", 1, {"SITE\t4\t\t7\t1"}},
          {},
          [](const database::Tables& t) {
              EXPECT_EQ(text(t.binindex(1).testname), "SITE");
@@ -214,21 +245,27 @@ TEST_F(ImportLines, LinesTheImportsKeep) {
              EXPECT_EQ(t.binindex(1).testline, 1);
              EXPECT_EQ(t.binindex(1).testfuel, 0);
          }},
-        {__LINE__, {"translation table 2.txt", 2, {first_columns(tsv(23, {{2, "BCN"}, {3, "1"}, {5, "203"}, {21, "4"}, {22, "2"}}), 22)}},
+        {__LINE__,
+         {"translation table 2.txt",
+          2,
+          {first_columns(tsv(23, {{2, "BCN"}, {3, "1"}, {5, "203"}, {21, "4"}, {22, "2"}}), 22)}},
          {},
          [](const database::Tables& t) {
              EXPECT_EQ(t.binindex(1).unitcode, 1);
              EXPECT_EQ(t.binindex(1).unitpm, 2);
              EXPECT_EQ(t.binindex(1).unitso2, 0);
          }},
-        {__LINE__, {"efsummary.txt", 2, {"BCN\tx\tone", "BHN\tx\t4"}},
+        {__LINE__,
+         {"efsummary.txt", 2, {"BCN\tx\tone", "BHN\tx\t4"}},
          {"line 3 of {path}: column 3 is not a number: \"one\", read as 0"},
          [](const database::Tables& t) { EXPECT_EQ(text(t.binindex(4).Code), "BHN"); }},
-        {__LINE__, {"tavrel factors.txt", 2, {"12\tn/a"}},
+        {__LINE__,
+         {"tavrel factors.txt", 2, {"12\tn/a"}},
          {"line 3 of {path}: column 2 is not a number: \"n/a\", read as 0"},
          [](const database::Tables& t) { EXPECT_EQ(t.binindex(12).efactor, 0.0f); }},
         // A supplier whose sulfur is text and whose last columns are missing.
-        {__LINE__, {"database2/coal suppliers.txt", 1, {"MINE\tCO\tSEAM\tBitum\tlow"}},
+        {__LINE__,
+         {"database2/coal suppliers.txt", 1, {"MINE\tCO\tSEAM\tBitum\tlow"}},
          {"line 2 of {path}: column 5 is not a number: \"low\", read as 0"},
          [](const database::Tables& t) {
              EXPECT_EQ(t.coalsupply_count(), 1);
@@ -244,24 +281,30 @@ TEST_F(ImportLines, LinesTheImportsLeaveOut) {
     huge.unit = "2";
     huge.mw = "1e39";
     const std::vector<Case> cases = {
-        {__LINE__, {"partIIExport.txt", 2, {UnitLine{}.text(), "", huge.text()}},
+        {__LINE__,
+         {"partIIExport.txt", 2, {UnitLine{}.text(), "", huge.text()}},
          {"skipped line 4 of {path}: the line holds no field",
           "skipped line 5 of {path}: column 34 is out of range: \"1e39\""},
          [](const database::Tables& t) { EXPECT_EQ(t.unit_count(), 1); }},
-        {__LINE__, {"hg1Qdatashort.txt", 1, {hg("1e39")}},
+        {__LINE__,
+         {"hg1Qdatashort.txt", 1, {hg("1e39")}},
          {"skipped line 2 of {path}: column 17 is out of range: \"1e39\""},
          [](const database::Tables& t) { EXPECT_EQ(t.meas_count(), 0); }},
         {__LINE__,
-         {"fuelusageexport.txt", 1,
+         {"fuelusageexport.txt",
+          1,
           {use("NOPE", "1", "3/31/1999", "10"), use("P1", "9", "3/31/1999", "10"), "",
            use("P1", "1", "3/31/1999", "3e38", "-1e10")}},
          {"skipped line 2 of {path}: missing pf code NOPE", "skipped line 3 of {path}: missing unit id 9 at plant P1",
-          "skipped line 4 of {path}: the line holds no field", "skipped line 5 of {path}: the dry tons are out of range"},
+          "skipped line 4 of {path}: the line holds no field",
+          "skipped line 5 of {path}: the dry tons are out of range"},
          [](const database::Tables& t) { EXPECT_EQ(t.lastunit(), 0); }},
-        {__LINE__, {"boilertest.txt", 2, {run("1.5", "1e39")}},
+        {__LINE__,
+         {"boilertest.txt", 2, {run("1.5", "1e39")}},
          {"skipped line 3 of {path}: column 4 is out of range: \"1e39\""},
          [](const database::Tables& t) { EXPECT_EQ(t.test_count(), 0); }},
-        {__LINE__, {"translation table.txt", 1, {"SITE\t4\t\t7\t256"}},
+        {__LINE__,
+         {"translation table.txt", 1, {"SITE\t4\t\t7\t256"}},
          {"skipped line 2 of {path}: column 5 is outside 0 to 255: \"256\""},
          nullptr},
         {__LINE__, {"efsummary.txt", 2, {"BCN\tx\t301"}}, {"skipped line 3 of {path}: bin 301 is above 300"}, nullptr},

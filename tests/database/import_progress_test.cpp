@@ -59,11 +59,11 @@ TEST_F(ImportProgress, EachImporterMovesTheBarOnItsOwnLines) {
         // would take / 12 and leaves the display shown; the second does the
         // same on the display as it is and hides it.
         {__LINE__, [&] { (void)database::processunits(*t, registry, unit_path, log, host.progress); },
-         "progress \"reading " + platform::right(unit_path, 18) + "\"\n" + bars({1 / 12.0, 2 / 12.0, 2 / 12.0, 3 / 12.0})},
+         "progress \"reading " + platform::right(unit_path, 18) + "\"\n" +
+             bars({1 / 12.0, 2 / 12.0, 2 / 12.0, 3 / 12.0})},
         {__LINE__,
          [&] {
-             (void)database::processunits2(*t, registry, unit_path, log, database::SkippedLines::logged,
-                                           host.progress);
+             (void)database::processunits2(*t, registry, unit_path, log, database::SkippedLines::logged, host.progress);
          },
          bars({1 / 12.0, 2 / 12.0, 2 / 12.0, 3 / 12.0}) + "progress done\n"},
         // The analyses and the test runs on every eleventh line.

@@ -84,12 +84,28 @@ struct UnitLine {
     std::string pm_category = "CESP";
 
     [[nodiscard]] std::string text() const {
-        return tsv(46, {{1, owner},          {2, operator_},        {3, "info1"},      {8, "street op"},
-                        {13, plant},         {14, pfcode},          {15, "street pl"}, {18, state},
-                        {28, otherfuel},     {30, coal},            {33, unit},        {34, mw},
-                        {37, boiler_name},   {38, nox_name},        {39, scrub_name},  {40, pm_name},
-                        {41, boiler_category}, {42, so2_category},  {43, pm_category}, {44, "unit " + unit},
-                        {45, "40.1"},        {46, "-81.2"}});
+        return tsv(46, {{1, owner},
+                        {2, operator_},
+                        {3, "info1"},
+                        {8, "street op"},
+                        {13, plant},
+                        {14, pfcode},
+                        {15, "street pl"},
+                        {18, state},
+                        {28, otherfuel},
+                        {30, coal},
+                        {33, unit},
+                        {34, mw},
+                        {37, boiler_name},
+                        {38, nox_name},
+                        {39, scrub_name},
+                        {40, pm_name},
+                        {41, boiler_category},
+                        {42, so2_category},
+                        {43, pm_category},
+                        {44, "unit " + unit},
+                        {45, "40.1"},
+                        {46, "-81.2"}});
     }
 };
 

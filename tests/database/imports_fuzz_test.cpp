@@ -33,8 +33,8 @@ std::vector<std::string> fixture_lines(const std::string& name) {
 // Prefixes of the line and copies with a few bytes replaced, dropped or
 // doubled, from a fixed seed so that every run feeds the same lines.
 std::vector<std::string> variants(const std::string& line, std::mt19937& rng) {
-    static constexpr char kPool[] = {'\t', '"', ' ', 'x', 'X', 'N', 'D', '(', ')', '9',
-                                     '-', '.', 'e', '\0', '\xff', '/', ':', 'E', '&', 'H'};
+    static constexpr char kPool[] = {'\t', '"', ' ', 'x',  'X',    'N', 'D', '(', ')', '9',
+                                     '-',  '.', 'e', '\0', '\xff', '/', ':', 'E', '&', 'H'};
     std::vector<std::string> out;
     const std::size_t step = std::max<std::size_t>(1, line.size() / 15);
     for (std::size_t n = 0; n < line.size(); n += step) out.push_back(line.substr(0, n));

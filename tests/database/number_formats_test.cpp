@@ -19,19 +19,19 @@ TEST(Fmtvalue, ChoosesThePatternByMagnitude) {
     const Row rows[] = {
         {__LINE__, 0, "  ."},
         {__LINE__, -2.5, "  -2.5"},
-        {__LINE__, -0.001, "  ."},          // rounds to zero: no minus sign
+        {__LINE__, -0.001, "  ."},  // rounds to zero: no minus sign
         {__LINE__, 0.0005, "  5.e-4"},
         {__LINE__, 0.000123456, "  1.235e-4"},
         {__LINE__, 0.001, "  1.000e-3"},
         {__LINE__, 0.005, "  5.000e-3"},
-        {__LINE__, 0.0099999, "  1.000e-2"},    // the mantissa carries into the exponent
+        {__LINE__, 0.0099999, "  1.000e-2"},  // the mantissa carries into the exponent
         {__LINE__, 0.01, "  0.01"},
         {__LINE__, 0.05, "  0.05"},
         {__LINE__, 0.0123456, "  0.01235"},
-        {__LINE__, 0.1, "  .1"},            // the double 0.1 exactly
+        {__LINE__, 0.1, "  .1"},  // the double 0.1 exactly
         {__LINE__, 0.10001, "  0.1"},
         {__LINE__, 5, "  5."},
-        {__LINE__, 9.99999, "  10."},       // rounds up behind the margin of a value below 10
+        {__LINE__, 9.99999, "  10."},  // rounds up behind the margin of a value below 10
         {__LINE__, 12.34567, " 12.3457"},
         {__LINE__, 100, "100."},
         {__LINE__, 1000, "1000."},
@@ -74,12 +74,12 @@ TEST(Fmtfixed, MarginDecimalsAndThreshold) {
         {__LINE__, 10, 2, 0, " 10"},
         {__LINE__, 2.5, 2, 0, "  3"},
         {__LINE__, 3.14159, 4, 2, "    3.14"},
-        {__LINE__, 0.05, 2, 4, "  5.000e-2"},    // below the threshold 0.1
-        {__LINE__, 0.05, 2, 5, "  0.05"},        // threshold 0.01
-        {__LINE__, 0.005, 2, 6, "  0.005"},      // threshold 0.001
+        {__LINE__, 0.05, 2, 4, "  5.000e-2"},  // below the threshold 0.1
+        {__LINE__, 0.05, 2, 5, "  0.05"},      // threshold 0.01
+        {__LINE__, 0.005, 2, 6, "  0.005"},    // threshold 0.001
         {__LINE__, 0.0005, 2, 6, "  5.000e-4"},
         {__LINE__, 0.05, 3, 2, "   5.000e-2"},
-        {__LINE__, 0.05, 1, 2, "5.000e-2"},      // w below 2: no margin
+        {__LINE__, 0.05, 1, 2, "5.000e-2"},  // w below 2: no margin
         {__LINE__, -3, 2, 4, "  -3.000e+0"},
         {__LINE__, -3, 1, 4, "-3.000e+0"},
         {__LINE__, 0.1, 2, 3, "  0.1"},

@@ -27,13 +27,15 @@ TEST(Splittabs, FieldsAreTheTextsBetweenTabs) {
         {__LINE__, "whole line", {"whole line"}, 1},
         {__LINE__, "", {}, 0},
         {__LINE__, " x \t\"q\"", {" x ", "\"q\""}, 2},  // blanks and quotes kept
-        {__LINE__, "A\t", {"A"}, 2},                     // a trailing empty field is not stored
+        {__LINE__, "A\t", {"A"}, 2},                    // a trailing empty field is not stored
         {__LINE__, "\t\tC", {"", "", "C"}, 3},
         {__LINE__, "\t", {}, 2},
         // Tabs on either side of the 16-byte steps that the search takes.
         {__LINE__, "0123456789abcde\t\tG", {"0123456789abcde", "", "G"}, 3},
-        {__LINE__, "0123456789abcdef0123456789abcde\t0123456789abcdef\t",
-         {"0123456789abcdef0123456789abcde", "0123456789abcdef"}, 3},
+        {__LINE__,
+         "0123456789abcdef0123456789abcde\t0123456789abcdef\t",
+         {"0123456789abcdef0123456789abcde", "0123456789abcdef"},
+         3},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -56,12 +58,10 @@ TEST(Cleanname, TrimsUpperCasesAndUnquotesOnce) {
         std::string input, expected;
     };
     const Row rows[] = {
-        {__LINE__, "  abc ", "ABC"},
-        {__LINE__, "\"abc\"", "ABC"},
-        {__LINE__, "\" a b \"", " A B "},  // blanks inside the quotes stay
+        {__LINE__, "  abc ", "ABC"},          {__LINE__, "\"abc\"", "ABC"},
+        {__LINE__, "\" a b \"", " A B "},      // blanks inside the quotes stay
         {__LINE__, "\"\"abc\"\"", "\"ABC\""},  // one quote at each end only
-        {__LINE__, "abc\"", "ABC"},
-        {__LINE__, "\"", ""},
+        {__LINE__, "abc\"", "ABC"},           {__LINE__, "\"", ""},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -161,9 +161,10 @@ TEST(PlantCodeIndex, FindsWhatGetcodeFinds) {
     t->idplant(2).pfcode = "abc";
     t->idplant(3).pfcode = "  1234";
     t->idplant(4).pfcode = "ABCDEFGHIJKLMNOPQRST";  // all 20 characters
-    t->idplant(6).pfcode = "77";                   // beyond the plant count
+    t->idplant(6).pfcode = "77";                    // beyond the plant count
     const database::PlantCodeIndex index(*t);
-    for (std::string name : {"1234", " 1234 ", "\"1234\"", "abc", "ABC", "ABCDEFGHIJKLMNOPQRSTUV", "77", "", "  ", "999"}) {
+    for (std::string name :
+         {"1234", " 1234 ", "\"1234\"", "abc", "ABC", "ABCDEFGHIJKLMNOPQRSTUV", "77", "", "  ", "999"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(index.find(name), getcode(*t, state, CodeKind::pfcode, std::string_view(name)));
     }
@@ -239,10 +240,11 @@ TEST(Fuelshortname, ShortTextsOfFuelCodes) {
         std::string expected;
     };
     const Row rows[] = {
-        {__LINE__, 203, "Bit"},       {__LINE__, 403, "Subbit Bit"}, {__LINE__, 304, "Bit Subbit"},
-        {__LINE__, 102, "Bit HS  "},  {__LINE__, 1500, ""},          {__LINE__, 10200, "unknown"},
-        {__LINE__, 214, ""},          {__LINE__, -5, ""},            {__LINE__, 1213, "Tires "},
-        {__LINE__, 7, "GAS PetCoke"},
+        {__LINE__, 203, "Bit"},        {__LINE__, 403, "Subbit Bit"},
+        {__LINE__, 304, "Bit Subbit"}, {__LINE__, 102, "Bit HS  "},
+        {__LINE__, 1500, ""},          {__LINE__, 10200, "unknown"},
+        {__LINE__, 214, ""},           {__LINE__, -5, ""},
+        {__LINE__, 1213, "Tires "},    {__LINE__, 7, "GAS PetCoke"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -264,8 +266,9 @@ TEST(NameIndex, AnswersAsGetcodeAndRegistersAlike) {
     base->idfuel(4).name = "OIL";
     base->emfactor(1, 1).efname = "WETSCRUB";
     base->emfactor(3, 1).efname = "SDA";
-    const std::vector<std::string> names = {" oil ", "COAL", "\"Gas\"", "OIL", "", "  ", std::string(40, 'W'),
-                                            std::string(36, 'W'), "sda", "new one", "gas"};
+    const std::vector<std::string> names = {
+        " oil ", "COAL",    "\"Gas\"", "OIL", "", "  ", std::string(40, 'W'), std::string(36, 'W'),
+        "sda",   "new one", "gas"};
     for (CodeKind kind : {CodeKind::fuel, CodeKind::so2}) {
         for (std::int16_t reading : {0, 1}) {
             SCOPED_TRACE(std::to_string(static_cast<int>(kind)) + " reading tests " + std::to_string(reading));
@@ -298,7 +301,8 @@ TEST(UnitPlaceIndex, AnswersAsGetcode) {
         state.curplant = static_cast<std::int16_t>(plant);
         for (const char* id : {"1", "GT 2", " gt 2 ", "\"1\"", "", "3"}) {
             SCOPED_TRACE(std::to_string(plant) + " " + id);
-            EXPECT_EQ(index.find(plant, id), database::getcode(*t, state, database::CodeKind::boiler_ID, std::string_view(id)));
+            EXPECT_EQ(index.find(plant, id),
+                      database::getcode(*t, state, database::CodeKind::boiler_ID, std::string_view(id)));
         }
     }
 }

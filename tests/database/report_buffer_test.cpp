@@ -30,15 +30,11 @@ TEST(ReportBuffer, EndMarkerClosesThePageIndex) {
         std::string_view index;
     };
     const Row rows[] = {
-        {__LINE__, 3, 65, "3KK;"},  // 27, 27 and 11 lines
-        {__LINE__, 2, 28, "2L"},    // exactly one full page: no empty short page
-        {__LINE__, 2, 56, "2LL"},
-        {__LINE__, 0, 10, "0:"},    // no title lines: the index starts as "0"
-        {__LINE__, 0, 31, "0N1"},
-        {__LINE__, 3, 27, "3K"},
-        {__LINE__, 3, 28, "3K1"},
-        {__LINE__, 3, 0, "3"},
-        {__LINE__, 0, 0, "0"},
+        {__LINE__, 3, 65, "3KK;"},                           // 27, 27 and 11 lines
+        {__LINE__, 2, 28, "2L"},                             // exactly one full page: no empty short page
+        {__LINE__, 2, 56, "2LL"},  {__LINE__, 0, 10, "0:"},  // no title lines: the index starts as "0"
+        {__LINE__, 0, 31, "0N1"},  {__LINE__, 3, 27, "3K"}, {__LINE__, 3, 28, "3K1"},
+        {__LINE__, 3, 0, "3"},     {__LINE__, 0, 0, "0"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -69,7 +65,7 @@ TEST(ReportBuffer, PageBreakLineEndsAScreenPage) {
     for (int i = 1; i <= 40; ++i) b.addline("line");
     std::string page_break = "@NEW PAGEL  Tab(5)x  ";
     b.addline(page_break);
-    EXPECT_EQ(b.line(0), "3K>");  // 27 and 14: the break line closes page 2
+    EXPECT_EQ(b.line(0), "3K>");                     // 27 and 14: the break line closes page 2
     EXPECT_EQ(b.line(44), "@NEW PAGEL  Tab(5)x  ");  // stored unchanged, blanks and all
     EXPECT_EQ(page_break, "@NEW PAGEL  Tab(5)x  ");
     b.addline("next");
@@ -88,19 +84,19 @@ TEST(ReportBuffer, AddlineExpandsTheFirstColumnDirective) {
         std::string_view stored;
     };
     const Row rows[] = {
-        {__LINE__, "abc Tab(12)xyz", "abc        xyz"},   // x lands in column 12
+        {__LINE__, "abc Tab(12)xyz", "abc        xyz"},  // x lands in column 12
         {__LINE__, "Tab(5)x", "    x"},
-        {__LINE__, "a Tab(3)b Tab(9)c", "a b Tab(9)c"},    // only the first directive
-        {__LINE__, "ab Tab(123)x", "ab Tab(123)x"},       // three digits: left as text
-        {__LINE__, "ab Tab(5x", "ab Tab(5x"},             // no closing bracket
+        {__LINE__, "a Tab(3)b Tab(9)c", "a b Tab(9)c"},  // only the first directive
+        {__LINE__, "ab Tab(123)x", "ab Tab(123)x"},      // three digits: left as text
+        {__LINE__, "ab Tab(5x", "ab Tab(5x"},            // no closing bracket
         {__LINE__, "ab Tab()x", "ab Tab()x"},
-        {__LINE__, "ab tab(5)x", "ab tab(5)x"},           // case counts
-        {__LINE__, "abcdef Tab(3)x", "abcdef x"},         // column behind the text: no blanks
-        {__LINE__, "ab Tab(zz)x", "ab x"},                // digits that are no number
-        {__LINE__, "text Tab(20)", "text"},               // trailing blanks removed
+        {__LINE__, "ab tab(5)x", "ab tab(5)x"},    // case counts
+        {__LINE__, "abcdef Tab(3)x", "abcdef x"},  // column behind the text: no blanks
+        {__LINE__, "ab Tab(zz)x", "ab x"},         // digits that are no number
+        {__LINE__, "text Tab(20)", "text"},        // trailing blanks removed
         {__LINE__, "text   ", "text"},
-        {__LINE__, "\ttext\t", "\ttext\t"},               // tabs stay
-        {__LINE__, "  #", "  #"},                         // not the end marker
+        {__LINE__, "\ttext\t", "\ttext\t"},  // tabs stay
+        {__LINE__, "  #", "  #"},            // not the end marker
         {__LINE__, "   ", ""},
     };
     for (const Row& row : rows) {

@@ -89,7 +89,7 @@ TEST(Tables, CountsReadTheLeadingNumberAndStayInBounds) {
         {__LINE__, "17abc", 17},
         {__LINE__, "abc", 0},
         {__LINE__, std::string(3, '\0'), 0},
-        {__LINE__, "-4", 0},     // a negative count reads as no entries
+        {__LINE__, "-4", 0},        // a negative count reads as no entries
         {__LINE__, " 2500", 2000},  // never beyond the table
     };
     auto t = std::make_unique<Tables>();

@@ -34,7 +34,6 @@ std::string run(std::string category, std::string site = "SITE A", std::string f
 }
 
 struct TestImport : importtest::ImportFixture {
-
     void SetUp() override {
         for (const char* name : {"PC/NOX", "CYCLONE"})
             (void)database::getcode(*t, registry, database::CodeKind::boiler, std::string_view(name));
@@ -47,7 +46,8 @@ struct TestImport : importtest::ImportFixture {
 };
 
 TEST_F(TestImport, RunsAreStoredFieldByField) {
-    const std::string path = write("boilertest.txt", {run("cyclone", "A VERY LONG SITE NAME OF A PLANT", "Sub-bituminous")});
+    const std::string path =
+        write("boilertest.txt", {run("cyclone", "A VERY LONG SITE NAME OF A PLANT", "Sub-bituminous")});
     auto r = database::processtests(*t, registry, 1, path, log);
     EXPECT_EQ(r.stored, 1);
     EXPECT_EQ(t->test_count(), 1);
@@ -122,9 +122,9 @@ TEST_F(TestImport, TypeZeroIsFoundFromTheFirstName) {
     const std::string unknown = write("u.txt", {run("NO SUCH CONTROL"), run("CESP")});
     auto u = database::processtests(*t, registry, 0, unknown, log);
     EXPECT_EQ(u.testtype, 0);
-    EXPECT_EQ(u.messages, (std::vector<std::string>{
-                              "The name of the a test unit type is not recognized.  Review the test data",
-                              "This test set will not be processed."}));
+    EXPECT_EQ(u.messages,
+              (std::vector<std::string>{"The name of the a test unit type is not recognized.  Review the test data",
+                                        "This test set will not be processed."}));
     EXPECT_EQ(t->test_count(), 0);
     EXPECT_EQ(registry.readingtests, 0);
 }
@@ -149,9 +149,9 @@ TEST(Ndvalue, NonDetectsAndPlainNumbers) {
         double value;
     };
     const Row rows[] = {
-        {__LINE__, "0.31", 0.31},      {__LINE__, "ND(0.2)", 0.1},  {__LINE__, "ND (0.2)", 0.1},
-        {__LINE__, "ND", 999},         {__LINE__, "ND(0.2", 999},   {__LINE__, "ND()", 999},
-        {__LINE__, "nd(0.2)", 0},      {__LINE__, "(0.4) ND", 0.2}, {__LINE__, "", 0},
+        {__LINE__, "0.31", 0.31}, {__LINE__, "ND(0.2)", 0.1},  {__LINE__, "ND (0.2)", 0.1},
+        {__LINE__, "ND", 999},    {__LINE__, "ND(0.2", 999},   {__LINE__, "ND()", 999},
+        {__LINE__, "nd(0.2)", 0}, {__LINE__, "(0.4) ND", 0.2}, {__LINE__, "", 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -166,9 +166,9 @@ TEST(Hgmethodcode, FirstRuleThatMatches) {
         int code;
     };
     const Row rows[] = {
-        {__LINE__, "ASTM 6414 and 3684", 6414}, {__LINE__, "D5430", 5430},  {__LINE__, "EPA (7371/1631)", 7371},
+        {__LINE__, "ASTM 6414 and 3684", 6414}, {__LINE__, "D5430", 5430},     {__LINE__, "EPA (7371/1631)", 7371},
         {__LINE__, "3051/3052/7471", 3051},     {__LINE__, "1631 only", 1631}, {__LINE__, "Proposed", 1},
-        {__LINE__, "SW (7471)", 7471},          {__LINE__, "7471", 9},      {__LINE__, "", 9},
+        {__LINE__, "SW (7471)", 7471},          {__LINE__, "7471", 9},         {__LINE__, "", 9},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -184,14 +184,14 @@ TEST(Fuelcodefromtext, FirstRuleThatMatches) {
         int fuel;
     };
     const Row rows[] = {
-        {__LINE__, "Texas Lignite", 1, 5},        {__LINE__, "Waste Anth", 1, 8},
-        {__LINE__, "Waste Sub-bit", 1, 9},        {__LINE__, "Sub - bit", 1, 4},
-        {__LINE__, "Sub-bit/Bit blend", 1, 14},   {__LINE__, "Sub-bit/pet coke", 1, 16},
-        {__LINE__, "Sub-bituminous", 1, 4},       {__LINE__, "Coal Gas", 1, 62},
-        {__LINE__, "Anthracite", 1, 10},          {__LINE__, "Petroleum Coke", 1, 7},
-        {__LINE__, "Bit/subbit blend", 1, 15},    {__LINE__, "Subbit", 1, 4},
-        {__LINE__, "Bit/pet coke", 1, 17},        {__LINE__, "bituminous", 0.55, 6},
-        {__LINE__, "Bituminous", 0.6, 3},         {__LINE__, "", 1, 2},
+        {__LINE__, "Texas Lignite", 1, 5},      {__LINE__, "Waste Anth", 1, 8},
+        {__LINE__, "Waste Sub-bit", 1, 9},      {__LINE__, "Sub - bit", 1, 4},
+        {__LINE__, "Sub-bit/Bit blend", 1, 14}, {__LINE__, "Sub-bit/pet coke", 1, 16},
+        {__LINE__, "Sub-bituminous", 1, 4},     {__LINE__, "Coal Gas", 1, 62},
+        {__LINE__, "Anthracite", 1, 10},        {__LINE__, "Petroleum Coke", 1, 7},
+        {__LINE__, "Bit/subbit blend", 1, 15},  {__LINE__, "Subbit", 1, 4},
+        {__LINE__, "Bit/pet coke", 1, 17},      {__LINE__, "bituminous", 0.55, 6},
+        {__LINE__, "Bituminous", 0.6, 3},       {__LINE__, "", 1, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -12,7 +12,6 @@ namespace {
 using importtest::UnitLine;
 
 struct UnitImport : importtest::ImportFixture {
-
     std::string write(const std::vector<UnitLine>& units) {
         dir.write("partIIExport.txt", importtest::unit_export(units));
         return dir.folder() + "partIIExport.txt";

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <map>
-#include <span>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "database/record_layouts.h"
@@ -138,11 +138,13 @@ TEST(WorkingFiles, SaveWritesCountedRecordsAndFixedSizes) {
         std::size_t bytes;
     };
     const Row rows[] = {
-        {__LINE__, "idfuel.dat", 100 * 36},   {__LINE__, "idplant.dat", 2 * 112}, {__LINE__, "idunit.dat", 3 * 17},
-        {__LINE__, "unit.dat", 3 * 93},       {__LINE__, "plant.dat", 2 * 873},   {__LINE__, "meas.dat", 2 * 32},
-        {__LINE__, "owner.dat", 143},         {__LINE__, "operator.dat", 235},    {__LINE__, "coalsupply.dat", 82},
-        {__LINE__, "fueluse.dat", 26 * 62},   {__LINE__, "bins.dat", 301 * 57},   {__LINE__, "test.dat", 2 * 90},
-        {__LINE__, "emfactor.dat", 90 * 57},  {__LINE__, "emfactorf.dat", 361 * 57},
+        {__LINE__, "idfuel.dat", 100 * 36},     {__LINE__, "idplant.dat", 2 * 112},
+        {__LINE__, "idunit.dat", 3 * 17},       {__LINE__, "unit.dat", 3 * 93},
+        {__LINE__, "plant.dat", 2 * 873},       {__LINE__, "meas.dat", 2 * 32},
+        {__LINE__, "owner.dat", 143},           {__LINE__, "operator.dat", 235},
+        {__LINE__, "coalsupply.dat", 82},       {__LINE__, "fueluse.dat", 26 * 62},
+        {__LINE__, "bins.dat", 301 * 57},       {__LINE__, "test.dat", 2 * 90},
+        {__LINE__, "emfactor.dat", 90 * 57},    {__LINE__, "emfactorf.dat", 361 * 57},
         {__LINE__, "emfactorfs.dat", 241 * 57}, {__LINE__, "scrub.dat", 0},
     };
     for (const Row& row : rows) {
@@ -287,9 +289,9 @@ TEST(WorkingFiles, ALinkToNothingOrALoopOfLinksCannotBeReadAndNothingIsCreated) 
         WorkingFile file;
         const char* target;
     } rows[] = {
-        {__LINE__, WorkingFile::meas, "gone.dat"},      // a record file, which the load creates when it is missing
-        {__LINE__, WorkingFile::meas, "meas.dat"},      // a link to itself
-        {__LINE__, WorkingFile::boiler, "gone.dat"},    // a text file
+        {__LINE__, WorkingFile::meas, "gone.dat"},    // a record file, which the load creates when it is missing
+        {__LINE__, WorkingFile::meas, "meas.dat"},    // a link to itself
+        {__LINE__, WorkingFile::boiler, "gone.dat"},  // a text file
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line);
@@ -337,12 +339,12 @@ TEST(WorkingFiles, MoreThanTheTableHoldsIsCutAndReported) {
 
 TEST(WorkingFiles, CensusTextAndItsReader) {
     auto t = fresh();
-    t->bincount(3, 0, 0, 0, 0) = 102;     // a slot's fuel code line is always written
-    t->bincount(3, 1, 2, 3, 0) = 0;       // empty cells are not written
+    t->bincount(3, 0, 0, 0, 0) = 102;  // a slot's fuel code line is always written
+    t->bincount(3, 1, 2, 3, 0) = 0;    // empty cells are not written
     t->bincount(3, 25, 17, 12, 0) = 2;
     t->binmercury(3, 25, 17, 12) = 0.5f;
     t->binmercury(4, 1, 1, 1) = 12345678.0f;
-    t->bincount(4, 1, 1, 1, 4) = 9;       // other planes are not kept
+    t->bincount(4, 1, 1, 1, 4) = 9;  // other planes are not kept
     EXPECT_EQ(file_bytes(WorkingFile::binnumber, *t),
               "3,0,0,0,102,0\r\n"
               "3,25,17,12,2,.5\r\n"
@@ -352,9 +354,9 @@ TEST(WorkingFiles, CensusTextAndItsReader) {
     dir.write("binnumber.dat",
               " 1 , 2,3 ,4, 5 , .25\r\n"
               "1,2,3,5,6,-1.5E+02\n"
-              "51,0,0,0,1,1\r\n"   // outside the census
-              "1,2,3,6,x,1\r\n"    // garbled count
-              "2,0,0,0,7");        // ends inside an entry
+              "51,0,0,0,1,1\r\n"  // outside the census
+              "1,2,3,6,x,1\r\n"   // garbled count
+              "2,0,0,0,7");       // ends inside an entry
     auto r = fresh();
     LoadReport report = load_file(WorkingFile::binnumber, dir.folder(), *r);
     EXPECT_EQ(r->bincount(1, 2, 3, 4, 0), 5);
@@ -429,8 +431,8 @@ TEST(WorkingFiles, ASaveThatFailsAnywhereKeepsEveryOldFileAndNamesTheFile) {
             ASSERT_TRUE(r.error.has_value());
             EXPECT_EQ(r.outcome, platform::SetOutcome::kept_old);
             EXPECT_EQ(r.error->file, file_name(save_order[static_cast<std::size_t>(n - 1)]));
-            EXPECT_EQ(r.error->reason, rename ? "cannot be replaced: Input/output error"
-                                              : "cannot be written: No space left on device");
+            EXPECT_EQ(r.error->reason,
+                      rename ? "cannot be replaced: Input/output error" : "cannot be written: No space left on device");
             // Byte for byte the old set, no temporary or second name left behind.
             EXPECT_TRUE(folder_files(dir) == before);
         }
@@ -448,7 +450,8 @@ TEST(WorkingFiles, ASuccessfulSaveFlushesTheFolderAfterTheRenames) {
     testsupport::StepFiles files;
     ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t, files).error.has_value());
     const std::vector<std::string>& done = files.done();
-    auto last_rename = std::find_if(done.rbegin(), done.rend(), [](const std::string& s) { return s.starts_with("rename"); });
+    auto last_rename =
+        std::find_if(done.rbegin(), done.rend(), [](const std::string& s) { return s.starts_with("rename"); });
     EXPECT_EQ(files.renames(), 20);
     EXPECT_NE(std::find(done.rbegin(), last_rename, "sync folder"), last_rename);
     EXPECT_EQ(folder_files(dir).size(), 20u);
@@ -469,7 +472,8 @@ TEST(WorkingFiles, ASaveIntoAReadOnlyFolderKeepsEveryOldFile) {
     const std::map<std::string, std::string> before = folder_files(dir);
     auto t = sample_tables();
     t->plant(1).name = "RENAMED";
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::remove);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
     EXPECT_TRUE(testsupport::run_unprivileged([&] {
         platform::SetSaveResult r = cmdsaveallupdate(dir.folder(), *t);
         // The journal, written first, names the folder.

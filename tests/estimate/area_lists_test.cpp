@@ -8,9 +8,9 @@
 namespace estimate {
 namespace {
 
-using testsupport::expect_golden;
 using estimatetest::fixture_states;
 using estimatetest::ReportRun;
+using testsupport::expect_golden;
 
 TEST(AreaLists, StateListWholeBuffer) {
     ReportRun run;

@@ -10,9 +10,9 @@
 namespace estimate {
 namespace {
 
-using testsupport::expect_golden;
 using estimatetest::fixture_states;
 using estimatetest::ReportRun;
+using testsupport::expect_golden;
 
 // The controls of the area frame on a form of their own, the region list's
 // click wired as the main window wires it.
@@ -26,7 +26,8 @@ public:
         List12.multi_select = 1;
         List13.multi_select = 1;
         for (const std::string& s : fixture_states()) List12.add_item(s);
-        for (int k = 1; k <= 10; ++k) List13.add_item("Region" + std::string(k < 10 ? "   " : "  ") + std::to_string(k));
+        for (int k = 1; k <= 10; ++k)
+            List13.add_item("Region" + std::string(k < 10 ? "   " : "  ") + std::to_string(k));
         List6.add_item("no spec.");
         for (int k = 1; k <= 20; ++k) List6.add_item("PM " + std::to_string(k));
         List7.add_item("no spec.");

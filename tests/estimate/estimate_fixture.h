@@ -37,9 +37,7 @@ namespace estimatetest {
 using database::Integer;
 
 // The state list as start-up fills it from "OH 5", "PA 3", "TX 6", "AK 10".
-inline std::vector<std::string> fixture_states() {
-    return {"OH   (  5)", "PA   (  3)", "TX   (  6)", "AK   ( 10)"};
-}
+inline std::vector<std::string> fixture_states() { return {"OH   (  5)", "PA   (  3)", "TX   (  6)", "AK   ( 10)"}; }
 
 inline void set_burn(database::Tables& t, int unit, int month, int slot, int fuel, float tons, float ppm,
                      int count = 3) {

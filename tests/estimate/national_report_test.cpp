@@ -9,8 +9,8 @@
 namespace estimate {
 namespace {
 
-using testsupport::expect_golden;
 using estimatetest::ReportRun;
+using testsupport::expect_golden;
 
 TEST(NationalReport, WholeBufferWithItsMessageBoxesAndErrorLog) {
     ReportRun run;
@@ -21,7 +21,7 @@ TEST(NationalReport, WholeBufferWithItsMessageBoxesAndErrorLog) {
     // Unit GT1 burned without mercury in January and February only.
     const std::string head = std::string("GT1") + std::string(13, ' ') + "AESHI POWER" + std::string(41, ' ');
     EXPECT_EQ(run.logged(), (std::vector<std::string>{head + "   has no Hg for burn data for month  1",
-                                                              head + "   has no Hg for burn data for month  2"}));
+                                                      head + "   has no Hg for burn data for month  2"}));
     EXPECT_EQ(s.cogen_units, 4);
     EXPECT_EQ(s.other_units, 3);
     EXPECT_EQ(run.progress.calls, (std::vector<std::string>{"caption National Mercury Emissions ", "done"}));

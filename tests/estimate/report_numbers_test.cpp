@@ -13,10 +13,8 @@ TEST(ReportNumbers, KgPatternByMagnitude) {
         double kg;
         std::string pattern;
     } rows[] = {
-        {__LINE__, 1.0001, "######.##"},
-        {__LINE__, 1, "######.####"},  // exactly 1 is not above 1
-        {__LINE__, 0.0101, "######.####"},
-        {__LINE__, 0.01, "#.##e+00"},  // nor 0.01 above 0.01
+        {__LINE__, 1.0001, "######.##"},   {__LINE__, 1, "######.####"},  // exactly 1 is not above 1
+        {__LINE__, 0.0101, "######.####"}, {__LINE__, 0.01, "#.##e+00"},  // nor 0.01 above 0.01
         {__LINE__, 0, "#.##e+00"},
     };
     for (const Row& r : rows) {

@@ -10,10 +10,10 @@
 #include "database/error_log.h"
 #include "database/options.h"
 #include "database/report_buffer.h"
+#include "estimate/estimate_fixture.h"
 #include "estimate/plant_emissions.h"
 #include "estimate/report_context.h"
 #include "estimate/unit_estimate.h"
-#include "estimate/estimate_fixture.h"
 #include "platform/scripted_host.h"
 #include "support/temp_dir.h"
 

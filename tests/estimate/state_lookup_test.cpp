@@ -15,11 +15,11 @@ TEST(StateTable, FindsTheLastCodeThatHoldsTheState) {
         std::optional<int> position;
     } rows[] = {
         {__LINE__, "PA", 2},
-        {__LINE__, "PA   ", 2},         // trailing blanks removed
-        {__LINE__, "A", 4},             // the last code holding the letter: AK
-        {__LINE__, "", 6},              // blank: the last non-empty code
-        {__LINE__, "OHX", std::nullopt},  // three characters match no code
-        {__LINE__, "pa", std::nullopt},   // case-sensitive
+        {__LINE__, "PA   ", 2},                          // trailing blanks removed
+        {__LINE__, "A", 4},                              // the last code holding the letter: AK
+        {__LINE__, "", 6},                               // blank: the last non-empty code
+        {__LINE__, "OHX", std::nullopt},                 // three characters match no code
+        {__LINE__, "pa", std::nullopt},                  // case-sensitive
         {__LINE__, std::string(5, '\0'), std::nullopt},  // a state never written
     };
     for (const Row& r : rows) {

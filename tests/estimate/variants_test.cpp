@@ -16,8 +16,8 @@
 namespace estimate {
 namespace {
 
-using testsupport::expect_golden;
 using estimatetest::ReportRun;
+using testsupport::expect_golden;
 
 // The report line that starts with the text.
 std::string line_starting(const database::ReportBuffer& report, std::string_view start) {
@@ -80,7 +80,8 @@ TEST(BinSummary, NoEmptyRowLeftRecordsNothing) {
     estimatetest::fixture_census(*run.tables);
     for (int i = 4; i <= 300; ++i) run.tables->binindex(i).unitfuel = 999;
     (void)national_bin_summary(*run.tables, true, run.context());
-    for (int i = 1; i <= 300; ++i) EXPECT_FALSE(run.tables->binindex(i).unitboiler == 2 && run.tables->binindex(i).unitpm == 4);
+    for (int i = 1; i <= 300; ++i)
+        EXPECT_FALSE(run.tables->binindex(i).unitboiler == 2 && run.tables->binindex(i).unitpm == 4);
 }
 
 TEST(UnitSpeciated, OneLinePerUnitWhoseSumsAreTheStoredOnes) {
@@ -219,7 +220,7 @@ TEST(UnitsByStateAndRegion, StatesFileKeepsFiftyFiveEntriesAndMatchesCodesExactl
     EXPECT_EQ(states.region_of("OH"), "");
     StatesFile two = StatesFile::parse("OH  5,OH  7,O");
     EXPECT_EQ(two.region_of("OH"), " 7");  // the field from its fourth character, unchanged
-    EXPECT_EQ(two.region_of("O"), "");  // a code is matched whole
+    EXPECT_EQ(two.region_of("O"), "");     // a code is matched whole
     EXPECT_EQ(two.entries[2].region, "");
 }
 

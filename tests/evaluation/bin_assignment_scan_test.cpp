@@ -56,7 +56,7 @@ TEST(BinAssignmentScan, ListsTheCellsWhoseScoredBinDiffersFromTheirRow) {
     Scan s;
     s.slot(1, 203);
     s.slot(2, 608);
-    s.slot(3, 999);  // no fuel box entry carries it
+    s.slot(3, 999);                    // no fuel box entry carries it
     s.t->bincount(1, 1, 1, 3, 0) = 2;  // 1: scored bin 1, the row says 7
     s.row(7, 203, 1, 1, 3);
     s.t->bincount(1, 1, 4, 3, 0) = 5;  // 2: scored bin 4 as the row says, not listed
@@ -68,12 +68,15 @@ TEST(BinAssignmentScan, ListsTheCellsWhoseScoredBinDiffersFromTheirRow) {
     s.row(5, 999, 1, 1, 3);
     s.t->bincount(26, 1, 1, 3, 0) = 6;  // census slots above 25 are not scanned
     EXPECT_EQ(s.run(), report_text("05", {
-        "",
-        kHeading,
-        "1   2        7.        1.         BITUMINOUS                    DRY BOTTOM/LNB      ESP-CS         NONE",
-        "4   3        2.        1.         BITUMINOUS   WASTE COAL       DRY BOTTOM/LNB      ESP-CS         NONE",
-        "5   4        5. fuel not in list  TIRES   OTHER                 DRY BOTTOM/LNB      ESP-CS         NONE",
-    }));
+                                             "",
+                                             kHeading,
+                                             "1   2        7.        1.         BITUMINOUS                    DRY "
+                                             "BOTTOM/LNB      ESP-CS         NONE",
+                                             "4   3        2.        1.         BITUMINOUS   WASTE COAL       DRY "
+                                             "BOTTOM/LNB      ESP-CS         NONE",
+                                             "5   4        5. fuel not in list  TIRES   OTHER                 DRY "
+                                             "BOTTOM/LNB      ESP-CS         NONE",
+                                         }));
 }
 
 TEST(BinAssignmentScan, WithoutADifferenceOnlyTheHeadingIsWritten) {

@@ -35,8 +35,7 @@ struct Explained {
     }
 };
 
-constexpr const char* kExact =
-    "   This bin assignment is based upon previous manual evaluation of configurations.";
+constexpr const char* kExact = "   This bin assignment is based upon previous manual evaluation of configurations.";
 constexpr const char* kClosest =
     "   This bin is not an exact match with previous assignments, but is the closest match";
 
@@ -68,41 +67,59 @@ TEST(ExplainBin, NoFuelAndNoBinListNothing) {
 
 TEST(ExplainBin, LeftButtonListsTheBinsTestRunsAndRightButtonItsRemovals) {
     Explained e;
-    EXPECT_EQ(e.press(" 9", platform::vbButtonFace, vbLeftButton), report_text("0;", lines_of(std::string(
-        "\n"
-        "This display presents the bin that is assigned for the fuel.\n") + kExact + "\n"
-        "\n"
-        "\n"
-        "   Emission control device type  9\n"
-        "                           emission modification factor                 emission controls           speciated mercury fractions\n"
-        "   plant              run  (outlet/inlet)  test         boiler               PM       SOx   fuel    Part.     Oxid.    Element.\n"
-        " PLANT C 3               1   .25       across control   DRY BOTTOM/LNB  ESP-CS  NONE  Subbit       .         .4        .6\n"
-        "______________________________________________________\n"
-        " Average EMF                 .25                                                                   .         .4        .6\n")));
+    EXPECT_EQ(e.press(" 9", platform::vbButtonFace, vbLeftButton),
+              report_text("0;", lines_of(std::string("\n"
+                                                     "This display presents the bin that is assigned for the fuel.\n") +
+                                         kExact +
+                                         "\n"
+                                         "\n"
+                                         "\n"
+                                         "   Emission control device type  9\n"
+                                         "                           emission modification factor                 "
+                                         "emission controls           speciated mercury fractions\n"
+                                         "   plant              run  (outlet/inlet)  test         boiler               "
+                                         "PM       SOx   fuel    Part.     Oxid.    Element.\n"
+                                         " PLANT C 3               1   .25       across control   DRY BOTTOM/LNB  "
+                                         "ESP-CS  NONE  Subbit       .         .4        .6\n"
+                                         "______________________________________________________\n"
+                                         " Average EMF                 .25                                             "
+                                         "                      .         .4        .6\n")));
     // The listing stored the bin's factor recomputed from its run.
     EXPECT_FLOAT_EQ(e.tables.binindex(9).efactor, 0.25f);
 
-    EXPECT_EQ(e.press(" 9", kOrange, vbRightButton), report_text("09", lines_of(std::string(
-        "\n"
-        "This display presents the bin that is assigned for the fuel.\n") + kClosest + "\n"
-        "\n"
-        "\n"
-        "   Emission control device type  9\n"
-        "                           speciation % and % removal                   emission controls\n"
-        "   plant           run     %P(%rem)    %O(%rem)    %E(%rem)       boiler,  PM, SOx,  and  fuel\n"
-        " PLANT C 3          1      %(100%)     50%(80%)    50%(70%)       DRY BOTTOM/LNB  ESP-CS  NONE  Subbit\n")));
+    EXPECT_EQ(
+        e.press(" 9", kOrange, vbRightButton),
+        report_text(
+            "09",
+            lines_of(std::string("\n"
+                                 "This display presents the bin that is assigned for the fuel.\n") +
+                     kClosest +
+                     "\n"
+                     "\n"
+                     "\n"
+                     "   Emission control device type  9\n"
+                     "                           speciation % and % removal                   emission controls\n"
+                     "   plant           run     %P(%rem)    %O(%rem)    %E(%rem)       boiler,  PM, SOx,  and  fuel\n"
+                     " PLANT C 3          1      %(100%)     50%(80%)    50%(70%)       DRY BOTTOM/LNB  ESP-CS  NONE  "
+                     "Subbit\n")));
 }
 
 TEST(ExplainBin, TheDesignCaptionStandsForBinZero) {
     Explained e;
-    EXPECT_EQ(e.press("   ", kOrange, vbRightButton), report_text("08", lines_of(std::string(
-        "\n"
-        "This display presents the bin that is assigned for the fuel.\n") + kClosest + "\n"
-        "\n"
-        "\n"
-        "   Emission control device type  0\n"
-        "                           speciation % and % removal                   emission controls\n"
-        "   plant           run     %P(%rem)    %O(%rem)    %E(%rem)       boiler,  PM, SOx,  and  fuel\n")));
+    EXPECT_EQ(
+        e.press("   ", kOrange, vbRightButton),
+        report_text(
+            "08",
+            lines_of(
+                std::string("\n"
+                            "This display presents the bin that is assigned for the fuel.\n") +
+                kClosest +
+                "\n"
+                "\n"
+                "\n"
+                "   Emission control device type  0\n"
+                "                           speciation % and % removal                   emission controls\n"
+                "   plant           run     %P(%rem)    %O(%rem)    %E(%rem)       boiler,  PM, SOx,  and  fuel\n")));
 }
 
 TEST(ExplainBin, OtherButtonsLeaveTheReportAlone) {

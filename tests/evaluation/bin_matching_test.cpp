@@ -39,13 +39,13 @@ TEST(Scanbins, ReproducesTheWorkedExamples) {
     BinMatches m;
     m.slot = 1;
     EXPECT_EQ(evaluation::scanbins(b.table, m, 3, 0, 0, 3, 1), 1);
-    EXPECT_EQ(ranks(m, 1), "(1, 1, 2)(1, " + f(0.9) + ", 3)(2, " + f(0.63) + ", 4)(3, " + f(0.6) + ", 5)(13, " +
-                               f(0.5) + ", 18)");
+    EXPECT_EQ(ranks(m, 1),
+              "(1, 1, 2)(1, " + f(0.9) + ", 3)(2, " + f(0.63) + ", 4)(3, " + f(0.6) + ", 5)(13, " + f(0.5) + ", 18)");
     // NOx index 4: three rows tie at 0.6 and stand in table order.
     m.slot = 2;
     EXPECT_EQ(evaluation::scanbins(b.table, m, 3, 0, 4, 3, 1), 1);
-    EXPECT_EQ(ranks(m, 2), "(1, " + f(0.6) + ", 2)(1, " + f(0.6) + ", 3)(3, " + f(0.6) + ", 5)(2, " +
-                               f(0.42) + ", 4)(13, " + f(0.3) + ", 18)");
+    EXPECT_EQ(ranks(m, 2), "(1, " + f(0.6) + ", 2)(1, " + f(0.6) + ", 3)(3, " + f(0.6) + ", 5)(2, " + f(0.42) +
+                               ", 4)(13, " + f(0.3) + ", 18)");
     m.slot = 3;
     EXPECT_EQ(evaluation::scanbins(b.table, m, 4, 0, 0, 3, 1), 13);
     EXPECT_EQ(m.ranks[3][1], (BinMatch{13, 1.0f, 18}));
@@ -109,8 +109,8 @@ TEST(Scanbins, AFuelFourConfigurationScoresRowsOfFuelFiveByItsParticulateCategor
         int line, pm;
         double weight;
     };
-    const Row rows[] = {{__LINE__, 1, 0.3}, {__LINE__, 2, 0.2 * 0.01}, {__LINE__, 5, 0.2 * 0.01},
-                        {__LINE__, 4, 0.7 * 0.01}};
+    const Row rows[] = {
+        {__LINE__, 1, 0.3}, {__LINE__, 2, 0.2 * 0.01}, {__LINE__, 5, 0.2 * 0.01}, {__LINE__, 4, 0.7 * 0.01}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         BinMatches m;
@@ -124,11 +124,10 @@ TEST(Collapse, MapsEachCodeOnce) {
         int line, s1, p1, s2, p2;
     };
     const Row rows[] = {
-        {__LINE__, 6, 0, 1, 15},  {__LINE__, 4, 3, 3, 2},   {__LINE__, 0, 16, 3, 15},
-        {__LINE__, 7, 7, 2, 1},   {__LINE__, 8, 12, 3, 1},  {__LINE__, 1, 14, 1, 1},
-        {__LINE__, 2, 13, 2, 2},  {__LINE__, 5, 10, 5, 8},  {__LINE__, 9, 9, 9, 1},
-        {__LINE__, 11, 5, 11, 2},  // 5 becomes 2, and 2 is not mapped again
-        {__LINE__, 3, 8, 3, 8},   {__LINE__, 10, 20, 10, 20},
+        {__LINE__, 6, 0, 1, 15}, {__LINE__, 4, 3, 3, 2},     {__LINE__, 0, 16, 3, 15}, {__LINE__, 7, 7, 2, 1},
+        {__LINE__, 8, 12, 3, 1}, {__LINE__, 1, 14, 1, 1},    {__LINE__, 2, 13, 2, 2},  {__LINE__, 5, 10, 5, 8},
+        {__LINE__, 9, 9, 9, 1},  {__LINE__, 11, 5, 11, 2},  // 5 becomes 2, and 2 is not mapped again
+        {__LINE__, 3, 8, 3, 8},  {__LINE__, 10, 20, 10, 20},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -158,7 +157,7 @@ TEST(Manualscan, FindsTheFirstMatchingRowAndHoldsUnmappedCategories) {
     row(1, 11, 203, 7, 4, 3);   // CYCLONE NOX
     row(2, 12, 203, 15, 4, 3);  // 15 is unmapped: CYCLONE NOX held from row 1
     row(3, 13, 203, 7, 4, 3);
-    row(4, 14, 203, 1, 4, 3);   // CONV/PC NOX
+    row(4, 14, 203, 1, 4, 3);  // CONV/PC NOX
     EXPECT_EQ(evaluation::manualscan(*f.t, 203, 1, 0, 4, 3), 11);
     EXPECT_EQ(evaluation::manualscan(*f.t, 203, 0, 0, 4, 3), 14);
     EXPECT_EQ(evaluation::manualscan(*f.t, 203, 0, 0, 4, 1), 90);
@@ -213,14 +212,14 @@ TEST(Checkbinnumbermatch, FindsATestOfExactlyTheConfigurationInTheBin) {
     const Row rows[] = {
         // Fuel position 0 is fuel number 1, folded to 3: test A (fuel 1 as 3) in bin 6.
         {__LINE__, {0, 0, 4, 3, 0}, 6, true},
-        {__LINE__, {0, 0, 4, 3, 0}, 5, false},     // A's first translation row does not count
-        {__LINE__, {2, 0, 4, 3, 0}, 6, true},      // fuel number 3 itself
-        {__LINE__, {3, 0, 4, 3, 3}, 5, true},      // B: fuel 4, NONOX
-        {__LINE__, {3, 0, 4, 3, 0}, 5, false},     // B is NONOX, not NOX
-        {__LINE__, {6, 0, 4, 3, 0}, 7, false},     // C's fuel 7 stays 7; position 6 folds to 3
-        {__LINE__, {1, 0, 4, 3, 0}, 6, false},     // "NONE"
-        {__LINE__, {2, 0, 5, 3, 0}, 6, false},     // another particulate control
-        {__LINE__, {2, 0, 4, 3, 0}, 8, false},     // D is passed over
+        {__LINE__, {0, 0, 4, 3, 0}, 5, false},  // A's first translation row does not count
+        {__LINE__, {2, 0, 4, 3, 0}, 6, true},   // fuel number 3 itself
+        {__LINE__, {3, 0, 4, 3, 3}, 5, true},   // B: fuel 4, NONOX
+        {__LINE__, {3, 0, 4, 3, 0}, 5, false},  // B is NONOX, not NOX
+        {__LINE__, {6, 0, 4, 3, 0}, 7, false},  // C's fuel 7 stays 7; position 6 folds to 3
+        {__LINE__, {1, 0, 4, 3, 0}, 6, false},  // "NONE"
+        {__LINE__, {2, 0, 5, 3, 0}, 6, false},  // another particulate control
+        {__LINE__, {2, 0, 4, 3, 0}, 8, false},  // D is passed over
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -19,8 +19,8 @@ std::string rows_text(const MatchSets& m) {
     std::string out;
     for (int p = 1; p <= m.count(); ++p) {
         const evaluation::MatchSet& r = m.rows[p];
-        out += r.used ? std::to_string(r.bin) + ":" + std::to_string(r.boiler_type) + "/" + std::to_string(r.pm) +
-                            "/" + std::to_string(r.so2) + "/" + std::to_string(r.nox) + " "
+        out += r.used ? std::to_string(r.bin) + ":" + std::to_string(r.boiler_type) + "/" + std::to_string(r.pm) + "/" +
+                            std::to_string(r.so2) + "/" + std::to_string(r.nox) + " "
                       : "- ";
     }
     return out;
@@ -103,10 +103,10 @@ TEST(Suggestions, TheTableOfEachBoilerType) {
         Suggestion fbc;
     };
     const Row rows[] = {
-        {__LINE__, {2, 1, 1}, {2, 2, 1}},   {__LINE__, {2, 5, 1}, {2, 5, 1}},   {__LINE__, {1, 10, 1}, {1, 10, 1}},
-        {__LINE__, {2, 1, 2}, {2, 2, 2}},   {__LINE__, {2, 5, 2}, {2, 5, 2}},   {__LINE__, {1, 10, 2}, {1, 10, 2}},
-        {__LINE__, {2, 1, 0}, {2, 2, 0}},   {__LINE__, {2, 5, 0}, {2, 5, 0}},   {__LINE__, {1, 10, 0}, {1, 10, 0}},
-        {__LINE__, {1, 1, 1}, {1, 2, 1}},   {__LINE__, {1, 1, 2}, {1, 2, 2}},   {__LINE__, {1, 1, 0}, {1, 2, 0}},
+        {__LINE__, {2, 1, 1}, {2, 2, 1}}, {__LINE__, {2, 5, 1}, {2, 5, 1}}, {__LINE__, {1, 10, 1}, {1, 10, 1}},
+        {__LINE__, {2, 1, 2}, {2, 2, 2}}, {__LINE__, {2, 5, 2}, {2, 5, 2}}, {__LINE__, {1, 10, 2}, {1, 10, 2}},
+        {__LINE__, {2, 1, 0}, {2, 2, 0}}, {__LINE__, {2, 5, 0}, {2, 5, 0}}, {__LINE__, {1, 10, 0}, {1, 10, 0}},
+        {__LINE__, {1, 1, 1}, {1, 2, 1}}, {__LINE__, {1, 1, 2}, {1, 2, 2}}, {__LINE__, {1, 1, 0}, {1, 2, 0}},
     };
     for (int i = 1; i <= 12; ++i) {
         const Row& row = rows[i - 1];

@@ -34,7 +34,7 @@ TEST(ReadPartfactors, StoresSpeciationRowsByLineNumberAndDevicesByTheirNumber) {
     for (int n = 4; n <= 51; ++n) text += n == 4 ? "" : line({"5", "6", "0", "3", "", "", "", "", "", "0.1"});
     // Line 4 is missing above, so every later line is numbered one lower.
     text += line({"14", "", "A VERY LONG DEVICE NAME", "", "1", "1", "1"});  // line 51: device 14
-    text += line({"0", "", "x", "", ".2", ".2", ".2"});                     // line 52: always a device
+    text += line({"0", "", "x", "", ".2", ".2", ".2"});                      // line 52: always a device
     auto t = before();
     evaluation::Method2Read read = evaluation::read_partfactors(text, *t);
     ASSERT_TRUE(read.tables) << read.error;

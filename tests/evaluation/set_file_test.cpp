@@ -41,7 +41,8 @@ TEST(SetFile, RefusesAFileThatWouldPutAnyBoxOutOfItsList) {
     const std::string good_rows = "2,\".1\",\"1\",0\r\n2,\".1\",\"1\",1\r\n2,\".1\",\"1\",2\r\n";
     const std::string not_a_set_file = "The file is not an evaluation set file: ";
     const Row rows[] = {
-        {__LINE__, "12,0\r\n" + good_rows, not_a_set_file + "it ends before the unit, the mode and the four rows of inputs."},
+        {__LINE__, "12,0\r\n" + good_rows,
+         not_a_set_file + "it ends before the unit, the mode and the four rows of inputs."},
         {__LINE__, "", not_a_set_file + "it ends before the unit, the mode and the four rows of inputs."},
         {__LINE__, "12,0\r\n2,\".1\",\"1\",NOX\r\n" + good_rows,
          not_a_set_file + "its field 6 should be a whole number and reads \"NOX\"."},

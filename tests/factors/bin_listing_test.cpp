@@ -13,8 +13,10 @@ using testsupport::lines_of;
 using testsupport::report_text;
 
 constexpr const char* kHeading =
-    "                           emission modification factor                 emission controls           speciated mercury fractions\n"
-    "   plant              run  (outlet/inlet)  test         boiler               PM       SOx   fuel    Part.     Oxid.    Element.\n";
+    "                           emission modification factor                 emission controls           speciated "
+    "mercury fractions\n"
+    "   plant              run  (outlet/inlet)  test         boiler               PM       SOx   fuel    Part.     "
+    "Oxid.    Element.\n";
 
 // The whole buffer of a report that lists one bin and closes with the end
 // marker, so that the page index covers the listing.
@@ -31,11 +33,15 @@ TEST(PrintBinNumber, BinWithThreeRunsListsThemAndStoresTheirMeans) {
     FactorState state;
     EXPECT_EQ(listing(t, state, 7),
               report_text("09", lines_of(std::string("\n   Emission control device type  7\n") + kHeading +
-                  " PLANT A UNIT 1          1   .8        coal to stack    DRY BOTTOM/LNB  ESP-CS  NONE  Bit          .1        .4        .5\n"
-                  " PLANT B UNIT 2          1   .605      across control   DRY BOTTOM/LNB  ESP-CS  NONE  Bit          .04959    .41322    .53719\n"
-                  " PLANT B UNIT 2          2   .6        across control   DRY BOTTOM/LNB  ESP-CS  NONE  Bit          .01667    .48333    .5\n"
-                  "______________________________________________________\n"
-                  " Average EMF                 .66833                                                                .05542    .43219    .5124\n")));
+                                         " PLANT A UNIT 1          1   .8        coal to stack    DRY BOTTOM/LNB  "
+                                         "ESP-CS  NONE  Bit          .1        .4        .5\n"
+                                         " PLANT B UNIT 2          1   .605      across control   DRY BOTTOM/LNB  "
+                                         "ESP-CS  NONE  Bit          .04959    .41322    .53719\n"
+                                         " PLANT B UNIT 2          2   .6        across control   DRY BOTTOM/LNB  "
+                                         "ESP-CS  NONE  Bit          .01667    .48333    .5\n"
+                                         "______________________________________________________\n"
+                                         " Average EMF                 .66833                                          "
+                                         "                      .05542    .43219    .5124\n")));
     EXPECT_FLOAT_EQ(t.binindex(7).efactor, (0.8f + 0.605f + 0.6f) / 3);
     EXPECT_NEAR(t.binindex(7).specpart, 0.055418, 1e-6);
     EXPECT_NEAR(t.binindex(7).specoxid, 0.432186, 1e-6);
@@ -61,9 +67,11 @@ TEST(PrintBinNumber, BinWithOneRunHasDeviationZero) {
     state.binstats = {9, 9, 9, 9, 9, 9};
     EXPECT_EQ(listing(t, state, 9),
               report_text("07", lines_of(std::string("\n   Emission control device type  9\n") + kHeading +
-                  " PLANT C 3               1   .25       across control   DRY BOTTOM/LNB  ESP-CS  NONE  Subbit       .         .4        .6\n"
-                  "______________________________________________________\n"
-                  " Average EMF                 .25                                                                   .         .4        .6\n")));
+                                         " PLANT C 3               1   .25       across control   DRY BOTTOM/LNB  "
+                                         "ESP-CS  NONE  Subbit       .         .4        .6\n"
+                                         "______________________________________________________\n"
+                                         " Average EMF                 .25                                             "
+                                         "                      .         .4        .6\n")));
     EXPECT_EQ(state.binstats, (BinStats{1, 0.25f, 0, 0, 0, 0}));
     EXPECT_FLOAT_EQ(t.binindex(9).efactor, 0.25f);
 }
@@ -74,7 +82,8 @@ TEST(PrintBinNumber, UnityBinListsOneLineAndStoresNothing) {
     FactorState state;
     EXPECT_EQ(listing(t, state, 45),
               report_text("05", lines_of(std::string("\n   Emission control device type  45\n") + kHeading +
-                  " no specified controls                                                                              Part.     Oxid.    Element.\n")));
+                                         " no specified controls                                                       "
+                                         "                       Part.     Oxid.    Element.\n")));
     EXPECT_EQ(t.binindex(45).efactor, 0.5f);
     EXPECT_EQ(state.efsamples(45, 0), 0);
 }
@@ -82,20 +91,26 @@ TEST(PrintBinNumber, UnityBinListsOneLineAndStoresNothing) {
 TEST(PrintBinNumber, SeriesBinKeepsItsCombinedFactorAndWarnsOfMissingExits) {
     database::Tables t = bin_fixture();
     FactorState state;
-    EXPECT_EQ(listing(t, state, 12),
-              report_text("0@", lines_of(std::string("\n   Emission control device type  12\n") + kHeading +
-                  " PLANT D 4               1   .3        last control     DRY BOTTOM/LNB  ESP-CS  NONE  Bit          .         .33333    .66667\n"
-                  "______________________________________________________\n"
-                  " Second unit Average         .3        (two series units, second tested)                           .         .33333    .66667\n"
-                  " First unit correction       1.16667   (two series units, first from bin  7)\n"
-                  " Combined EMF                .35\n"
-                  "\n"
-                  " ________warning notice_______________________________\n"
-                  " There were 1 missing exit concentrations in the above table.  Values of zero were assumed.\n"
-                  " Because of the magnitude of similar measurements, inspection of the data set did not indicate\n"
-                  " unacceptable error in either the emission modification factor or the estimate of exit partitioning\n"
-                  " due to this assumption of zero for the values of the missing data.\n"
-                  "\n")));
+    EXPECT_EQ(
+        listing(t, state, 12),
+        report_text(
+            "0@",
+            lines_of(
+                std::string("\n   Emission control device type  12\n") + kHeading +
+                " PLANT D 4               1   .3        last control     DRY BOTTOM/LNB  ESP-CS  NONE  Bit          .  "
+                "       .33333    .66667\n"
+                "______________________________________________________\n"
+                " Second unit Average         .3        (two series units, second tested)                           .  "
+                "       .33333    .66667\n"
+                " First unit correction       1.16667   (two series units, first from bin  7)\n"
+                " Combined EMF                .35\n"
+                "\n"
+                " ________warning notice_______________________________\n"
+                " There were 1 missing exit concentrations in the above table.  Values of zero were assumed.\n"
+                " Because of the magnitude of similar measurements, inspection of the data set did not indicate\n"
+                " unacceptable error in either the emission modification factor or the estimate of exit partitioning\n"
+                " due to this assumption of zero for the values of the missing data.\n"
+                "\n")));
     EXPECT_FLOAT_EQ(t.binindex(12).efactor, 0.35f);
     EXPECT_EQ(t.binindex(12).specpart, 0);
     EXPECT_NEAR(t.binindex(12).specelem, 2.0 / 3, 1e-6);
@@ -106,15 +121,17 @@ TEST(PrintBinNumber, BinWithoutUsableRunKeepsItsStoredFactor) {
     FactorState state;
     EXPECT_EQ(listing(t, state, 14),
               report_text("06", lines_of(std::string("\n   Emission control device type  14\n") + kHeading +
-                  "______________________________________________________\n"
-                  " Average EMF                 .42                                                                   .1        .2        .7\n")));
+                                         "______________________________________________________\n"
+                                         " Average EMF                 .42                                             "
+                                         "                      .1        .2        .7\n")));
     EXPECT_FLOAT_EQ(t.binindex(14).efactor, 0.42f);
     EXPECT_EQ(state.binstats[0], 0);
 
     // A series bin without a usable run keeps its factor and the series form.
     t.test(5).hgpartin = t.test(5).hgoxin = t.test(5).hgelemin = 0;
     std::string series = listing(t, state, 12);
-    EXPECT_NE(series.find(" Second unit Average         1.        (two series units, second tested)"), std::string::npos);
+    EXPECT_NE(series.find(" Second unit Average         1.        (two series units, second tested)"),
+              std::string::npos);
     EXPECT_NE(series.find(" Combined EMF                .35\n"), std::string::npos);
     EXPECT_FLOAT_EQ(t.binindex(12).efactor, 0.35f);
 }
@@ -127,8 +144,10 @@ TEST(PrintBinNumber, FactorAboveOneIsFlaggedAndSamplesStopAtTwenty) {
     FactorState state;
     std::string text = listing(t, state, 3);
     EXPECT_NE(text.find(" Average EMF                 1.1       "), std::string::npos);
-    EXPECT_NE(text.find(".36223\n\n The emission modification factor is not used in the model as greater than a value of 1.\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find(
+            ".36223\n\n The emission modification factor is not used in the model as greater than a value of 1.\n"),
+        std::string::npos);
     EXPECT_EQ(state.binstats[0], 25);
     EXPECT_EQ(state.efsamples(3, 0), 20);
     EXPECT_NEAR(state.efsamples(3, 20), (2 + 2.5) / 3, 1e-6);  // the 25th run
@@ -162,7 +181,10 @@ TEST(BinCalculation, ListsBinsZeroTo44) {
     EXPECT_FALSE(bincalculation(report, t, state, std::nullopt).has_value());
     std::string text = report.to_text();
     EXPECT_EQ(report.line(0), "0NNNNNNNNNB");  // nine screen pages of 30 lines, one of 18 ending in the page break
-    EXPECT_EQ(text.rfind("0NNNNNNNNNB\n  A LISTING OF TEST RUNS WITH EMISSION MODIFICATION FACTORS\n   Amount not removed by the control devices\n\n\n", 0), 0u);
+    EXPECT_EQ(text.rfind("0NNNNNNNNNB\n  A LISTING OF TEST RUNS WITH EMISSION MODIFICATION FACTORS\n   Amount not "
+                         "removed by the control devices\n\n\n",
+                         0),
+              0u);
     EXPECT_NE(text.find("device type  44\n"), std::string::npos);
     EXPECT_EQ(text.find("device type  45\n"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 10), "@NEW PAGE\n");

@@ -32,7 +32,8 @@ TEST(BinSamples, KeepsTwentySamplesTheLastRunReplacingTheTwentieth) {
     database::Tables t;
     testsupport::UnitDatabase(t).translation(1, "SITE B", 5, 1, 203, 5);
     for (int k = 1; k <= 25; ++k)
-        testsupport::UnitDatabase(t).run(2, "SITE B", std::to_string(k), {10, 0, 0}, {static_cast<float>(k) / 10, 0, 0});
+        testsupport::UnitDatabase(t).run(2, "SITE B", std::to_string(k), {10, 0, 0},
+                                         {static_cast<float>(k) / 10, 0, 0});
     EfSamples s;
     s(5, 21) = 4;  // a series link stays
     binsamples(t, s);

@@ -161,16 +161,16 @@ TEST(BinConfiguration, BoilerTypeAndNoxIndex) {
         int nox;
     };
     const Row rows[] = {
-        {__LINE__, 1, 9, 0, 0},   {__LINE__, 13, 9, 0, 1},  {__LINE__, 19, 9, 0, 1},
-        {__LINE__, 20, 9, 0, 2},  {__LINE__, 23, 9, 0, 2},  {__LINE__, 24, 9, 0, 2},
-        {__LINE__, 25, 9, 0, 9},  {__LINE__, 40, 4, 0, 1},  // above 22: CONV/PC; an unlisted NOx code folds 4
-        {__LINE__, 7, 9, 1, 0},   {__LINE__, 10, 9, 1, 3},  {__LINE__, 11, 9, 1, 2},
-        {__LINE__, 21, 9, 1, 1},  {__LINE__, 4, 9, 2, 3},   {__LINE__, 5, 9, 2, 0},
-        {__LINE__, 16, 9, 2, 0},  {__LINE__, 17, 9, 2, 2},  {__LINE__, 18, 9, 2, 2},
-        {__LINE__, 2, 9, 3, 2},   {__LINE__, 6, 9, 3, 3},   {__LINE__, 14, 9, 3, 0},
-        {__LINE__, 22, 4, 4, 1},  {__LINE__, 22, 5, 4, 2},  {__LINE__, 22, 3, 4, 3},
+        {__LINE__, 1, 9, 0, 0},  {__LINE__, 13, 9, 0, 1}, {__LINE__, 19, 9, 0, 1},
+        {__LINE__, 20, 9, 0, 2}, {__LINE__, 23, 9, 0, 2}, {__LINE__, 24, 9, 0, 2},
+        {__LINE__, 25, 9, 0, 9}, {__LINE__, 40, 4, 0, 1},  // above 22: CONV/PC; an unlisted NOx code folds 4
+        {__LINE__, 7, 9, 1, 0},  {__LINE__, 10, 9, 1, 3}, {__LINE__, 11, 9, 1, 2},
+        {__LINE__, 21, 9, 1, 1}, {__LINE__, 4, 9, 2, 3},  {__LINE__, 5, 9, 2, 0},
+        {__LINE__, 16, 9, 2, 0}, {__LINE__, 17, 9, 2, 2}, {__LINE__, 18, 9, 2, 2},
+        {__LINE__, 2, 9, 3, 2},  {__LINE__, 6, 9, 3, 3},  {__LINE__, 14, 9, 3, 0},
+        {__LINE__, 22, 4, 4, 1}, {__LINE__, 22, 5, 4, 2}, {__LINE__, 22, 3, 4, 3},
         {__LINE__, 15, 9, 9, 2},  // 15 is in no boiler set
-        {__LINE__, 0, 7, 7, 7},   {__LINE__, -3, 5, 5, 2},
+        {__LINE__, 0, 7, 7, 7},  {__LINE__, -3, 5, 5, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

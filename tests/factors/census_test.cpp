@@ -136,38 +136,47 @@ TEST(Census, ReportOfTheSmallFixture) {
     database::ReportBuffer report;
     cmdunittype(report, t, log, display.progress, display.caption_line);
     // Three sections, each closed by the end marker.
-    EXPECT_EQ(report.to_text(), testsupport::report_text("2B64", testsupport::lines_of(
-              "  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls.\n"
-              "\n"
-              "\n"
-              "FUEL TYPE SUMMARY OF COAL USE\n"
-              "102   \t 500000\n"
-              "203   \t 1001000\n"
-              "204   \t 4000000\n"
-              "BITUNINIOUS COAL USE BY UNIT\n"
-              " 1     \t1001000    \tRIVER                        \tR1\n"
-              "=============================================================\n"
-              "\n"
-              " ID\t No.   \tkg Hg    \tfuel types                             \tboiler type        \tPM contr.          \tSO2 cont.   \tNOx cont.\tLarg\tMedi\tSmall\n"
-              "001 \t 1    \t.        \tBituminous                             \tPC/NONOX/SCR       \tESP-CS             \tWET SCRUB   \tSCR      \t    \t1   \t    \t1 \t1 \t1 \t1\n"
-              "002 \t 1    \t90.811   \tBituminous                             \tPC/NONOX/SCR       \tESP-CS             \tNONE        \tSCR      \t    \t    \t1   \t1 \t1 \t1 \t4\n"
-              "003 \t 1    \t90.72    \tBituminous high S                      \tPC/NONOX/SCR       \tESP-CS             \tWET SCRUB   \tSCR      \t    \t1   \t    \t2 \t1 \t1 \t1\n"
-              "004 \t 1    \t.        \tBituminous high S                      \tPC/NONOX/SCR       \tESP-CS             \tNONE        \tSCR      \t    \t    \t1   \t2 \t1 \t1 \t4\n"
-              "005 \t 1    \t136.08   \tSubbituminous                          \tPC/NONOX/SCR       \tESP-CS             \tNONE        \tSCR      \t1   \t    \t    \t3 \t1 \t1 \t4\n"
-              "Total coal burned 5501000 short tons (dry)\n"
-              "Total mercury in coal 408kg (.45 tons)\n"
-              " a large unit is >600 MW and a medium unit is >100 MW.\n"
-              "A listing of units by unit type codes\n"
-              " ID      \tunit          \tplant                                       \tfuel\n"
-              "  2      \tR1            \tRIVER                                       \tBituminous\n"
-              "  3      \tR2            \tRIVER                                       \tBituminous high S\n"
-              "  5      \tH3            \tHILL                                        \tSubbituminous\n"
-              "  0      \tH4            \tHILL                                        \tSubbituminous\n"
-              " Number kg Hg in     emf       kg Hg stack       control type\n"
-              "2   1   90.811       1.        90.811             7   Bituminous                              PC/NONOX/SCR        ESP-CS         NONE\n"
-              "Total national mercury in coal 91kg (.1 tons)\n"
-              "Total national mercury emissions 91kg (.1 tons)\n")));
-
+    EXPECT_EQ(
+        report.to_text(),
+        testsupport::report_text(
+            "2B64", testsupport::lines_of(
+                        "  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls.\n"
+                        "\n"
+                        "\n"
+                        "FUEL TYPE SUMMARY OF COAL USE\n"
+                        "102   \t 500000\n"
+                        "203   \t 1001000\n"
+                        "204   \t 4000000\n"
+                        "BITUNINIOUS COAL USE BY UNIT\n"
+                        " 1     \t1001000    \tRIVER                        \tR1\n"
+                        "=============================================================\n"
+                        "\n"
+                        " ID\t No.   \tkg Hg    \tfuel types                             \tboiler type        \tPM "
+                        "contr.          \tSO2 cont.   \tNOx cont.\tLarg\tMedi\tSmall\n"
+                        "001 \t 1    \t.        \tBituminous                             \tPC/NONOX/SCR       \tESP-CS "
+                        "            \tWET SCRUB   \tSCR      \t    \t1   \t    \t1 \t1 \t1 \t1\n"
+                        "002 \t 1    \t90.811   \tBituminous                             \tPC/NONOX/SCR       \tESP-CS "
+                        "            \tNONE        \tSCR      \t    \t    \t1   \t1 \t1 \t1 \t4\n"
+                        "003 \t 1    \t90.72    \tBituminous high S                      \tPC/NONOX/SCR       \tESP-CS "
+                        "            \tWET SCRUB   \tSCR      \t    \t1   \t    \t2 \t1 \t1 \t1\n"
+                        "004 \t 1    \t.        \tBituminous high S                      \tPC/NONOX/SCR       \tESP-CS "
+                        "            \tNONE        \tSCR      \t    \t    \t1   \t2 \t1 \t1 \t4\n"
+                        "005 \t 1    \t136.08   \tSubbituminous                          \tPC/NONOX/SCR       \tESP-CS "
+                        "            \tNONE        \tSCR      \t1   \t    \t    \t3 \t1 \t1 \t4\n"
+                        "Total coal burned 5501000 short tons (dry)\n"
+                        "Total mercury in coal 408kg (.45 tons)\n"
+                        " a large unit is >600 MW and a medium unit is >100 MW.\n"
+                        "A listing of units by unit type codes\n"
+                        " ID      \tunit          \tplant                                       \tfuel\n"
+                        "  2      \tR1            \tRIVER                                       \tBituminous\n"
+                        "  3      \tR2            \tRIVER                                       \tBituminous high S\n"
+                        "  5      \tH3            \tHILL                                        \tSubbituminous\n"
+                        "  0      \tH4            \tHILL                                        \tSubbituminous\n"
+                        " Number kg Hg in     emf       kg Hg stack       control type\n"
+                        "2   1   90.811       1.        90.811             7   Bituminous                              "
+                        "PC/NONOX/SCR        ESP-CS         NONE\n"
+                        "Total national mercury in coal 91kg (.1 tons)\n"
+                        "Total national mercury emissions 91kg (.1 tons)\n")));
 }
 
 TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
@@ -277,20 +286,22 @@ TEST(Census, WrittenToTheCensusFileAndReadBackAtStartUp) {
 
 TEST(Census, WhatTheTablesCannotHoldIsLoggedAndLeftOut) {
     database::Tables t = census_fixture();
-    add_unit(t, 5, 2, 50, 30, 1, 1, "H5");  // boiler/NOx category 30 lies outside the census
-    add_unit(t, 6, 7, 50, 1, 1, 1, "X6");   // plant 7 has no fuel codes: nothing to count
-    add_unit(t, 7, 600, 50, 1, 1, 1, "X7"); // no such plant
+    add_unit(t, 5, 2, 50, 30, 1, 1, "H5");   // boiler/NOx category 30 lies outside the census
+    add_unit(t, 6, 7, 50, 1, 1, 1, "X6");    // plant 7 has no fuel codes: nothing to count
+    add_unit(t, 7, 600, 50, 1, 1, 1, "X7");  // no such plant
     testsupport::TempDir dir;
     database::ErrorLog log(dir.folder());
     RecordedDisplay display;
     database::ReportBuffer report;
     cmdunittype(report, t, log, display.progress, display.caption_line);
-    EXPECT_EQ(std::vector<std::string>(log.lines().begin(), log.lines().end()), (std::vector<std::string>{
-                               "unit type report: unit 5 has a category outside the census; left out",
-                               "unit type report: unit 7 has plant 600, which is not in the plant table; left out"}));
+    EXPECT_EQ(std::vector<std::string>(log.lines().begin(), log.lines().end()),
+              (std::vector<std::string>{
+                  "unit type report: unit 5 has a category outside the census; left out",
+                  "unit type report: unit 7 has plant 600, which is not in the plant table; left out"}));
 
     database::Tables many = census_fixture();
-    for (int j = 1; j <= 10; ++j) many.plant(1).fuelno[static_cast<std::size_t>(j)] = static_cast<database::Integer>(300 + j);
+    for (int j = 1; j <= 10; ++j)
+        many.plant(1).fuelno[static_cast<std::size_t>(j)] = static_cast<database::Integer>(300 + j);
     for (int p = 3; p <= 7; ++p) {
         many.set_plant_count(p);
         for (int j = 1; j <= 10; ++j)
@@ -300,7 +311,8 @@ TEST(Census, WhatTheTablesCannotHoldIsLoggedAndLeftOut) {
     database::ErrorLog many_log(dir.folder());
     cmdunittype(report, many, many_log, display.progress, display.caption_line);
     ASSERT_FALSE(many_log.lines().empty());
-    EXPECT_EQ(many_log.lines()[0], "unit type report: fuel code 710 of unit 9 finds no free census fuel slot; left out");
+    EXPECT_EQ(many_log.lines()[0],
+              "unit type report: fuel code 710 of unit 9 finds no free census fuel slot; left out");
 }
 
 }  // namespace

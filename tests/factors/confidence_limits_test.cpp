@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "support/report_text.h"
 #include "platform/scripted_host.h"
+#include "support/report_text.h"
 
 namespace factors {
 namespace {
@@ -15,8 +15,8 @@ TEST(TValue90, TableEdgesAndEverythingElse) {
         int line;
         double df, t;
     } rows[] = {
-        {__LINE__, 1, 6.314},  {__LINE__, 2, 2.920},  {__LINE__, 3, 2.353}, {__LINE__, 10, 1.812},
-        {__LINE__, 20, 1.725}, {__LINE__, 21, 1.721}, {__LINE__, 0, 1.711}, {__LINE__, 22, 1.711},
+        {__LINE__, 1, 6.314},  {__LINE__, 2, 2.920},   {__LINE__, 3, 2.353},  {__LINE__, 10, 1.812},
+        {__LINE__, 20, 1.725}, {__LINE__, 21, 1.721},  {__LINE__, 0, 1.711},  {__LINE__, 22, 1.711},
         {__LINE__, 30, 1.711}, {__LINE__, 2.5, 1.711}, {__LINE__, -1, 1.711},  // between rows and below
     };
     for (const Row& r : rows) {
@@ -31,7 +31,7 @@ TEST(ConfidenceRange, OneTwoAndManyRuns) {
         double n, mean, sd, upper, lower;
     } rows[] = {
         {__LINE__, 1, 0.4, 0, 0.4, 0.4},  // one run: deviation 0, t 1.711, no division by zero
-        {__LINE__, 2, 0.5, 0.1, 1, 0},  // w = 0.7733: both limits cut
+        {__LINE__, 2, 0.5, 0.1, 1, 0},    // w = 0.7733: both limits cut
         {__LINE__, 4, 0.5, 0.1, 0.5 + std::sqrt(1.25) * 0.1 * 2.353, 0.5 - std::sqrt(1.25) * 0.1 * 2.353},
         {__LINE__, 30, 0.95, 0.2, 1, 0.95 - std::sqrt(31.0 / 30) * 0.2 * 1.711},  // upper lowered to 1
         {__LINE__, 0, 0.3, 0.1, 0.3, 0.3},
@@ -55,19 +55,21 @@ TEST(BinConfidence, MethodOneAndThreeLinesAndLimits) {
     const std::optional<MonteCarloRange> three = binconfidence(report, state, 0.2f, "", host);
     ASSERT_TRUE(three);
     const std::string text = report.to_text();
-    EXPECT_EQ(text.substr(0, text.find("Confidence method 3")),
-              "\n"  // no page index
-              "\n"
-              "========Confidence Estimates for the Emission Modification Factor==============\n"
-              "\n"
-              "Confidence method 1 is obtained by assuming a normal distribution about the mean.\n"
-              "To estimate the variability of the emission modification factor, estimate=mean +/- sigma*t*{(n+1)/n}^.5\n"
-              "The standard deviation (sigma) is 0.1\n"
-              "There are 4 measurements of the emission modification factor (n).\n"
-              "The t-value for this degree of freedom at 90% confidence is 2.3530\n"
-              "The average (mean) is  0.5.  The 90% confidence range is 0.7631 to 0.2369\n"
-              "\n");
-    EXPECT_NE(text.find("The method of discrete bin distributions with an individual sd of   0.06\n"), std::string::npos);
+    EXPECT_EQ(
+        text.substr(0, text.find("Confidence method 3")),
+        "\n"  // no page index
+        "\n"
+        "========Confidence Estimates for the Emission Modification Factor==============\n"
+        "\n"
+        "Confidence method 1 is obtained by assuming a normal distribution about the mean.\n"
+        "To estimate the variability of the emission modification factor, estimate=mean +/- sigma*t*{(n+1)/n}^.5\n"
+        "The standard deviation (sigma) is 0.1\n"
+        "There are 4 measurements of the emission modification factor (n).\n"
+        "The t-value for this degree of freedom at 90% confidence is 2.3530\n"
+        "The average (mean) is  0.5.  The 90% confidence range is 0.7631 to 0.2369\n"
+        "\n");
+    EXPECT_NE(text.find("The method of discrete bin distributions with an individual sd of   0.06\n"),
+              std::string::npos);
     EXPECT_FLOAT_EQ(state.binlimits[1], 0.5f);
     EXPECT_NEAR(state.binlimits[2], 0.76307, 1e-5);
     EXPECT_NEAR(state.binlimits[3], 0.23693, 1e-5);

@@ -92,7 +92,8 @@ TEST(CmdUpdateEf, ListsTheBoilerTestFuelsAndDerivesEveryTable) {
 TEST(CmdUpdateEf, ReadsTheTestSummariesAgainFirst) {
     testsupport::TempDir dir;
     const std::string head = "h1\nh2\n";
-    dir.write("boilertest.txt", head + "PC\tSITE\t1\t100000\t0\t2\t6\t10\t0.1\t600\t1000000\t0\t0\t6\t1\t3\t6\t1631\tBituminous\n");
+    dir.write("boilertest.txt",
+              head + "PC\tSITE\t1\t100000\t0\t2\t6\t10\t0.1\t600\t1000000\t0\t0\t6\t1\t3\t6\t1631\tBituminous\n");
     dir.write("pmtest.txt", head + "ESP\tSITE\t1\t0\t0\t0\t6\t2\t4\t4\t0\t0\t0\t6\t1\t1\t1\t\t\n");
     dir.write("so2test.txt", head);
     database::Tables t = derivation_fixture();

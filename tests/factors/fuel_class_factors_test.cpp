@@ -21,9 +21,9 @@ TEST(DeriveEmfactorf, CellsByFuelAndCategory) {
     };
     const Row rows[] = {
         {__LINE__, 0, 3, 1, {2, 0.15f, 0.25f, 0.6f, 0.75f * kTotal1, 0.0707107f, 0.0707107f, 0}},
-        {__LINE__, 0, 4, 1, {1, 0.3f, 0.1f, 0.6f, 1, 0, 0, 0}},        // no mercury in: total 1
-        {__LINE__, 0, 0, 2, {1, 0, 0.5f, 0.5f, 0.104121f, 0, 0, 0}},   // coal gas reads as fuel 0
-        {__LINE__, 0, 3, 2, {0, 0, 0, 0, 0, 0, 0, 0}},                 // empty: all zeros
+        {__LINE__, 0, 4, 1, {1, 0.3f, 0.1f, 0.6f, 1, 0, 0, 0}},       // no mercury in: total 1
+        {__LINE__, 0, 0, 2, {1, 0, 0.5f, 0.5f, 0.104121f, 0, 0, 0}},  // coal gas reads as fuel 0
+        {__LINE__, 0, 3, 2, {0, 0, 0, 0, 0, 0, 0, 0}},                // empty: all zeros
         // geometric means, shares not rescaled
         {__LINE__, 1, 3, 1, {2, 0.141421f, 0.244949f, 0.6f, 0.368125f, 0.490129f, 0.286707f, 0}},
         // a share of 0 enters as the marker -1, so its mean is e to the -1

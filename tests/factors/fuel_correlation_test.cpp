@@ -22,10 +22,10 @@ EmfactorfTable fixture() {
     set(3, 1, 2.5f, {0.2f, 0.3f, 0.5f});  // 2.5 tests weigh 2 (halves to even)
     set(4, 1, 1, {0.6f, 0.2f, 0.2f});
     set(4, 5, 1, {0.1f, 0.1f, 0.8f});
-    set(1, 7, 3, {0.4f, 0.4f, 0.2f});     // fuel 1 counts for its category only
-    set(5, 2, 0, {0, 0.9f, 0.1f});        // empty although oxid and elem are set
-    set(6, 3, 0, {0.5f, 0.25f, 0.25f});   // untested: cleared, then filled
-    set(5, 24, 0, {0.7f, 0.2f, 0.1f});    // beyond category 23: left alone
+    set(1, 7, 3, {0.4f, 0.4f, 0.2f});    // fuel 1 counts for its category only
+    set(5, 2, 0, {0, 0.9f, 0.1f});       // empty although oxid and elem are set
+    set(6, 3, 0, {0.5f, 0.25f, 0.25f});  // untested: cleared, then filled
+    set(5, 24, 0, {0.7f, 0.2f, 0.1f});   // beyond category 23: left alone
     return t;
 }
 
@@ -48,7 +48,7 @@ TEST(SetFuelCorrelation, FillsEmptyEntriesFromTheChosenSource) {
         {__LINE__, 0, 2, 1, {0, 0, 0}},
         {__LINE__, 0, 5, 24, {0.7f, 0.2f, 0.1f}},
         {__LINE__, 1, 4, 2, {0.35f, 0.15f, 0.5f}},
-        {__LINE__, 1, 5, 1, overall},  // fuel 5 has no tests
+        {__LINE__, 1, 5, 1, overall},             // fuel 5 has no tests
         {__LINE__, 2, 4, 3, {0.6f, 0.2f, 0.2f}},  // class of categories 1, 3, 10
         {__LINE__, 2, 4, 6, {0.1f, 0.1f, 0.8f}},  // class of categories 5, 6, 21, 22
         {__LINE__, 2, 3, 3, {0.2f, 0.3f, 0.5f}},  // each fuel number from its own classes
@@ -82,10 +82,9 @@ TEST(Corr25d, SizeCorrectionText) {
         const char* text;
     };
     const Row rows[] = {
-        {__LINE__, 0, "NO MWT"},   {__LINE__, 50, "0.999"},  {__LINE__, -5, "0.999"},
-        {__LINE__, 100, ".999"},   {__LINE__, 120, ".6594"}, {__LINE__, 150, ".15"},
-        {__LINE__, 300, ".075"},   {__LINE__, 449, ".0005"}, {__LINE__, 450, "0.000"},
-        {__LINE__, 500, "0.000"},
+        {__LINE__, 0, "NO MWT"},  {__LINE__, 50, "0.999"},  {__LINE__, -5, "0.999"}, {__LINE__, 100, ".999"},
+        {__LINE__, 120, ".6594"}, {__LINE__, 150, ".15"},   {__LINE__, 300, ".075"}, {__LINE__, 449, ".0005"},
+        {__LINE__, 450, "0.000"}, {__LINE__, 500, "0.000"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -40,27 +40,18 @@ TEST(Method2Devices, EachRuleOfTheDeviceTable) {
         int line, fuel, so2, pm;
         Method2Devices devices;
     } rows[] = {
-        {__LINE__, 3, 5, 1, {11, 0}},
-        {__LINE__, 3, 5, 4, {7, 0}},  // the SDA rule comes before every particulate rule
-        {__LINE__, 3, 4, 4, {2, 0}},
-        {__LINE__, 3, 4, 3, {2, 0}},
+        {__LINE__, 3, 5, 1, {11, 0}},  {__LINE__, 3, 5, 4, {7, 0}},  // the SDA rule comes before every particulate rule
+        {__LINE__, 3, 4, 4, {2, 0}},   {__LINE__, 3, 4, 3, {2, 0}},
         {__LINE__, 3, 4, 6, {0, 8}},  // SO2 category 4 with another particulate control
-        {__LINE__, 3, 10, 7, {11, 0}},
-        {__LINE__, 3, 11, 2, {13, 0}},
-        {__LINE__, 3, 9, 0, {13, 0}},
-        {__LINE__, 3, 1, 1, {6, 0}},
-        {__LINE__, 3, 6, 4, {10, 0}},
-        {__LINE__, 3, 1, 13, {12, 0}},
-        {__LINE__, 3, 6, 10, {4, 0}},
-        {__LINE__, 3, 1, 6, {1, 8}},
+        {__LINE__, 3, 10, 7, {11, 0}}, {__LINE__, 3, 11, 2, {13, 0}},
+        {__LINE__, 3, 9, 0, {13, 0}},  {__LINE__, 3, 1, 1, {6, 0}},
+        {__LINE__, 3, 6, 4, {10, 0}},  {__LINE__, 3, 1, 13, {12, 0}},
+        {__LINE__, 3, 6, 10, {4, 0}},  {__LINE__, 3, 1, 6, {1, 8}},
         {__LINE__, 3, 6, 15, {1, 0}},  // wet scrubber alone
         {__LINE__, 5, 0, 1, {0, 3}},   // lignite behind a cold ESP
-        {__LINE__, 3, 0, 1, {0, 1}},
-        {__LINE__, 3, 2, 5, {0, 9}},
-        {__LINE__, 3, 12, 11, {0, 5}},
-        {__LINE__, 3, 0, 15, {0, 0}},
-        {__LINE__, 3, 0, 16, {0, 0}},
-        {__LINE__, 3, 0, 20, {0, 0}},
+        {__LINE__, 3, 0, 1, {0, 1}},   {__LINE__, 3, 2, 5, {0, 9}},
+        {__LINE__, 3, 12, 11, {0, 5}}, {__LINE__, 3, 0, 15, {0, 0}},
+        {__LINE__, 3, 0, 16, {0, 0}},  {__LINE__, 3, 0, 20, {0, 0}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
@@ -74,10 +65,10 @@ TEST(Method2Control, CapturesCombineTheSecondDeviceOnWhatTheFirstLetsPass) {
         int line, so2, pm;
         double part, oxid, elem;
     } rows[] = {
-        {__LINE__, 5, 1, 0.11, 0.055, 0.0275},                                  // device 11 alone
+        {__LINE__, 5, 1, 0.11, 0.055, 0.0275},                                               // device 11 alone
         {__LINE__, 1, 6, 0.01 + 0.08 * 0.99, 0.005 + 0.04 * 0.995, 0.0025 + 0.02 * 0.9975},  // 1 then 8
-        {__LINE__, 0, 6, 0.08, 0.04, 0.02},                                     // the particulate device alone
-        {__LINE__, 0, 15, 0, 0, 0},                                             // no device
+        {__LINE__, 0, 6, 0.08, 0.04, 0.02},  // the particulate device alone
+        {__LINE__, 0, 15, 0, 0, 0},          // no device
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
@@ -98,30 +89,30 @@ TEST(Method2Control, ReportLinesOfTwoDevicesAndOfNone) {
     database::ReportBuffer report;
     method2control({report, true}, t.partfactors2, 3, 0, 0, 1, 6, table);
     EXPECT_EQ(report.to_text(),
-              testsupport::report_text("", testsupport::lines_of(
-                                           "Second method of estimation of control effectiveness.\n"
-                                           " control effectiveness by mercury species:\n"
-                                           " The Control Device is ESP CS\n"
-                                           "   particulate    100.%\n"
-                                           "   oxidized       0.5%\n"
-                                           "   elemental      0.25%\n"
-                                           " The Particulate Control Device is Mechanical\n"
-                                           "   particulate    8.%\n"
-                                           "   oxidized       4.%\n"
-                                           "   elemental      2.%\n"
-                                           " The Combined emission modification factor (outlet/inlet) is\n"
-                                           "   particulate    0.\n"
-                                           "   oxidized       0.9552\n"
-                                           "   elemental      0.9776\n")));
+              testsupport::report_text(
+                  "", testsupport::lines_of("Second method of estimation of control effectiveness.\n"
+                                            " control effectiveness by mercury species:\n"
+                                            " The Control Device is ESP CS\n"
+                                            "   particulate    100.%\n"
+                                            "   oxidized       0.5%\n"
+                                            "   elemental      0.25%\n"
+                                            " The Particulate Control Device is Mechanical\n"
+                                            "   particulate    8.%\n"
+                                            "   oxidized       4.%\n"
+                                            "   elemental      2.%\n"
+                                            " The Combined emission modification factor (outlet/inlet) is\n"
+                                            "   particulate    0.\n"
+                                            "   oxidized       0.9552\n"
+                                            "   elemental      0.9776\n")));
 
     database::ReportBuffer none;
     method2control({none, true}, t.partfactors2, 3, 0, 0, 0, 16, table);
     EXPECT_EQ(none.to_text(),
-              testsupport::report_text("", testsupport::lines_of(
-                                           " The Combined emission modification factor (outlet/inlet) is\n"
-                                           "   particulate    1.\n"
-                                           "   oxidized       1.\n"
-                                           "   elemental      1.\n")));
+              testsupport::report_text(
+                  "", testsupport::lines_of(" The Combined emission modification factor (outlet/inlet) is\n"
+                                            "   particulate    1.\n"
+                                            "   oxidized       1.\n"
+                                            "   elemental      1.\n")));
 }
 
 TEST(Method2Control, FuelNoneTakesBackTwoLinesAndNeverBelowTheStart) {
@@ -152,14 +143,14 @@ TEST(DeviceName, NamesDevicesOneToThirteenOnly) {
 TEST(Method2Speciation, OrderedSearchSteps) {
     database::Tables t;
     // Rows are numbered so that a step's answer names itself.
-    set_speciation_row(t, 3, 0, 0, 5, 3, 0.3f, 0.3f, 0.4f);  // step 1 for (0, 0, class 5, Bit)
-    set_speciation_row(t, 4, 0, 0, 0, 3, 0.4f, 0.3f, 0.3f);  // step 2: another control key
-    set_speciation_row(t, 5, 5, 0, 0, 3, 0.5f, 0.3f, 0.2f);  // boiler key 5 never wins over steps 1 and 2
-    set_speciation_row(t, 6, 1, 6, 0, 8, 0.6f, 0.2f, 0.2f);  // step 3, cyclone only
-    set_speciation_row(t, 7, 2, 6, 0, 8, 0.7f, 0.2f, 0.1f);  // a stoker skips step 3
-    set_speciation_row(t, 8, 5, 6, 4, 8, 0.8f, 0.1f, 0.1f);  // step 4
-    set_speciation_row(t, 9, 5, 3, 0, 4, 0.9f, 0.1f, 0.0f);  // step 7
-    set_speciation_row(t, 10, 5, 3, 0, 4, 0.1f, 0.1f, 0.8f); // a later row of the same step loses
+    set_speciation_row(t, 3, 0, 0, 5, 3, 0.3f, 0.3f, 0.4f);   // step 1 for (0, 0, class 5, Bit)
+    set_speciation_row(t, 4, 0, 0, 0, 3, 0.4f, 0.3f, 0.3f);   // step 2: another control key
+    set_speciation_row(t, 5, 5, 0, 0, 3, 0.5f, 0.3f, 0.2f);   // boiler key 5 never wins over steps 1 and 2
+    set_speciation_row(t, 6, 1, 6, 0, 8, 0.6f, 0.2f, 0.2f);   // step 3, cyclone only
+    set_speciation_row(t, 7, 2, 6, 0, 8, 0.7f, 0.2f, 0.1f);   // a stoker skips step 3
+    set_speciation_row(t, 8, 5, 6, 4, 8, 0.8f, 0.1f, 0.1f);   // step 4
+    set_speciation_row(t, 9, 5, 3, 0, 4, 0.9f, 0.1f, 0.0f);   // step 7
+    set_speciation_row(t, 10, 5, 3, 0, 4, 0.1f, 0.1f, 0.8f);  // a later row of the same step loses
     set_speciation_row(t, 32, 0, 0, 0, 0, 0.2f, 0.2f, 0.6f);
     set_speciation_row(t, 1, 0, 0, 0, 14, 0.1f, 0.2f, 0.7f);   // the first row is searched
     set_speciation_row(t, 50, 5, 3, 0, 19, 0.3f, 0.6f, 0.1f);  // another fuel
@@ -200,14 +191,14 @@ TEST(Method2Speciation, ReportLinesAndFuelNone) {
     int fuel = 4;
     EXPECT_EQ(method2speciation({report, true}, t.partfactors1, fuel, 0, 0, 0, 0, table, 0), 32);
     EXPECT_EQ(report.to_text(),
-              testsupport::report_text("", testsupport::lines_of(
-                                           "Second method of estimation of control effectiveness.\n"
-                                           "  mercury speciation by furnace and fuel\n"
-                                           "  speciation bin:  32\n"
-                                           "  The estimated partitioning of the mercury for this fuel is\n"
-                                           "    particulate    50.%\n"
-                                           "    oxidized       25.%\n"
-                                           "    elemental      25.%\n")));
+              testsupport::report_text(
+                  "", testsupport::lines_of("Second method of estimation of control effectiveness.\n"
+                                            "  mercury speciation by furnace and fuel\n"
+                                            "  speciation bin:  32\n"
+                                            "  The estimated partitioning of the mercury for this fuel is\n"
+                                            "    particulate    50.%\n"
+                                            "    oxidized       25.%\n"
+                                            "    elemental      25.%\n")));
 
     fuel = 2;
     table(2, 0, 1) = 0.9;
@@ -231,17 +222,14 @@ TEST(Method2FuelNumber, EveryListedCodeAndTheCodesLeftAlone) {
     struct Row {
         int line, code, previous, fuel, folded;
     } rows[] = {
-        {__LINE__, 102, 7, 1, 3},    {__LINE__, 202, 7, 2, 2},    {__LINE__, 203, 7, 3, 3},
-        {__LINE__, 204, 7, 4, 4},    {__LINE__, 205, 7, 5, 5},    {__LINE__, 206, 7, 6, 3},
-        {__LINE__, 207, 0, 7, 3},    {__LINE__, 208, 0, 8, 8},    {__LINE__, 209, 0, 9, 8},
-        {__LINE__, 210, 0, 10, 3},   {__LINE__, 211, 0, 11, 8},   {__LINE__, 212, 0, 12, 3},
-        {__LINE__, 213, 0, 13, 13},  {__LINE__, 403, 0, 13, 13},  {__LINE__, 304, 0, 14, 14},
-        {__LINE__, 407, 0, 15, 15},  {__LINE__, 307, 0, 16, 16},  {__LINE__, 308, 0, 17, 17},
-        {__LINE__, 704, 0, 18, 18},  {__LINE__, 608, 0, 19, 19},
-        {__LINE__, 103, 0, 3, 3},    // below 300: the code modulo 100
-        {__LINE__, 505, 6, 6, 3},    // not listed: the caller's number stays, then folds
-        {__LINE__, 300, 2, 2, 2},
-        {__LINE__, 1010, 9, 9, 8},
+        {__LINE__, 102, 7, 1, 3},   {__LINE__, 202, 7, 2, 2},   {__LINE__, 203, 7, 3, 3},   {__LINE__, 204, 7, 4, 4},
+        {__LINE__, 205, 7, 5, 5},   {__LINE__, 206, 7, 6, 3},   {__LINE__, 207, 0, 7, 3},   {__LINE__, 208, 0, 8, 8},
+        {__LINE__, 209, 0, 9, 8},   {__LINE__, 210, 0, 10, 3},  {__LINE__, 211, 0, 11, 8},  {__LINE__, 212, 0, 12, 3},
+        {__LINE__, 213, 0, 13, 13}, {__LINE__, 403, 0, 13, 13}, {__LINE__, 304, 0, 14, 14}, {__LINE__, 407, 0, 15, 15},
+        {__LINE__, 307, 0, 16, 16}, {__LINE__, 308, 0, 17, 17}, {__LINE__, 704, 0, 18, 18}, {__LINE__, 608, 0, 19, 19},
+        {__LINE__, 103, 0, 3, 3},  // below 300: the code modulo 100
+        {__LINE__, 505, 6, 6, 3},  // not listed: the caller's number stays, then folds
+        {__LINE__, 300, 2, 2, 2},   {__LINE__, 1010, 9, 9, 8},
     };
     const database::Tables t;
     for (const Row& r : rows) {
@@ -263,9 +251,9 @@ TEST(Method2V, FactorOfAUnitFuel) {
         double cef;
     } rows[] = {
         {__LINE__, 203, 0, 7, 0, 3, 1 - (0.18 + 0.2 + 0.03)},  // device 1: 0.59
-        {__LINE__, 102, 0, 7, 0, 3, 0.59},                      // 1 before the search, 3 after
-        {__LINE__, 202, 0, 7, 0, 2, 0},                         // "NONE"
-        {__LINE__, 505, 2, 7, 0, 2, 0},                         // a 2 left from an earlier call
+        {__LINE__, 102, 0, 7, 0, 3, 0.59},                     // 1 before the search, 3 after
+        {__LINE__, 202, 0, 7, 0, 2, 0},                        // "NONE"
+        {__LINE__, 505, 2, 7, 0, 2, 0},                        // a 2 left from an earlier call
         {__LINE__, 505, 4, 7, 0, 4, 0.59},
         {__LINE__, 213, 0, 15, 0, 13, 1},  // no device: all mercury emitted
         {__LINE__, 403, 0, 15, 0, 13, 1},

@@ -25,8 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string dir = fuzz::folder() + "compounds/";
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
-    const std::string path = fuzz::write(std::string("compounds/") + kNames[kind],
-                                         fuzz::text(data + 1, size - 1));
+    const std::string path = fuzz::write(std::string("compounds/") + kNames[kind], fuzz::text(data + 1, size - 1));
     auto log = fuzz::fresh_log();
     fuzz::guarded([&] {
         Lists lists;

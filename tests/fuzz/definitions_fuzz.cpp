@@ -28,8 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 fuzz::check(platform::rtrim(stored) == stored, "trailing blanks kept, line " + std::to_string(k));
             }
         }
-        fuzz::check(report.linecount == k, "line count " + std::to_string(report.linecount) + ", lines stored " +
-                                               std::to_string(k));
+        fuzz::check(report.linecount == k,
+                    "line count " + std::to_string(report.linecount) + ", lines stored " + std::to_string(k));
         int covered = 0;
         for (int page = 1; page <= report.page_count(); ++page) covered = report.pagelines(page)->last;
         fuzz::check(covered <= report.linecount, "the page index runs past the last line");

@@ -41,7 +41,8 @@ inline void check(bool holds, const std::string& what) {
 // system has such a folder; removed at exit.
 inline const std::string& folder() {
     static const std::string path = [] {
-        std::filesystem::path base = std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
         auto p = base / ("quentar-fuzz-" + std::to_string(::getpid()));
         std::filesystem::create_directories(p);
         static struct Remove {
@@ -95,7 +96,7 @@ inline database::Tables* fresh_tables(int slot = 0) {
         return t;
     }();
     static std::array<std::unique_ptr<database::Tables>, 2> slots{std::make_unique<database::Tables>(),
-                                                                   std::make_unique<database::Tables>()};
+                                                                  std::make_unique<database::Tables>()};
     auto& t = slots.at(static_cast<std::size_t>(slot));
     *t = *pristine;
     return t.get();
@@ -129,10 +130,12 @@ inline void check_lines(const database::ImportResult& r, const database::ErrorLo
     const std::string where = " (" + path + ")";
     check(r.stored >= 0 && r.skipped >= 0 && r.noted >= 0, "negative count" + where);
     check(r.stored + r.skipped <= r.lines, "stored " + std::to_string(r.stored) + " + skipped " +
-                                               std::to_string(r.skipped) + " > lines " + std::to_string(r.lines) + where);
+                                               std::to_string(r.skipped) + " > lines " + std::to_string(r.lines) +
+                                               where);
     check(r.noted <= r.lines, "more lines noted than read" + where);
     const int logged = log_lines_starting(log, from, "skipped line ");
-    check(logged == r.skipped, std::to_string(r.skipped) + " lines skipped but " + std::to_string(logged) + " logged" + where);
+    check(logged == r.skipped,
+          std::to_string(r.skipped) + " lines skipped but " + std::to_string(logged) + " logged" + where);
     const int noted = log_lines_starting(log, from, "line ");
     check(noted == r.noted, std::to_string(r.noted) + " lines noted but " + std::to_string(noted) + " logged" + where);
     if (headers >= 0) {
@@ -140,7 +143,8 @@ inline void check_lines(const database::ImportResult& r, const database::ErrorLo
         database::ErrorLog scratch(folder() + "scratch/");
         auto text = database::read_export(path, scratch, again);
         const int data = text ? std::max<int>(0, static_cast<int>(text->lines.size()) - headers) : 0;
-        check(r.lines == data, "lines read " + std::to_string(r.lines) + ", file holds " + std::to_string(data) + where);
+        check(r.lines == data,
+              "lines read " + std::to_string(r.lines) + ", file holds " + std::to_string(data) + where);
     }
 }
 

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string first = evaluation::set_file_text(*read.set);
         const auto again = evaluation::read_set_file(first, limits);
         fuzz::check(again.set.has_value(), "a saved set file is refused: " + again.error);
-        fuzz::check(evaluation::set_file_text(*again.set) == first, "a second save of the set file differs from the first");
+        fuzz::check(evaluation::set_file_text(*again.set) == first,
+                    "a second save of the set file differs from the first");
     });
     return 0;
 }

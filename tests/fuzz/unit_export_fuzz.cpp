@@ -14,8 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto second = database::processunits2(*tables, registry, path, *log);
         fuzz::check_lines(second, *log, from, path, 2);
         using database::WorkingFile;
-        fuzz::check_round_trip(*tables, {WorkingFile::idplant, WorkingFile::idunit, WorkingFile::unit, WorkingFile::plant, WorkingFile::owner,
-                                         WorkingFile::operator_, WorkingFile::boiler, WorkingFile::pm, WorkingFile::scrub, WorkingFile::nox});
+        fuzz::check_round_trip(*tables, {WorkingFile::idplant, WorkingFile::idunit, WorkingFile::unit,
+                                         WorkingFile::plant, WorkingFile::owner, WorkingFile::operator_,
+                                         WorkingFile::boiler, WorkingFile::pm, WorkingFile::scrub, WorkingFile::nox});
     });
     return 0;
 }

@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::guarded([&] {
         const auto report = database::load_file(file, dir, *tables);
         for (const auto& issue : report.issues)
-            fuzz::check(issue.kind != database::LoadIssueKind::missing && issue.kind != database::LoadIssueKind::unreadable,
-                        "a regular file was not read: " + issue.message());
+            fuzz::check(
+                issue.kind != database::LoadIssueKind::missing && issue.kind != database::LoadIssueKind::unreadable,
+                "a regular file was not read: " + issue.message());
         (void)database::disagreements(report);
         (void)database::save_would_drop(*tables);
         fuzz::check_round_trip(*tables, {file});

@@ -57,11 +57,10 @@ TEST(Cmdemisf, FixtureGivesTheListsAndByteExactFiles) {
 
     // The compound numbers of the file (9 on line 1) are replaced by the list's;
     // 5.5 rounds to the even 6.
-    const std::string emisf = emisf_record("ESP", 1, "Arsenic", 0.5f, 2, 1) +
-                              emisf_record("Baghouse", 2, "Mercury", 0.25f, 1, 2) +
-                              emisf_record("ESP", 3, "Arsenic", 0.75f, 2, 1) +
-                              emisf_record("Scrubber", 4, "arsenic", 0.1f, 0, 3) +
-                              emisf_record("Wet FGD", 6, "Lead", 2.5f, 101, 4);
+    const std::string emisf =
+        emisf_record("ESP", 1, "Arsenic", 0.5f, 2, 1) + emisf_record("Baghouse", 2, "Mercury", 0.25f, 1, 2) +
+        emisf_record("ESP", 3, "Arsenic", 0.75f, 2, 1) + emisf_record("Scrubber", 4, "arsenic", 0.1f, 0, 3) +
+        emisf_record("Wet FGD", 6, "Lead", 2.5f, 101, 4);
     EXPECT_EQ(r.dir.read("emisf.dat"), emisf);
     EXPECT_EQ(r.dir.read("compound.dat"), compound_record("Arsenic") + compound_record("Mercury") +
                                               compound_record("arsenic") + compound_record("Lead"));
@@ -96,9 +95,10 @@ TEST(Cmdemisf, OverflowingNumberRejectsItsLineAndALongLineIsLogged) {
     EXPECT_EQ(load.result.skipped, 1);
     EXPECT_EQ(load.result.noted, 1);  // the long line
     const std::string path = r.dir.folder() + "EMISDATA.prn";
-    EXPECT_EQ(legacytest::log_lines(r.log), (std::vector<std::string>{
-                                 "skipped line 7 of " + path + ": the number in columns 83-90 does not fit an Integer",
-                                 "line 8 of " + path + ": longer than 1250 characters; read up to there"}));
+    EXPECT_EQ(
+        legacytest::log_lines(r.log),
+        (std::vector<std::string>{"skipped line 7 of " + path + ": the number in columns 83-90 does not fit an Integer",
+                                  "line 8 of " + path + ": longer than 1250 characters; read up to there"}));
     EXPECT_EQ(r.registry.emisf(6).devno, 3);
 }
 
@@ -184,13 +184,13 @@ enum class Unreadable { folder, link_to_nothing, link_loop, no_permission };
 void make_unreadable(const testsupport::TempDir& dir, Unreadable kind) {
     const std::filesystem::path path = dir.path() / "compound.dat";
     switch (kind) {
-    case Unreadable::folder: std::filesystem::create_directory(path); break;
-    case Unreadable::link_to_nothing: std::filesystem::create_symlink("gone.dat", path); break;
-    case Unreadable::link_loop: std::filesystem::create_symlink("compound.dat", path); break;
-    case Unreadable::no_permission:
-        dir.write("compound.dat", compound_record("Arsenic", 0, 5) + compound_record("Lead", 0, 7));
-        ::chmod(path.c_str(), 0);
-        break;
+        case Unreadable::folder: std::filesystem::create_directory(path); break;
+        case Unreadable::link_to_nothing: std::filesystem::create_symlink("gone.dat", path); break;
+        case Unreadable::link_loop: std::filesystem::create_symlink("compound.dat", path); break;
+        case Unreadable::no_permission:
+            dir.write("compound.dat", compound_record("Arsenic", 0, 5) + compound_record("Lead", 0, 7));
+            ::chmod(path.c_str(), 0);
+            break;
     }
 }
 
@@ -210,8 +210,10 @@ TEST(CompoundFile, OneThatIsThereButCannotBeReadIsNeverTakenForEmpty) {
         const char* name;
         std::function<database::ImportResult(Registry&)> run;
     } commands[] = {
-        {"cmdemisf", [](Registry& r) { return legacy::cmdemisf(r.registry, r.form.List1, r.form.List2, r.log).result; }},
-        {"cmdcompdtype", [](Registry& r) { return legacy::cmdcompdtype(r.registry, r.form.List1, r.dir.folder(), r.log); }},
+        {"cmdemisf",
+         [](Registry& r) { return legacy::cmdemisf(r.registry, r.form.List1, r.form.List2, r.log).result; }},
+        {"cmdcompdtype",
+         [](Registry& r) { return legacy::cmdcompdtype(r.registry, r.form.List1, r.dir.folder(), r.log); }},
         {"cmdupdatetraceoil",
          [](Registry& r) {
              return legacy::cmdupdatetraceoil(r.registry, r.form.List1, legacytest::fixture_path("trace.PRN"), r.log);
@@ -233,7 +235,8 @@ TEST(CompoundFile, OneThatIsThereButCannotBeReadIsNeverTakenForEmpty) {
                 EXPECT_EQ(items(r.form.List1), (std::vector<std::string>{"kept"}));
                 EXPECT_EQ(r.registry.compound(1), legacy::compoundrec{});
                 EXPECT_FALSE(std::filesystem::exists(r.dir.path() / "emisf.dat"));
-                EXPECT_EQ(legacytest::log_lines(r.log), (std::vector<std::string>{"cannot read " + path + ": " + row.reason}));
+                EXPECT_EQ(legacytest::log_lines(r.log),
+                          (std::vector<std::string>{"cannot read " + path + ": " + row.reason}));
                 return !::testing::Test::HasFailure();
             };
             if (row.kind == Unreadable::no_permission) {

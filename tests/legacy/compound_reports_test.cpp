@@ -56,8 +56,9 @@ TEST(CompoundReports, EmptyRegistryGivesHeadingsAndRulesOnly) {
     legacy::cmdwasteconc(r.report, r.input());
     EXPECT_EQ(r.report.to_text(),
               "61\n  A LISTING OF EMISSIONS IN COMBUSTION STACKS\n     Concentration set  1    07-04-1999\n\n"
-              "No.  COMPOUND" + std::string(26, ' ') + "     COAL   " + "     OIL    " + "     GAS       \n" +
-              "___ ______________________________    (pounds per trillion B.T.U.)\n\n@NEW PAGE\n");
+              "No.  COMPOUND" +
+                  std::string(26, ' ') + "     COAL   " + "     OIL    " + "     GAS       \n" +
+                  "___ ______________________________    (pounds per trillion B.T.U.)\n\n@NEW PAGE\n");
     EXPECT_EQ(r.report.title_lines(), 6);
 }
 
@@ -75,16 +76,16 @@ TEST(CompoundReports, FixtureRegistry) {
     legacy::cmdemisdataq(r.report, r.input());
     const std::string heading =
         "  A LISTING OF CONCENTRATIONS AND RANGES IN OIL AND GAS\n     Concentration set  1    07-04-1999\n\n"
-        "No.  COMPOUND" + std::string(26, ' ') + "     COAL   " + "     OIL    " + "     GAS       \n" +
+        "No.  COMPOUND" +
+        std::string(26, ' ') + "     COAL   " + "     OIL    " + "     GAS       \n" +
         "___ ______________________________    (pounds per trillion B.T.U.)\n" + option_lines + "\n";
     const std::string high = std::string(8, ' ') + "High....";
     // A slot no combustion file filled shows the text fmtfixed gives for 0.
-    EXPECT_EQ(r.report.to_text(), "<5\n" + heading +
-                                      high + std::string(25, ' ') + "12.5         *           *           \n" +
-                                      high + std::string(26, ' ') + "*           *           *           \n" +
-                                      high + std::string(26, ' ') + "*           *           *           \n" +
-                                      high + std::string(26, ' ') + "*           *           0.25        \n" +
-                                      "@NEW PAGE\n");
+    EXPECT_EQ(r.report.to_text(), "<5\n" + heading + high + std::string(25, ' ') +
+                                      "12.5         *           *           \n" + high + std::string(26, ' ') +
+                                      "*           *           *           \n" + high + std::string(26, ' ') +
+                                      "*           *           *           \n" + high + std::string(26, ' ') +
+                                      "*           *           0.25        \n" + "@NEW PAGE\n");
 }
 
 TEST(CompoundReports, TitleBlockOfTenOrMoreLinesGivesAValidPageIndex) {
@@ -118,17 +119,16 @@ TEST(CompoundReports, PlantEmissionFactorsListUnitRowsWithCoal) {
     r.lists.plant_count = 9;  // positions past the five unit rows read as empty units
     r.model.compfactor(1).value[2] = 0.5f;
     r.model.compfactor(2).value[2] = 1;
-    r.model.compunit(3) = {.coalburn = 20000, .devindex = 2, .pmcode = 6, .scrubcode = 5,
-                           .coalrow1 = 1, .coalrow2 = 2, .coalrow3 = 2};
+    r.model.compunit(3) = {
+        .coalburn = 20000, .devindex = 2, .pmcode = 6, .scrubcode = 5, .coalrow1 = 1, .coalrow2 = 2, .coalrow3 = 2};
     ASSERT_EQ(legacy::cmdplantemisfacts(r.report, r.input()), std::nullopt);
-    EXPECT_EQ(r.report.to_text(),
-              "0A\n\nCOAL EMISSION MODIFICATION FACTORS BY PLANT\n COMPOUND: Mercury\n" +
-                  option_lines +
-                  "\nNUM UNIT     PART. CONTROL      SCRUBBER        Mg/yr.    emis fact    NO.\n"
-                  "___ ________  _____________     ___________     ________    ________   ____\n\n"
-                  "3   ESP       Baghouse          Wet FGD         9.080e-4    .5        2   2\n"
-                  "________________________________________\n"
-                  " NATIONAL SUMMARY OF SELECTED COMPOUND                                   1\n\n");
+    EXPECT_EQ(r.report.to_text(), "0A\n\nCOAL EMISSION MODIFICATION FACTORS BY PLANT\n COMPOUND: Mercury\n" +
+                                      option_lines +
+                                      "\nNUM UNIT     PART. CONTROL      SCRUBBER        Mg/yr.    emis fact    NO.\n"
+                                      "___ ________  _____________     ___________     ________    ________   ____\n\n"
+                                      "3   ESP       Baghouse          Wet FGD         9.080e-4    .5        2   2\n"
+                                      "________________________________________\n"
+                                      " NATIONAL SUMMARY OF SELECTED COMPOUND                                   1\n\n");
 }
 
 TEST(CompoundReports, UnitTypesReadNoCellPastTheirTables) {
@@ -148,12 +148,15 @@ TEST(CompoundReports, UnitTypesReadNoCellPastTheirTables) {
     r.model.compunit(2) = {.coalburn = 1000, .devindex = 41, .coalheat = 500};  // no such device entry
     ASSERT_EQ(legacy::cmdsummunits(r.report, r.input(), r.log), std::nullopt);
     const std::string text = r.report.to_text();
-    EXPECT_NE(text.find("CO  D40       Hot ESP           so2             9.080e-5    1.           1\n"), std::string::npos)
+    EXPECT_NE(text.find("CO  D40       Hot ESP           so2             9.080e-5    1.           1\n"),
+              std::string::npos)
         << text;
-    EXPECT_NE(text.find(" NATIONAL SUMMARY OF SELECTED COMPOUND     1.816e-4    181600.           1\n"), std::string::npos)
+    EXPECT_NE(text.find(" NATIONAL SUMMARY OF SELECTED COMPOUND     1.816e-4    181600.           1\n"),
+              std::string::npos)
         << text;
-    EXPECT_EQ(legacytest::log_lines(r.log), (std::vector<std::string>{
-                                 "unit row 2 left out of the unit types: device entry 41 is not in the device list"}));
+    EXPECT_EQ(
+        legacytest::log_lines(r.log),
+        (std::vector<std::string>{"unit row 2 left out of the unit types: device entry 41 is not in the device list"}));
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ struct Loaders {
     database::ErrorLog log{dir.folder()};
     Loaders() { registry.programdir = dir.folder(); }
     database::ImportResult coal(std::string_view fixture, int nk) {
-        return legacy::coalfileload(registry, form.List1, concrange, legacytest::fixture_path(fixture), nk, progress, log);
+        return legacy::coalfileload(registry, form.List1, concrange, legacytest::fixture_path(fixture), nk, progress,
+                                    log);
     }
 };
 
@@ -73,8 +74,9 @@ TEST(Coalfileload, AtMostThirtyValuesOfOneCompoundPerFile) {
         legacy::coalfileload(l.registry, l.form.List1, l.concrange, l.dir.folder() + "many.PRN", 50, l.progress, l.log);
     EXPECT_EQ(result.stored, 30);
     EXPECT_EQ(l.concrange(1, 0, 1), 130);
-    EXPECT_EQ(legacytest::log_lines(l.log), (std::vector<std::string>{"skipped line 32 of " + l.dir.folder() +
-                                                       "many.PRN: more than 30 values of one compound"}));
+    EXPECT_EQ(legacytest::log_lines(l.log),
+              (std::vector<std::string>{"skipped line 32 of " + l.dir.folder() +
+                                        "many.PRN: more than 30 values of one compound"}));
 }
 
 TEST(Coalfileload, UnreadableFileChangesNothing) {
@@ -144,7 +146,8 @@ TEST(Cmdupdatetraceoil, ALineCutByTheBufferIsNoted) {
     EXPECT_EQ(result.lines, 2);
     EXPECT_EQ(result.noted, 1);
     EXPECT_EQ(legacytest::log_lines(l.log),
-              (std::vector<std::string>{"line 2 of " + l.dir.folder() + "long.PRN: longer than 250 characters; read up to there"}));
+              (std::vector<std::string>{"line 2 of " + l.dir.folder() +
+                                        "long.PRN: longer than 250 characters; read up to there"}));
 }
 
 }  // namespace

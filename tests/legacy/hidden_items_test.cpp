@@ -19,8 +19,9 @@ TEST(HiddenItems, ListsAreShownOrSaidToBeEmpty) {
     EXPECT_EQ(choice.selunit, 0);
     EXPECT_FALSE(form.List1.visible);
     ASSERT_EQ(host.message_boxes.size(), 2u);
-    EXPECT_EQ(host.message_boxes[0].prompt,
-              "You have no compounds in your list for this project!\n Try adding compounds or loading a compound list.");
+    EXPECT_EQ(
+        host.message_boxes[0].prompt,
+        "You have no compounds in your list for this project!\n Try adding compounds or loading a compound list.");
     EXPECT_EQ(host.message_boxes[0].style, platform::vbQuestion | platform::vbDefaultButton2);
     EXPECT_EQ(host.message_boxes[0].title, "Problem with request....");
     EXPECT_EQ(host.message_boxes[1].prompt,

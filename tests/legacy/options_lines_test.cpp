@@ -17,7 +17,8 @@ std::string body(const database::ReportBuffer& report) {
 std::vector<legacy::StateChoice> states(int count, std::vector<int> selected) {
     std::vector<legacy::StateChoice> list;
     for (int i = 0; i < count; ++i)
-        list.push_back({std::string(1, static_cast<char>('A' + i / 26)) + static_cast<char>('A' + i % 26) + "   (1)", false});
+        list.push_back(
+            {std::string(1, static_cast<char>('A' + i / 26)) + static_cast<char>('A' + i % 26) + "   (1)", false});
     for (int s : selected) list[static_cast<std::size_t>(s)].selected = true;
     return list;
 }
@@ -37,19 +38,22 @@ TEST(Printoptions, OptionValuesGiveTheirLines) {
         "     The median combustion concentration was used for calculations.\n";
     const Row rows[] = {
         {__LINE__, {}, start},  // the start values
-        {__LINE__, {.database = 97, .emisset = 3, .calcmode = 4, .eflogmean = 0, .concmedian = 0, .concset = 2},
+        {__LINE__,
+         {.database = 97, .emisset = 3, .calcmode = 4, .eflogmean = 0, .concmedian = 0, .concset = 2},
          "     Database 97;\n"  // no text for 97: the semicolon ends the line (its blank is trimmed)
          "     Emis set 3;  1999 emission control test data base was used.\n"
          "     Calc mode 4;  The 1999 direct calculation procedure was used.\n"
          "     The average emission modification factor was used for calculations.\n"
          "     Conc set: 2 The updated 1997 combustion concentration set was used.\n"
          "     The average combustion concentration was used for calculations.\n"},
-        {__LINE__, {.database = 1999, .emisset = 2, .calcmode = 2, .concmedian = 2, .concset = 0},
+        {__LINE__,
+         {.database = 1999, .emisset = 2, .calcmode = 2, .concmedian = 2, .concset = 0},
          "     Database 1999;  plant reported data used for calculations.\n"
          "     Emis set 2;  1997 emission control data base was used.\n"
          "     Calc mode 2;  The updated 1997 calculation procedure was used.\n"
          "     The log mean emission modification factor was used for calculations.\n"},
-        {__LINE__, {.database = 2010, .emisset = -1, .calcmode = 3},
+        {__LINE__,
+         {.database = 2010, .emisset = -1, .calcmode = 3},
          "     Database 2010;  2010 plant data base used for calculations.\n"
          "     Emis set-1;\n"
          "     Calc mode 3;  The 2010 calculation procedure was used.\n"
@@ -118,7 +122,8 @@ TEST(Printcolumns, TextsUpToTheLargestColumnStoredUntrimmed) {
         std::string stored;
     };
     const Row rows[] = {
-        {__LINE__, {{{1, "No."}, {5, "COMPOUND"}, {45, "COAL"}, {60, "OIL"}, {75, "GAS"}, {78, ""}}},
+        {__LINE__,
+         {{{1, "No."}, {5, "COMPOUND"}, {45, "COAL"}, {60, "OIL"}, {75, "GAS"}, {78, ""}}},
          "No." + std::string(1, ' ') + "COMPOUND" + std::string(32, ' ') + "COAL" + std::string(11, ' ') + "OIL" +
              std::string(12, ' ') + "GAS" + std::string(1, ' ')},
         // The largest column first: only its text, in a line as long as column plus text.

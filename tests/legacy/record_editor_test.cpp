@@ -134,7 +134,8 @@ TEST(RecordEditor, SaysWhichFileOrRecordIsMissing) {
         std::string message;  // after the program folder, where it names one
     } rows[] = {
         {__LINE__, "dataset.dat", 3, 1, "dataset.dat could not be read: cannot be opened: No such file or directory."},
-        {__LINE__, "fielddef.dat", 3, 1, "fielddef.dat could not be read: cannot be opened: No such file or directory."},
+        {__LINE__, "fielddef.dat", 3, 1,
+         "fielddef.dat could not be read: cannot be opened: No such file or directory."},
         {__LINE__, nullptr, 4, 1, "Record 4 is past the end of dataset.dat, which holds 3 records."},
         {__LINE__, nullptr, 3, 2, "Record 401 is past the end of fielddef.dat, which holds 400 records."},
     };
@@ -178,7 +179,8 @@ TEST(DatasetRecord, FieldsTileTheRecordAndRoundTrip) {
     EXPECT_EQ(layout[19].offset, 221u);  // field 20
     EXPECT_EQ(layout[39].offset, 404u);  // field 40
     EXPECT_EQ(layout[51].offset, 552u);  // field 52
-    for (std::size_t i = 1; i < layout.size(); ++i) EXPECT_EQ(layout[i].offset, layout[i - 1].offset + layout[i - 1].width);
+    for (std::size_t i = 1; i < layout.size(); ++i)
+        EXPECT_EQ(layout[i].offset, layout[i - 1].offset + layout[i - 1].width);
     std::vector<std::uint8_t> bytes(legacy::dataset_record_length);
     for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
     const legacy::datasetrec rec = legacy::decode_dataset(bytes);

@@ -42,7 +42,7 @@ TEST(Cmdoverall, ListsTheBurnOfMonthsFourToSix) {
     may.fuel[1] = 102;
     may.burn[1] = 1000;
     may.conc[1] = 0.1f;
-    may.fuel[2] = 103;  // no burn: no line
+    may.fuel[2] = 103;                     // no burn: no line
     tables->unitcoal(12, 3).burn[1] = 50;  // March is not listed
     tables->unitcoal(12, 6).burn[4] = 2.5f;
 
@@ -54,8 +54,8 @@ TEST(Cmdoverall, ListsTheBurnOfMonthsFourToSix) {
                                     " 7  PF0007              BOILER-1 LON   5    102  1000.     .1        100.\n"
                                     " 7  PF0007              BOILER-1 LON   6         2.5       .         .\n"
                                     "________________________________________\n");
-    EXPECT_EQ(legacytest::log_lines(log), (std::vector<std::string>{
-                               "details of plants by month: plant 7 unit 3000 is outside the unit table"}));
+    EXPECT_EQ(legacytest::log_lines(log),
+              (std::vector<std::string>{"details of plants by month: plant 7 unit 3000 is outside the unit table"}));
     // With no compounds the progress moves once per plant.
     EXPECT_EQ(progress.captions, (std::vector<std::string>{"calculating for compounds"}));
     ASSERT_EQ(progress.values.size(), 100u);
@@ -88,8 +88,9 @@ TEST(Cmddetailed, NumberedDevicesAndAPageBreakOnAPageOfItsOwn) {
     report.start_untitled();
     for (int i = 0; i < 9; ++i) report.addline("old line");
     legacy::cmddetailed(report, {"No Controls", "ESP                 "}, "07-04-1999");
-    EXPECT_EQ(report.to_text(), "231\n         SPECIFIED UNIT PROPERTIES  07-04-1999\n\n"
-                                "    *      No Controls\n    1      ESP\n\n@NEW PAGE\n");
+    EXPECT_EQ(report.to_text(),
+              "231\n         SPECIFIED UNIT PROPERTIES  07-04-1999\n\n"
+              "    *      No Controls\n    1      ESP\n\n@NEW PAGE\n");
     EXPECT_EQ(report.pagelines(2), (database::PageLines{6, 6}));
 }
 
@@ -98,13 +99,17 @@ TEST(Cmddefdatabase, SkipsNewDataAndBlankLastTexts) {
     const auto def = [](std::string_view name, float n, std::string_view list, std::string_view last) {
         return Bytes{}.text(name, 40).f32(n).f32(2).f32(0.5f).text(list, 60).text(last, 60).b;
     };
-    dir.write("fielddef.dat", def("PLANT NAME", 1, "  1  2", "") + def("new data", 0, "", "x") +
-                                  def("OWNER", 25, "", "note"));
+    dir.write("fielddef.dat",
+              def("PLANT NAME", 1, "  1  2", "") + def("new data", 0, "", "x") + def("OWNER", 25, "", "note"));
     database::ReportBuffer report;
     EXPECT_FALSE(legacy::cmddefdatabase(report, dir.folder() + "fielddef.dat", "07-04-1999"));
-    EXPECT_EQ(report.to_text(), "36\n         DEFAULT DATA BASE OF UNIT PROPERTIES  07-04-1999\n\n\n"
-                                " 1 PLANT NAME" + std::string(30, ' ') + "   1   2   .5\n       1  2\n"
-                                " 3 OWNER" + std::string(35, ' ') + "   25   2   .5\n\n     note\n@NEW PAGE\n");
+    EXPECT_EQ(report.to_text(),
+              "36\n         DEFAULT DATA BASE OF UNIT PROPERTIES  07-04-1999\n\n\n"
+              " 1 PLANT NAME" +
+                  std::string(30, ' ') +
+                  "   1   2   .5\n       1  2\n"
+                  " 3 OWNER" +
+                  std::string(35, ' ') + "   25   2   .5\n\n     note\n@NEW PAGE\n");
 }
 
 TEST(Cmddefdatabase, WithoutItsFileWritesNothingAndSaysWhy) {

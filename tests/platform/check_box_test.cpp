@@ -18,8 +18,8 @@ TEST(CheckBox, ValueChangesRaiseClickAndAUserClickToggles) {
     EXPECT_TRUE(f.Check1.set_value(platform::vbGrayed));
     f.Check1.click();
     f.Check1.click();
-    EXPECT_EQ(f.events, (std::vector<std::string>{"Check1.Click 1", "Check1.Click 2", "Check1.Click 0",
-                                                  "Check1.Click 1"}));
+    EXPECT_EQ(f.events,
+              (std::vector<std::string>{"Check1.Click 1", "Check1.Click 2", "Check1.Click 0", "Check1.Click 1"}));
 }
 
 }  // namespace

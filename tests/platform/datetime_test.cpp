@@ -36,13 +36,10 @@ TEST(DateTime, SerialNumbers) {
         int year, month, day;
     };
     const Row rows[] = {
-        {__LINE__, 0, 1899, 12, 30},
-        {__LINE__, 30, 1900, 1, 29},
-        {__LINE__, 60, 1900, 2, 28},   // 1900 has no 29th of February
-        {__LINE__, 61, 1900, 3, 1},
-        {__LINE__, 360, 1900, 12, 25},
-        {__LINE__, 36526, 2000, 1, 1},
-        {__LINE__, -1, 1899, 12, 29},
+        {__LINE__, 0, 1899, 12, 30},   {__LINE__, 30, 1900, 1, 29},
+        {__LINE__, 60, 1900, 2, 28},  // 1900 has no 29th of February
+        {__LINE__, 61, 1900, 3, 1},    {__LINE__, 360, 1900, 12, 25},
+        {__LINE__, 36526, 2000, 1, 1}, {__LINE__, -1, 1899, 12, 29},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -87,10 +87,8 @@ TEST(DisplayList, LineHeightsFollowTheFaceAndSize) {
         double height;
     };
     const Row rows[] = {
-        {__LINE__, {"Courier New", 8}, 181},
-        {__LINE__, {"courier new", 9}, 204},  // names match in any case
-        {__LINE__, {"Times New Roman", 8}, 177},
-        {__LINE__, {"MS Sans Serif", 8.25}, 195},
+        {__LINE__, {"Courier New", 8}, 181},     {__LINE__, {"courier new", 9}, 204},  // names match in any case
+        {__LINE__, {"Times New Roman", 8}, 177}, {__LINE__, {"MS Sans Serif", 8.25}, 195},
         {__LINE__, {"Wingdings", 10}, 230},
     };
     for (const Row& row : rows) {

@@ -214,8 +214,8 @@ TEST(SetSave, AFullDiskKeepsEveryOldFileAndNamesTheFile) {
         f.files.full_at_temporary = n;
         platform::SetSaveResult r = f.save();
         EXPECT_EQ(r.outcome, SetOutcome::kept_old);
-        EXPECT_EQ(r.error->message(), std::string(1, static_cast<char>('a' + n - 1)) +
-                                          ".dat: cannot be written: No space left on device");
+        EXPECT_EQ(r.error->message(),
+                  std::string(1, static_cast<char>('a' + n - 1)) + ".dat: cannot be written: No space left on device");
         EXPECT_TRUE(snapshot(f.dir) == before);
     }
 }
@@ -247,7 +247,8 @@ TEST(SetSave, AFolderHeldByAnotherCopySavesNothing) {
     platform::SetSaveResult r =
         platform::save_as_one(platform::local_files(), new_set(dir), std::chrono::milliseconds(50));
     EXPECT_EQ(r.outcome, SetOutcome::folder_busy);
-    EXPECT_EQ(r.error->reason, "is in use by another copy of the program, which is loading or saving the working files");
+    EXPECT_EQ(r.error->reason,
+              "is in use by another copy of the program, which is loading or saving the working files");
     EXPECT_TRUE(snapshot(dir) == before);
 }
 
@@ -272,7 +273,8 @@ TEST(SetSave, TwoProcessesSavingIntoOneFolderLeaveOneWholeSet) {
     auto big_set = [&](char tag) {
         std::vector<platform::FileToSave> set;
         for (int i = 0; i < 20; ++i)
-            set.push_back({dir.path() / ("f" + std::to_string(i) + ".dat"), std::string(16 * 1024, tag) + char('0' + i % 10)});
+            set.push_back(
+                {dir.path() / ("f" + std::to_string(i) + ".dat"), std::string(16 * 1024, tag) + char('0' + i % 10)});
         return set;
     };
     auto holds = [&](char tag) {
@@ -355,12 +357,14 @@ TEST(ReplaceFile, AFolderFlushThatFailsSaysTheFileWasReplaced) {
     StepFiles files;
     files.fail_sync = 1;
     const std::string bytes = "new";
-    platform::IoStatus r = platform::replace_file(
-        files, dir.path() / "a.txt", std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), 3));
+    platform::IoStatus r =
+        platform::replace_file(files, dir.path() / "a.txt",
+                               std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()), 3));
     ASSERT_TRUE(r.has_value());
     EXPECT_TRUE(r->replaced);
-    EXPECT_EQ(r->message(), "a.txt: was replaced, but its folder cannot be flushed to the disk, so a power loss may "
-                            "still undo the save: Input/output error");
+    EXPECT_EQ(r->message(),
+              "a.txt: was replaced, but its folder cannot be flushed to the disk, so a power loss may "
+              "still undo the save: Input/output error");
     EXPECT_EQ(dir.read("a.txt"), "new");
 }
 

@@ -32,7 +32,7 @@ TEST(Format, EveryPatternInUse) {
         // whole numbers
         {__LINE__, 0, "##", ""},
         {__LINE__, 7, "##", "7"},
-        {__LINE__, 123, "##", "123"},          // more digits than places: all shown
+        {__LINE__, 123, "##", "123"},  // more digits than places: all shown
         {__LINE__, 0, "###", ""},
         {__LINE__, 1234, "###", "1234"},
         {__LINE__, 12.5, "####", "13"},
@@ -168,10 +168,10 @@ TEST(Format, RoundsAHalfAwayFromZero) {
         {__LINE__, 0.49, "#", ""},
         {__LINE__, 0.125, "#.##", ".13"},
         {__LINE__, -0.125, "#.##", "-.13"},
-        {__LINE__, 2.675, "#.##", "2.68"},       // rounds as the decimal reads
+        {__LINE__, 2.675, "#.##", "2.68"},  // rounds as the decimal reads
         {__LINE__, 1.005, "0.00", "1.01"},
         {__LINE__, 0.045, "0.00", "0.05"},
-        {__LINE__, 9.995, "#.##", "10."},        // carry into the integer part
+        {__LINE__, 9.995, "#.##", "10."},  // carry into the integer part
         {__LINE__, 0.99999, "#.###", "1."},
         {__LINE__, 999.5, "###", "1000"},
         {__LINE__, 0.30000000000000004, "#.#################", ".3"},  // 15 significant digits
@@ -195,7 +195,7 @@ TEST(Format, NegativeValues) {
         {__LINE__, -1234.567, "######.##", "-1234.57"},
         {__LINE__, -0.5, "#.###", "-.5"},
         {__LINE__, -7, "000", "-007"},
-        {__LINE__, -0.001, "##.##", "."},         // rounds to zero: no minus sign
+        {__LINE__, -0.001, "##.##", "."},  // rounds to zero: no minus sign
         {__LINE__, -0.4, "##", ""},
         {__LINE__, -12345, "#.###e+0", "-1.235e+4"},
         {__LINE__, -0.5, "( ##0.0% remov.)", "( -50.0% remov.)"},  // after the literal prefix
@@ -206,15 +206,15 @@ TEST(Format, NegativeValues) {
 
 TEST(Format, ExponentLettersAndSigns) {
     const Row rows[] = {
-        {__LINE__, 1234, "0.0e-0", "1.2e3"},     // "e-" writes only a minus
+        {__LINE__, 1234, "0.0e-0", "1.2e3"},  // "e-" writes only a minus
         {__LINE__, 0.00123, "0.0e-0", "1.2e-3"},
         {__LINE__, 1234, "0.0E+00", "1.2E+03"},
         {__LINE__, 1.5e-12, "0.0e+000", "1.5e-012"},
         {__LINE__, 1e123, "0.0e+0", "1.0e+123"},
-        {__LINE__, 5, "#.###e+##", "5.e+0"},     // a zero exponent keeps one digit
+        {__LINE__, 5, "#.###e+##", "5.e+0"},  // a zero exponent keeps one digit
         {__LINE__, 0, "#.###e+0", ".e+0"},
-        {__LINE__, 12, "0.0e+", "12.0e+"},       // no exponent placeholder: literal text
-        {__LINE__, 0.5, "0.0%e+00", "50.0%e+00"}, // an exponent must follow the digits
+        {__LINE__, 12, "0.0e+", "12.0e+"},         // no exponent placeholder: literal text
+        {__LINE__, 0.5, "0.0%e+00", "50.0%e+00"},  // an exponent must follow the digits
     };
     check_rows(std::begin(rows), std::end(rows));
 }
@@ -225,8 +225,8 @@ TEST(Format, GroupingAndPatternsWithoutNumber) {
         {__LINE__, 1234.5, "#,##0.00", "1,234.50"},
         {__LINE__, 0, "#,##0", "0"},
         {__LINE__, 123, "#,##0", "123"},
-        {__LINE__, 12, "##,", "12,"},            // a trailing comma is literal
-        {__LINE__, 12.5, "", "12.5"},            // empty pattern: general number text
+        {__LINE__, 12, "##,", "12,"},  // a trailing comma is literal
+        {__LINE__, 12.5, "", "12.5"},  // empty pattern: general number text
         {__LINE__, -3, "", "-3"},
         {__LINE__, 12, "abc", "abc"},
         {__LINE__, 123456789, "##.##", "123456789."},
@@ -237,7 +237,7 @@ TEST(Format, GroupingAndPatternsWithoutNumber) {
 
 TEST(Format, SingleValuesKeepSevenDigits) {
     EXPECT_EQ(format(0.1f, "#.######"), ".1");
-    EXPECT_EQ(format(0.1f, "#.##########"), ".1");   // no binary tail of the float
+    EXPECT_EQ(format(0.1f, "#.##########"), ".1");  // no binary tail of the float
     EXPECT_EQ(format(0.1, "#.#################"), ".1");
     EXPECT_EQ(format(2.675f, "#.##"), "2.68");
     EXPECT_EQ(format(1.23455f, "#####0.####"), "1.2346");
@@ -249,7 +249,7 @@ TEST(Format, SingleValuesKeepSevenDigits) {
 // and by general rounding beyond; values at the edges of the two.
 TEST(Format, SignificantDigitsAtEveryMagnitude) {
     const Row rows[] = {
-        {__LINE__, 1000000000000005.0, "#", "1000000000000000"},   // a tie at the 16th digit: to even
+        {__LINE__, 1000000000000005.0, "#", "1000000000000000"},  // a tie at the 16th digit: to even
         {__LINE__, 1000000000000015.0, "#", "1000000000000020"},
         {__LINE__, 123456789012345.6, "#", "123456789012346"},
         {__LINE__, 0.1234567890123456, "#.################", ".123456789012346"},

@@ -21,7 +21,7 @@ TEST(Paths, TrailingSeparatorAndJoin) {
         {__LINE__, "/opt/q/", "database2\\partfactors.txt", "/opt/q/", "/opt/q/database2/partfactors.txt"},
         {__LINE__, "/", "a\\b\\c.dat", "/", "/a/b/c.dat"},
         {__LINE__, "/opt/q/", "\\nox.dat", "/opt/q/", "/opt/q/nox.dat"},  // no doubled separator
-        {__LINE__, "", "pm.dat", "", "pm.dat"},                         // empty folder: the current one, not the root
+        {__LINE__, "", "pm.dat", "", "pm.dat"},                           // empty folder: the current one, not the root
         {__LINE__, "/opt/back\\slash", "x", "/opt/back\\slash/", "/opt/back\\slash/x"},  // the folder is kept as given
     };
     for (const Row& row : rows) {
@@ -47,8 +47,8 @@ TEST(Paths, FindsFilesWithoutRegardToCase) {
         std::optional<std::string> expected;
     } rows[] = {
         {__LINE__, "boiler.dat", f + "Boiler.DAT"},
-        {__LINE__, "pm.dat", f + "pm.dat"},                 // an exact match comes first
-        {__LINE__, "Pm.Dat", f + "PM.DAT"},                 // of several matches, the first in byte order
+        {__LINE__, "pm.dat", f + "pm.dat"},  // an exact match comes first
+        {__LINE__, "Pm.Dat", f + "PM.DAT"},  // of several matches, the first in byte order
         {__LINE__, "scrub.dat", f + "SCRUB.DAT"},
         {__LINE__, "database2\\partfactors.txt", f + "Database2/PartFactors.txt"},
         {__LINE__, "nox.dat", std::nullopt},

@@ -22,35 +22,35 @@ TEST(Val, ReadsTheLeadingNumberByBasicRules) {
     const Row rows[] = {
         {__LINE__, "", 0},
         {__LINE__, "   12", 12},
-        {__LINE__, "1 2 3", 123},        // embedded blanks are skipped, not a stop
+        {__LINE__, "1 2 3", 123},  // embedded blanks are skipped, not a stop
         {__LINE__, "\t-4.5", -4.5},
-        {__LINE__, "\n5", 5},             // line feeds are skipped too
-        {__LINE__, "\r5", 0},             // a carriage return is not
+        {__LINE__, "\n5", 5},  // line feeds are skipped too
+        {__LINE__, "\r5", 0},  // a carriage return is not
         {__LINE__, "- 7", -7},
         {__LINE__, "+7", 7},
         {__LINE__, "--5", 0},
         {__LINE__, "12abc", 12},
-        {__LINE__, "1,000", 1},          // no thousands separator
+        {__LINE__, "1,000", 1},  // no thousands separator
         {__LINE__, ".5", 0.5},
         {__LINE__, "5.", 5},
         {__LINE__, ".", 0},
         {__LINE__, "1.2.3", 1.2},
         {__LINE__, "-.5e1", -5},
-        {__LINE__, "1.5D3", 1500},        // D marks a Double exponent
+        {__LINE__, "1.5D3", 1500},  // D marks a Double exponent
         {__LINE__, "1.5d-2", 0.015},
         {__LINE__, "2E 3", 2000},
-        {__LINE__, "1e", 1},              // an exponent without digits is dropped
+        {__LINE__, "1e", 1},  // an exponent without digits is dropped
         {__LINE__, "1e+", 1},
-        {__LINE__, "1e999", 0},           // beyond Double: 0, never infinity
+        {__LINE__, "1e999", 0},  // beyond Double: 0, never infinity
         {__LINE__, "1e-999", 0},
         {__LINE__, "abc", 0},
         {__LINE__, "$5", 0},
         {__LINE__, "&HFF", 255},
-        {__LINE__, "&hffff", -1},         // four hex digits read as an Integer
+        {__LINE__, "&hffff", -1},  // four hex digits read as an Integer
         {__LINE__, "&H8000", -32768},
-        {__LINE__, "&H10000", 65536},     // wider values read as a Long
+        {__LINE__, "&H10000", 65536},  // wider values read as a Long
         {__LINE__, "&HFFFFFFFF", -1},
-        {__LINE__, "&H100000000", 0},     // beyond a Long
+        {__LINE__, "&H100000000", 0},  // beyond a Long
         {__LINE__, "& H 1F", 31},
         {__LINE__, "&HFFZZ", 255},
         {__LINE__, "&O17", 15},
@@ -68,7 +68,7 @@ TEST(Val, ReadsTheLeadingNumberByBasicRules) {
         {__LINE__, "2 .5", 2.5},
         {__LINE__, "2.5e2", 250},
         {__LINE__, "2.5E-1", 0.25},
-        {__LINE__, "2d(", 2},             // an exponent mark without digits
+        {__LINE__, "2d(", 2},  // an exponent mark without digits
         {__LINE__, "nd(0.02)", 0},
         {__LINE__, "0.02nd(", 0.02},
         {__LINE__, "12.5%", 12.5},
@@ -98,21 +98,21 @@ TEST(Str, WritesTheGeneralNumberText) {
         {__LINE__, str(std::int32_t{-2147483647 - 1}), "-2147483648"},
         {__LINE__, str(std::int32_t{2147483647}), " 2147483647"},
         {__LINE__, str(17), " 17"},
-        {__LINE__, str(0.5), " .5"},                        // no 0 before the point
+        {__LINE__, str(0.5), " .5"},  // no 0 before the point
         {__LINE__, str(-0.5), "-.5"},
         {__LINE__, str(-0.0), " 0"},
         {__LINE__, str(100.0), " 100"},
         {__LINE__, str(2.5f), " 2.5"},
-        {__LINE__, str(0.1f), " .1"},                       // seven digits hide the binary tail
+        {__LINE__, str(0.1f), " .1"},  // seven digits hide the binary tail
         {__LINE__, str(1.0f / 3.0f), " .3333333"},
         {__LINE__, str(1.0 / 3.0), " .333333333333333"},
         {__LINE__, str(1234567.0f), " 1234567"},
-        {__LINE__, str(12345678.0f), " 1.234568E+07"},     // exponent form from 10^7 up
+        {__LINE__, str(12345678.0f), " 1.234568E+07"},  // exponent form from 10^7 up
         {__LINE__, str(812345000.0f), " 8.12345E+08"},
         {__LINE__, str(123456789012345.0), " 123456789012345"},
         {__LINE__, str(1e15), " 1E+15"},
         {__LINE__, str(0.0001), " .0001"},
-        {__LINE__, str(0.00001), " 1E-05"},                // and below 0.0001
+        {__LINE__, str(0.00001), " 1E-05"},  // and below 0.0001
         {__LINE__, str(-1.5e-7f), "-1.5E-07"},
         {__LINE__, str(1e-100), " 1E-100"},
     };
@@ -154,13 +154,10 @@ TEST(MidAssign, OverwritesWithoutChangingTheLength) {
         std::string_view expected;
     };
     const Row rows[] = {
-        {__LINE__, 3, -1, "XY", "abXYef"},
-        {__LINE__, 3, 1, "XY", "abXdef"},      // the length limits the copy
-        {__LINE__, 5, -1, "XYZW", "abcdXY"},   // the target's end cuts it
-        {__LINE__, 1, 10, "", "abcdef"},
-        {__LINE__, 7, -1, "X", "abcdef"},      // past the end: unchanged
-        {__LINE__, 0, -1, "X", "abcdef"},
-        {__LINE__, 2, 0, "X", "abcdef"},
+        {__LINE__, 3, -1, "XY", "abXYef"},   {__LINE__, 3, 1, "XY", "abXdef"},  // the length limits the copy
+        {__LINE__, 5, -1, "XYZW", "abcdXY"},                                    // the target's end cuts it
+        {__LINE__, 1, 10, "", "abcdef"},     {__LINE__, 7, -1, "X", "abcdef"},  // past the end: unchanged
+        {__LINE__, 0, -1, "X", "abcdef"},    {__LINE__, 2, 0, "X", "abcdef"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -195,8 +192,8 @@ TEST(Instr, FindsOneBasedPositions) {
         {__LINE__, 3, "abcabc", "bc", 5},
         {__LINE__, 6, "abcabc", "bc", 0},
         {__LINE__, 1, "abc", "x", 0},
-        {__LINE__, 1, "abc", "ABC", 0},   // case counts
-        {__LINE__, 2, "abc", "", 2},      // an empty find is found at the start
+        {__LINE__, 1, "abc", "ABC", 0},  // case counts
+        {__LINE__, 2, "abc", "", 2},     // an empty find is found at the start
         {__LINE__, 4, "abc", "", 0},
         {__LINE__, 1, "", "", 0},
         {__LINE__, 1, "", "a", 0},
@@ -229,7 +226,10 @@ TEST(Case, SweepsAllOfWindows1252) {
         EXPECT_EQ(ucase(c), li == std::string::npos ? c : upper[li]);
         EXPECT_EQ(lcase(c), ui == std::string::npos ? c : lower[ui]);
     }
-    EXPECT_EQ(ucase("stra\xdf" "e \xb5m"), "STRA\xdf" "E \xb5M");  // sharp s and micro stay
+    EXPECT_EQ(ucase("stra\xdf"
+                    "e \xb5m"),
+              "STRA\xdf"
+              "E \xb5M");  // sharp s and micro stay
     EXPECT_EQ(lcase("\xc9TAT"), "\xe9tat");
 }
 
@@ -255,7 +255,8 @@ TEST(Val, PlainDecimalsAreReadCorrectlyRounded) {
         std::string text = (rng() % 3 == 0 ? "-" : "") + digits;
         const std::size_t point = rng() % (digits.size() + 8);
         if (point <= digits.size()) text.insert(text.size() - digits.size() + point, ".");
-        if (point > digits.size()) text.insert(text.size() - digits.size(), "0." + std::string(point - digits.size(), '0'));
+        if (point > digits.size())
+            text.insert(text.size() - digits.size(), "0." + std::string(point - digits.size(), '0'));
         const std::string tail = rng() % 2 ? "" : std::string(1, ")%,/x"[rng() % 5]);
         SCOPED_TRACE(text + tail);
         EXPECT_EQ(platform::val(text + tail), std::strtod(text.c_str(), nullptr));

@@ -49,8 +49,8 @@ TEST(TextBox, AHandlerMaySetOtherControlsWhoseHandlersRunInside) {
     };
     f.events.clear();
     (void)f.List1.set_list_index(1);
-    EXPECT_EQ(f.events, (std::vector<std::string>{"List1.Click in", "Text1.Change b", "Combo1.Click 1",
-                                                  "List1.Click out"}));
+    EXPECT_EQ(f.events,
+              (std::vector<std::string>{"List1.Click in", "Text1.Change b", "Combo1.Click 1", "List1.Click out"}));
 }
 
 TEST(TextBox, AHandlerThatSetsItsOwnControlEndsOnceTheValueStops) {

@@ -22,13 +22,13 @@ struct LinesRow {
 TEST(SplitLines, EndsAtCrLfOrCrLfPair) {
     const LinesRow rows[] = {
         {__LINE__, "", {}},
-        {__LINE__, "a", {"a"}},                             // a last line without its end counts
+        {__LINE__, "a", {"a"}},  // a last line without its end counts
         {__LINE__, "a\r\nb\r\n", {"a", "b"}},
-        {__LINE__, "a\rb\nc\r\nd", {"a", "b", "c", "d"}},   // mixed line ends
+        {__LINE__, "a\rb\nc\r\nd", {"a", "b", "c", "d"}},  // mixed line ends
         {__LINE__, "\r\n\r\n", {"", ""}},
-        {__LINE__, "a\n\rb", {"a", "", "b"}},               // LF CR is two line ends
-        {__LINE__, "a\r\n\r", {"a", ""}},                   // a lone CR at the very end
-        {__LINE__, "a\r\r\nb", {"a", "", "b"}},             // CR, then CR LF
+        {__LINE__, "a\n\rb", {"a", "", "b"}},    // LF CR is two line ends
+        {__LINE__, "a\r\n\r", {"a", ""}},        // a lone CR at the very end
+        {__LINE__, "a\r\r\nb", {"a", "", "b"}},  // CR, then CR LF
         {__LINE__, "\n", {""}},
         {__LINE__, "\rb\r\n\nc", {"", "b", "", "c"}},
         {__LINE__, "\f\r\nx, \"y\"\t", {"\f", "x, \"y\"\t"}},  // other bytes stay as they are
@@ -50,17 +50,17 @@ Lines all_texts(std::string input) {
 TEST(CommaReader, TextFields) {
     const LinesRow rows[] = {
         {__LINE__, "", {}},
-        {__LINE__, "AK 10\r\nWY  8\r\n", {"AK 10", "WY  8"}},        // blanks inside a field stay
+        {__LINE__, "AK 10\r\nWY  8\r\n", {"AK 10", "WY  8"}},  // blanks inside a field stay
         {__LINE__, "  a , b\t,c  ", {"a", "b", "c"}},
-        {__LINE__, "\"x, y\",\"\",z\r\n", {"x, y", "", "z"}},         // commas inside quotes
-        {__LINE__, "\"abc\" junk ,d", {"abc", "d"}},                  // text after the closing quote dropped
-        {__LINE__, "\"two\r\nlines\",e", {"two\r\nlines", "e"}},     // a quoted field spans line ends
-        {__LINE__, "a\r\rb\n\nc\r\n\r\nd", {"a", "b", "c", "d"}},    // empty lines give no field
+        {__LINE__, "\"x, y\",\"\",z\r\n", {"x, y", "", "z"}},      // commas inside quotes
+        {__LINE__, "\"abc\" junk ,d", {"abc", "d"}},               // text after the closing quote dropped
+        {__LINE__, "\"two\r\nlines\",e", {"two\r\nlines", "e"}},   // a quoted field spans line ends
+        {__LINE__, "a\r\rb\n\nc\r\n\r\nd", {"a", "b", "c", "d"}},  // empty lines give no field
         {__LINE__, ",x,,y", {"", "x", "", "y"}},
-        {__LINE__, "q\"uote,r", {"q\"uote", "r"}},                    // a quote inside an unquoted field
-        {__LINE__, "\"open, end", {"open, end"}},                     // a quote that never closes
-        {__LINE__, "a\r\n  \r\n\t", {"a"}},                           // trailing blank lines are no field
-        {__LINE__, "WY 8\r\n\x1a", {"WY 8"}},                         // a DOS end-of-file mark
+        {__LINE__, "q\"uote,r", {"q\"uote", "r"}},  // a quote inside an unquoted field
+        {__LINE__, "\"open, end", {"open, end"}},   // a quote that never closes
+        {__LINE__, "a\r\n  \r\n\t", {"a"}},         // trailing blank lines are no field
+        {__LINE__, "WY 8\r\n\x1a", {"WY 8"}},       // a DOS end-of-file mark
         {__LINE__, "\"s1\",\"t\"\r\n\"s2\",\"u\"", {"s1", "t", "s2", "u"}},
     };
     for (const LinesRow& row : rows) {
@@ -77,10 +77,10 @@ TEST(CommaReader, NumberFields) {
     } rows[] = {
         {__LINE__, "0,1,2,3,4,1.5E+03\r\n1,0,0,0,102,0\r\n", {0, 1, 2, 3, 4, 1500, 1, 0, 0, 0, 102, 0}},
         {__LINE__, " -2 , .5 ,3.,+4", {-2, 0.5, 3, 4}},
-        {__LINE__, "1 2\r\n", {1, 2}},              // a number ends at a blank too
+        {__LINE__, "1 2\r\n", {1, 2}},  // a number ends at a blank too
         {__LINE__, "1.25e-2,1D2,7E", {0.0125, 100, 7}},
-        {__LINE__, "abc,4,-,.", {0, 4, 0, 0}},      // no leading number reads as 0
-        {__LINE__, "\" 1 5\",\"x\"", {15, 0}},       // a quoted number: blanks inside ignored
+        {__LINE__, "abc,4,-,.", {0, 4, 0, 0}},  // no leading number reads as 0
+        {__LINE__, "\" 1 5\",\"x\"", {15, 0}},  // a quoted number: blanks inside ignored
         {__LINE__, "12abc,3", {12, 3}},
     };
     for (const Row& row : rows) {

@@ -40,13 +40,13 @@ TEST(TextOutput, NumberTexts) {
         {__LINE__, 2147483647, "2147483647"},
         {__LINE__, 0.0f, "0"},
         {__LINE__, -0.0, "0"},
-        {__LINE__, 0.1f, ".1"},                        // a Single gives 7 digits, not its binary tail
+        {__LINE__, 0.1f, ".1"},  // a Single gives 7 digits, not its binary tail
         {__LINE__, -0.25, "-.25"},
         {__LINE__, 1234567.0f, "1234567"},
-        {__LINE__, 12345678.0f, "1.234568E+07"},       // 8 digits need the exponent form
+        {__LINE__, 12345678.0f, "1.234568E+07"},  // 8 digits need the exponent form
         {__LINE__, 1e-5f, "1E-05"},
         {__LINE__, 0.0001f, ".0001"},
-        {__LINE__, 1.0 / 3.0, ".333333333333333"},     // a Double gives 15 digits
+        {__LINE__, 1.0 / 3.0, ".333333333333333"},  // a Double gives 15 digits
         {__LINE__, 1e15, "1E+15"},
         {__LINE__, 123456789012345.0, "123456789012345"},
     };

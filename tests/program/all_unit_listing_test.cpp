@@ -3,8 +3,8 @@
 #include <string>
 
 #include "estimate/all_unit_listing.h"
-#include "platform/strings.h"
 #include "evaluation_fixture.h"
+#include "platform/strings.h"
 #include "program/startup.h"
 #include "support/golden.h"
 

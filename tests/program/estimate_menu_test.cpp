@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "program_folder.h"
 #include "program/startup.h"
+#include "program_folder.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "database/column_line.h"
+#include "database/number_formats.h"
+#include "database/registry.h"
 #include "evaluation/calculation.h"
 #include "evaluation_fixture.h"
 #include "platform/colour.h"
 #include "platform/format.h"
-#include "database/column_line.h"
-#include "database/number_formats.h"
-#include "database/registry.h"
 #include "platform/strings.h"
 #include "program/evaluation_window.h"
 #include "support/report_text.h"
@@ -160,50 +160,155 @@ TEST(EvaluationCalculation, WorkedCasesFillTheCellsBinsAndFactors) {
         std::vector<Slot> others = {};  // the second slot on, where they burn a fuel
     };
     const Case cases[] = {
-        {__LINE__, "direct matches, kg/yr", {}, ".1089 | .0272 | .0109 | 59.9265", "6", yellow, "0.1  (90.0%)",
-         face, "59.9265 | 0.1001 | ( 90.0% remov.)"},
-        {__LINE__, "lb/yr", {.unitfactor = 2.2046f}, ".24 | .06 | .024 | 60.", "6", yellow, "0.1  (90.0%)", face,
+        {__LINE__,
+         "direct matches, kg/yr",
+         {},
+         ".1089 | .0272 | .0109 | 59.9265",
+         "6",
+         yellow,
+         "0.1  (90.0%)",
+         face,
+         "59.9265 | 0.1001 | ( 90.0% remov.)"},
+        {__LINE__,
+         "lb/yr",
+         {.unitfactor = 2.2046f},
+         ".24 | .06 | .024 | 60.",
+         "6",
+         yellow,
+         "0.1  (90.0%)",
+         face,
          "60. | 0.1 | ( 90.0% remov.)"},
-        {__LINE__, "1000 tons at 1.5 ppm", {.ppm = "1.5", .tons = "1000"}, "16.3292 | 4.0823 | 1.6329 | 60.0005",
-         "6", yellow, "0.1  (90.0%)", face, "60.0005 | 0.1 | ( 90.0% remov.)"},
+        {__LINE__,
+         "1000 tons at 1.5 ppm",
+         {.ppm = "1.5", .tons = "1000"},
+         "16.3292 | 4.0823 | 1.6329 | 60.0005",
+         "6",
+         yellow,
+         "0.1  (90.0%)",
+         face,
+         "60.0005 | 0.1 | ( 90.0% remov.)"},
         // Fuel 205 has no row: the existing side's closest bin is 4 (1.5,
         // uncapped), the evaluated side's 33 (1.5, capped at 1).
-        {__LINE__, "closest matches on both sides", {.fuel = fuel205, .ppm = "1.5", .tons = "1000"},
-         "16.3292 | 24.4938 | 16.3292 | 33.3333", "33", orange, "1.  (0.0%)", orange, "33.3333 | 1. | ( 0.0% remov.)",
+        {__LINE__,
+         "closest matches on both sides",
+         {.fuel = fuel205, .ppm = "1.5", .tons = "1000"},
+         "16.3292 | 24.4938 | 16.3292 | 33.3333",
+         "33",
+         orange,
+         "1.  (0.0%)",
+         orange,
+         "33.3333 | 1. | ( 0.0% remov.)",
          1},
-        {__LINE__, "no control: the unity bin with factor 1", {.existing_pm = 0, .existing_so2 = 0, .pm = 4},
-         ".1089 | .1089 | .0272 | 75.023", "5", yellow, "0.25  (75.0%)", face, "75.023 | 0.2498 | ( 75.0% remov.)"},
-        {__LINE__, "evaluated factor above 1 is capped", {.pm = 5}, ".1089 | .0272 | .1089 | -300.3676", "7", yellow,
-         "1.  (0.0%)", orange, "-300.3676 | 1. | ( 0.0% remov.)"},
-        {__LINE__, "evaluated unity bin", {.pm = 15, .so2 = 2}, ".1089 | .0272 | .1089 | -300.3676", "45", yellow,
-         "1.  (0.0%)", face, "-300.3676 | 1. | ( 0.0% remov.)"},
-        {__LINE__, "STOKER with NOX/SCR keeps the existing category", {.type = 2, .nox = 1, .pm = 4},
-         ".1089 | .0272 | .0272 | .", "5", yellow, "0.25  (75.0%)", face, ". | 0.2498 | ( 75.0% remov.)"},
-        {__LINE__, "the unit's own configuration, with a test of it", {.pm = 4, .tested = true},
-         ".1089 | .0272 | .0272 | .", "5", face, "0.25  (75.0%)", face, ". | 0.2498 | ( 75.0% remov.)"},
+        {__LINE__,
+         "no control: the unity bin with factor 1",
+         {.existing_pm = 0, .existing_so2 = 0, .pm = 4},
+         ".1089 | .1089 | .0272 | 75.023",
+         "5",
+         yellow,
+         "0.25  (75.0%)",
+         face,
+         "75.023 | 0.2498 | ( 75.0% remov.)"},
+        {__LINE__,
+         "evaluated factor above 1 is capped",
+         {.pm = 5},
+         ".1089 | .0272 | .1089 | -300.3676",
+         "7",
+         yellow,
+         "1.  (0.0%)",
+         orange,
+         "-300.3676 | 1. | ( 0.0% remov.)"},
+        {__LINE__,
+         "evaluated unity bin",
+         {.pm = 15, .so2 = 2},
+         ".1089 | .0272 | .1089 | -300.3676",
+         "45",
+         yellow,
+         "1.  (0.0%)",
+         face,
+         "-300.3676 | 1. | ( 0.0% remov.)"},
+        {__LINE__,
+         "STOKER with NOX/SCR keeps the existing category",
+         {.type = 2, .nox = 1, .pm = 4},
+         ".1089 | .0272 | .0272 | .",
+         "5",
+         yellow,
+         "0.25  (75.0%)",
+         face,
+         ". | 0.2498 | ( 75.0% remov.)"},
+        {__LINE__,
+         "the unit's own configuration, with a test of it",
+         {.pm = 4, .tested = true},
+         ".1089 | .0272 | .0272 | .",
+         "5",
+         face,
+         "0.25  (75.0%)",
+         face,
+         ". | 0.2498 | ( 75.0% remov.)"},
         // The existing "NONE" still takes a closest match (1.5); the evaluated one
         // takes bin 90's stored factor, 0 here.
-        {__LINE__, "fuel NONE", {.fuel = none}, ".1089 | .1634 | . | 100.", "NA", yellow, " ", face,
+        {__LINE__,
+         "fuel NONE",
+         {.fuel = none},
+         ".1089 | .1634 | . | 100.",
+         "NA",
+         yellow,
+         " ",
+         face,
          "100. | 0. | ( 100.0% remov.)"},
         // So does a fuel box with nothing selected, which stands for fuel code 0.
-        {__LINE__, "no fuel selected", {.fuel = -1}, ".1089 | .1634 | . | 100.", "NA", yellow, " ", face,
+        {__LINE__,
+         "no fuel selected",
+         {.fuel = -1},
+         ".1089 | .1634 | . | 100.",
+         "NA",
+         yellow,
+         " ",
+         face,
          "100. | 0. | ( 100.0% remov.)"},
-        {__LINE__, "empty boxes", {.ppm = "", .tons = "abc"}, ". | . | . | .", "6", yellow, "0.1  (90.0%)", face,
+        {__LINE__,
+         "empty boxes",
+         {.ppm = "", .tons = "abc"},
+         ". | . | . | .",
+         "6",
+         yellow,
+         "0.1  (90.0%)",
+         face,
          " |  | ( 100.0% remov.)"},
         // FBC with NOx control is category 14, which has no row; its closest
         // bin is 40 (.4).
-        {__LINE__, "a new unit", {.type = 3, .new_unit = true}, ".1089 | .0272 | .0436 | -60.2941", "40", orange,
-         "0.4  (60.0%)", face, "-60.2941 | 0.4004 | ( 60.0% remov.)", 1},
+        {__LINE__,
+         "a new unit",
+         {.type = 3, .new_unit = true},
+         ".1089 | .0272 | .0436 | -60.2941",
+         "40",
+         orange,
+         "0.4  (60.0%)",
+         face,
+         "-60.2941 | 0.4004 | ( 60.0% remov.)",
+         1},
         // "COAL GAS" in the boiler type box puts the other evaluation boxes back
         // to their first position, so the evaluated side has no control.
-        {__LINE__, "a COAL GAS unit",
+        {__LINE__,
+         "a COAL GAS unit",
          {.existing_boiler = 22, .existing_pm = 5, .existing_so2 = 2, .type = 4, .pm = 5, .so2 = 2},
-         ".1089 | .0653 | .1089 | -66.7688", "45", yellow, "1.  (0.0%)", face, "-66.7688 | 1. | ( 0.0% remov.)"},
+         ".1089 | .0653 | .1089 | -66.7688",
+         "45",
+         yellow,
+         "1.  (0.0%)",
+         face,
+         "-66.7688 | 1. | ( 0.0% remov.)"},
         // Fuels 204, 205 and 102 have no row: existing closest bins 14, 4 and
         // 4 (1.5), evaluated 15, 33 and 7 (capped at 1).
-        {__LINE__, "four fuels",
+        {__LINE__,
+         "four fuels",
          {.fuel3 = fuel205, .ppm3 = ".4", .fuel2 = fuel204, .fuel4 = fuel102, .ppm2 = ".3", .ppm4 = ".6"},
-         ".1089 | .0272 | .0109 | 59.9265", "6", yellow, "0.1  (90.0%)", face, "33.6698 | 0.9357 | ( 6.4% remov.)", 3,
+         ".1089 | .0272 | .0109 | 59.9265",
+         "6",
+         yellow,
+         "0.1  (90.0%)",
+         face,
+         "33.6698 | 0.9357 | ( 6.4% remov.)",
+         3,
          {{".3266 | .4899 | .3266 | 33.3333", "15", orange, "1.  (0.0%)", orange},
           {".4354 | .6531 | .4354 | 33.3333", "33", orange, "1.  (0.0%)", orange},
           {".6532 | .9798 | .6532 | 33.3333", "7", orange, "1.  (0.0%)", orange}}},
@@ -283,9 +388,8 @@ TEST(EvaluationCalculation, TipsNameTheFuelAndTheTotals) {
     EXPECT_EQ(w.f.Label3[7].tool_tip, "No mercury in fuel");
     for (int i : {0, 1}) {
         const std::string text = i == 0 ? fuel : none_text;
-        EXPECT_EQ(w.f.Label3[4 * i].tool_tip,
-                  "Total Hg loading for the fuel " + text + "  The Hg in all fuels are " +
-                      database::fmtvalue(35.9994) + " (lb/yr)");
+        EXPECT_EQ(w.f.Label3[4 * i].tool_tip, "Total Hg loading for the fuel " + text + "  The Hg in all fuels are " +
+                                                  database::fmtvalue(35.9994) + " (lb/yr)");
         EXPECT_EQ(w.f.Label3[4 * i + 1].tool_tip, "Emissions for the fuel " + text +
                                                       "  For all fuels the emissions are " +
                                                       database::fmtvalue(8.9999) + " (lb/yr)");
@@ -534,7 +638,8 @@ TEST(EvaluationReport, AClosestMatchListsTheTopFiveBins) {
     w.p.options.reportflag = 1;
     w.calculate({.fuel = fuel205});
     const auto& lines = w.p.report.reportlines;
-    auto at = std::find(lines.begin(), lines.end(), " ________Evaluation of top 5 bin assignment matches_________________");
+    auto at =
+        std::find(lines.begin(), lines.end(), " ________Evaluation of top 5 bin assignment matches_________________");
     ASSERT_NE(at, lines.end());
     EXPECT_EQ(*(at - 2), "       4.1.1 Summary of fuel 1 future control performance");
     EXPECT_EQ(*(at - 3), platform::rtrim(" 4.1 Fuel number 1 " + w.f.Combo2[0].text()));

@@ -30,7 +30,8 @@ TEST(Method2, ReadsTheExistingOrTheEvaluatedBoxesAsCefSays) {
     int category = w.f.Combo1[0].list_index();
     int boiler = factors::boilertype(category, 0);
     int nox = factors::noxtype(category, 0);
-    double existing = factors::method2v(t, boiler, nox, w.f.Combo1[1].list_index(), w.f.Combo1[2].list_index(), 203, 0).cef;
+    double existing =
+        factors::method2v(t, boiler, nox, w.f.Combo1[1].list_index(), w.f.Combo1[2].list_index(), 203, 0).cef;
     EXPECT_DOUBLE_EQ(evaluation::method2(c, 0, -1), existing);
 
     // An evaluated configuration of CONV/PC with NOx control, a fabric filter and a wet scrubber.

@@ -108,8 +108,7 @@ TEST(EvaluationOnTheSample, TenPlantsRunToTheirEndWithOnlyTheBinWarnings) {
             p.options.reportflag = 0;
             const auto& lines = p.report.reportlines;
             const auto end = lines.begin() + std::min<std::ptrdiff_t>(p.report.linecount + 1, std::ssize(lines));
-            EXPECT_NE(std::find(lines.begin(), end, "5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS"),
-                      end)
+            EXPECT_NE(std::find(lines.begin(), end, "5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS"), end)
                 << "unit " << unit;
             check(unit, "report run", owed);
         }

@@ -44,17 +44,15 @@ struct ShortForm : EvaluationStart {
     }
 };
 
-const std::string kUnitOneForm = "Existing Plant evaluation SHORT FORM \n"
-                                 "Plant specifications \n"
-                                 "    OWNER:  " + field("LAKE POWER CO", 35) + "\n" +
-                                 " OPERATOR:  " + field("LAKE OPERATIONS", 25) + "\n" +
-                                 "PLANT NAME: " + field("LAKESIDE", 50) + "  " + field("UNIT ONE", 25) + "\n" +
-                                 " pf code " + field("PF0002", 20) + "\n" +
-                                 "          " + field("1 SHORE ROAD", 25) + "\n" +
-                                 "          " + field("SUITE 5", 15) + "\n" +
-                                 "          " + field("LAKESIDE", 25) + "\n" +
-                                 "          " + field("AL", 5) + "  " + field("35004", 12) + "\n" +
-                                 "          " + field("JEFFERSON", 20) + "\n";
+const std::string kUnitOneForm =
+    "Existing Plant evaluation SHORT FORM \n"
+    "Plant specifications \n"
+    "    OWNER:  " +
+    field("LAKE POWER CO", 35) + "\n" + " OPERATOR:  " + field("LAKE OPERATIONS", 25) + "\n" +
+    "PLANT NAME: " + field("LAKESIDE", 50) + "  " + field("UNIT ONE", 25) + "\n" + " pf code " + field("PF0002", 20) +
+    "\n" + "          " + field("1 SHORE ROAD", 25) + "\n" + "          " + field("SUITE 5", 15) + "\n" + "          " +
+    field("LAKESIDE", 25) + "\n" + "          " + field("AL", 5) + "  " + field("35004", 12) + "\n" + "          " +
+    field("JEFFERSON", 20) + "\n";
 
 TEST(ShortForm, PrintsTheWindowGrownToShowTheFormOfItsOwnUnit) {
     ShortForm s;
@@ -114,12 +112,11 @@ TEST(ShortForm, RecordsOutsideTheirTablesGiveBlankFields) {
     EXPECT_EQ(evaluation::short_form_text(*t, 0),
               "Existing Plant evaluation SHORT FORM \n"
               "Plant specifications \n"
-              "    OWNER:  " + std::string(35, ' ') + "\n" +
-              " OPERATOR:  " + std::string(25, ' ') + "\n" +
-              "PLANT NAME: " + std::string(50, ' ') + "  " + field("U1", 25) + "\n" +
-              " pf code " + std::string(20, ' ') + "\n" +
-              std::string(10 + 25, ' ') + "\n" + std::string(10 + 15, ' ') + "\n" + std::string(10 + 25, ' ') +
-              "\n" + std::string(10 + 5 + 2 + 12, ' ') + "\n" + std::string(10 + 20, ' ') + "\n");
+              "    OWNER:  " +
+                  std::string(35, ' ') + "\n" + " OPERATOR:  " + std::string(25, ' ') + "\n" + "PLANT NAME: " +
+                  std::string(50, ' ') + "  " + field("U1", 25) + "\n" + " pf code " + std::string(20, ' ') + "\n" +
+                  std::string(10 + 25, ' ') + "\n" + std::string(10 + 15, ' ') + "\n" + std::string(10 + 25, ' ') +
+                  "\n" + std::string(10 + 5 + 2 + 12, ' ') + "\n" + std::string(10 + 20, ' ') + "\n");
 }
 
 }  // namespace

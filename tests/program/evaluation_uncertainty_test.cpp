@@ -102,7 +102,9 @@ struct Uncertainty : programtest::EvaluationStart {
         return {p.report.reportlines.begin() + 1, p.report.reportlines.begin() + p.report.linecount + 1};
     }
 
-    int randomizes() const { return static_cast<int>(std::count(run.host.calls.begin(), run.host.calls.end(), "randomize")); }
+    int randomizes() const {
+        return static_cast<int>(std::count(run.host.calls.begin(), run.host.calls.end(), "randomize"));
+    }
 };
 
 // The lines of a report from the first that equals `from` up to the one
@@ -134,11 +136,10 @@ TEST(UncertaintySections, SelectionWeights) {
         float weight;
     };
     const Row rows[] = {
-        {__LINE__, 1.0f, 1, 3.0f}, {__LINE__, 0.9f, 2, 1.8f}, {__LINE__, 0.5f, 3, 0.5f},
-        {__LINE__, 0.3f, 4, 0.15f},  // 0.3 held as a single is not above 0.3
-        {__LINE__, 0.1f, 5, 0.05f},
-        {__LINE__, 0.8f, 2, 0.8f},   // nor is 0.8 above 0.8
-        {__LINE__, 0.8f, 1, 1.2f},   {__LINE__, 0.0f, 1, 0.0f},
+        {__LINE__, 1.0f, 1, 3.0f},  {__LINE__, 0.9f, 2, 1.8f},
+        {__LINE__, 0.5f, 3, 0.5f},  {__LINE__, 0.3f, 4, 0.15f},  // 0.3 held as a single is not above 0.3
+        {__LINE__, 0.1f, 5, 0.05f}, {__LINE__, 0.8f, 2, 0.8f},   // nor is 0.8 above 0.8
+        {__LINE__, 0.8f, 1, 1.2f},  {__LINE__, 0.0f, 1, 0.0f},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);
@@ -352,7 +353,8 @@ TEST(UncertaintySections, TheMonteCarloRangeIsSeededOncePerReportRun) {
     Uncertainty other;
     EXPECT_EQ(between(other.report_run(), six_three, "@NEW PAGE"), first);
 
-    auto factors = std::find(first.begin(), first.end(), "                              ______emission modification factors_______");
+    auto factors = std::find(first.begin(), first.end(),
+                             "                              ______emission modification factors_______");
     ASSERT_LT(factors + 2, first.end());
     ASSERT_EQ(factors[2].substr(0, 14), "    Bituminous");
     const Numbers n = numbers(factors[2]);
@@ -386,7 +388,8 @@ TEST(UncertaintySections, NoControlGivesTheUnityBinInBothRanges) {
     ASSERT_GT(six_two.size(), 7u);
     EXPECT_EQ(six_two[7], row("Bituminous", 1, 1, 1));
     const std::vector<std::string> six = between(lines, six_three, "@NEW PAGE");
-    auto table = std::find(six.begin(), six.end(), "      bin selection        desirability       probability     emis factor");
+    auto table =
+        std::find(six.begin(), six.end(), "      bin selection        desirability       probability     emis factor");
     ASSERT_LT(table + 4, six.end());
     EXPECT_EQ(table[1], "         45                     1.               1.            1");
     EXPECT_EQ(table[2], "   ______________________________________________________________________");

@@ -15,8 +15,8 @@ using programtest::EvaluationStart;
 std::string fuel_rows(const evaluation::Form1_form& f) {
     std::string out;
     for (int i = 0; i < 4; ++i)
-        out += std::to_string(f.Combo2[i].list_index()) + " \"" + f.Text2[i].text() + "\" \"" + f.Text1[i].text() +
-               "\"\n";
+        out +=
+            std::to_string(f.Combo2[i].list_index()) + " \"" + f.Text2[i].text() + "\" \"" + f.Text1[i].text() + "\"\n";
     return out;
 }
 
@@ -56,8 +56,8 @@ TEST(EvaluationSetUp, FillsTheBoxesFromTheUnitAndCalculatesOnceAtItsEnd) {
     EXPECT_EQ(s.p.evaluation.bintable.rows(), 54);
 
     // The plant name and the unit id keep their whole fields.
-    EXPECT_EQ(f.caption, "Unit Control Evaluation LAKESIDE" + std::string(42, ' ') + "  UNIT ONE" +
-                             std::string(17, ' '));
+    EXPECT_EQ(f.caption,
+              "Unit Control Evaluation LAKESIDE" + std::string(42, ' ') + "  UNIT ONE" + std::string(17, ' '));
     // The box changes of the set-up ran into the closed gate; the one run
     // at its end finds the warnings on, since the box handlers put them back.
     EXPECT_EQ(s.take_runs(), (std::vector<CalculationRun>{{0, "N"}}));

@@ -173,8 +173,8 @@ TEST(ExecutiveSummary, OnlyATextBeginningWithNoneInCapitalsIsLeftOut) {
     struct Row {
         const char* text;
         bool listed;
-    } rows[] = {{"NONE", false}, {"NONE OF THESE", false}, {"None", true},
-                {" NONE", true}, {"", true}, {"BITUMINOUS", true}};
+    } rows[] = {{"NONE", false}, {"NONE OF THESE", false}, {"None", true}, {" NONE", true},
+                {"", true},      {"BITUMINOUS", true}};
     for (const Row& row : rows) EXPECT_EQ(evaluation::listed_fuel(row.text), row.listed) << '"' << row.text << '"';
     Summary s;
     EXPECT_EQ(evaluation::listed_fuel_rows(s.f), 1);

@@ -5,13 +5,12 @@
 #include <filesystem>
 
 #include "database/working_files.h"
-#include "program_folder.h"
 #include "program/startup.h"
+#include "program_folder.h"
 #include "support/step_files.h"
 #include "support/unprivileged.h"
 
 namespace {
-
 
 // The small fixture after start-up.
 struct Started : programtest::SmallStart {
@@ -100,7 +99,7 @@ TEST(Cmdsaveallupdate, AReadOnlyFolderGivesOneMessageAndKeepsEveryOldFile) {
                s.run.host.message_boxes[0].prompt ==
                    "The working files could not be saved: " + s.dir.path().string() +
                        ": cannot be written: Permission denied\n"
-                   "Nothing was saved: every working file keeps its old contents.";
+                       "Nothing was saved: every working file keeps its old contents.";
     }));
     std::filesystem::permissions(s.dir.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     EXPECT_EQ(programtest::folder_listing(s.dir), before);

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "program_folder.h"
 #include "program/startup.h"
+#include "program_folder.h"
 
 namespace {
 

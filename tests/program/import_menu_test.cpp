@@ -13,9 +13,9 @@
 #include "database/working_files.h"
 #include "platform/input.h"
 #include "platform/scripted_host.h"
+#include "program/startup.h"
 #include "program_folder.h"
 #include "support/temp_dir.h"
-#include "program/startup.h"
 
 namespace {
 
@@ -211,8 +211,9 @@ TEST(Cmdupdateall, AFileThatCannotBeReadStopsTheChainWithBatchflagBackAtZero) {
     EXPECT_EQ(s.p.batchflag, 0);
     ASSERT_EQ(s.host.message_boxes.size(), 1u);
     EXPECT_EQ(s.host.message_boxes[0].prompt,
-              "The raw-data file " + raw.folder() + "tavrel factors.txt could not be read: cannot be opened: "
-              "No such file or directory.\nThe full update stops here; the tables keep what was read before it.");
+              "The raw-data file " + raw.folder() +
+                  "tavrel factors.txt could not be read: cannot be opened: "
+                  "No such file or directory.\nThe full update stops here; the tables keep what was read before it.");
     EXPECT_EQ(s.p.tables.plant_count(), 2);  // read before the stop
     EXPECT_EQ(s.p.tables.test_count(), 0);   // never reached
     EXPECT_FALSE(s.p.frmplants.Label11.visible);
@@ -243,7 +244,8 @@ TEST(DialogCommands, ACancelOrAPatternChangesNoTableAndKeepsDatadir) {
     const std::vector<std::string> before = saved_bytes(s.p.tables);
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
-        for (std::optional<std::string> answer : {std::optional<std::string>(), std::optional<std::string>("/x/*.txt")}) {
+        for (std::optional<std::string> answer :
+             {std::optional<std::string>(), std::optional<std::string>("/x/*.txt")}) {
             s.p.folders.datadir = "/elsewhere/";
             s.host.file_dialogs.clear();
             s.host.file_answers = {answer};
@@ -273,24 +275,30 @@ TEST(DialogCommands, AnyFilePickedMakesItsFolderDatadirAndTheFixedNamesAreReadTh
         std::function<bool(const database::Tables&)> read;
     };
     const Row rows[] = {
-        {__LINE__, &ui::frmplants_form::cmdupdateplant,
+        {__LINE__,
+         &ui::frmplants_form::cmdupdateplant,
          {"pointer 11 (hidden): ", "events: reading units", "pointer 1 (hidden): update other fuel names."},
          [](const database::Tables& t) { return t.plant_count() == 2 && t.unit_count() == 4; }},
-        {__LINE__, &ui::frmplants_form::cmdreadhganalysis,
+        {__LINE__,
+         &ui::frmplants_form::cmdreadhganalysis,
          {"pointer 11 (hidden): ", "events: reading Hg measurements 1Q", "events: reading Hg measurements 2Q",
           "events: reading Hg measurements 3Q", "events: reading Hg measurements 4Q",
           "events: reading Hg measurements 4Q", "pointer 1 (hidden): reading Hg measurements 4Q"},
          [](const database::Tables& t) { return t.meas_count() == 8; }},
-        {__LINE__, &ui::frmplants_form::cmdfuelusageexport,
+        {__LINE__,
+         &ui::frmplants_form::cmdfuelusageexport,
          {"pointer 11 (hidden): ", "pointer 1 (hidden): processing fuel useage"},
          [](const database::Tables& t) { return t.lastunit() == 4; }},
-        {__LINE__, &ui::frmplants_form::cmdotherfuel,
+        {__LINE__,
+         &ui::frmplants_form::cmdotherfuel,
          {"pointer 11 (hidden): ", "pointer 1 (hidden): reading other names of units and controls"},
          [](const database::Tables& t) { return database::fuelname(t, -t.unitc(1).otherfuel) == "NATURAL GAS"; }},
-        {__LINE__, &ui::frmplants_form::cmdloadbin,
+        {__LINE__,
+         &ui::frmplants_form::cmdloadbin,
          {"pointer 11 (hidden): ", "events: reading bininfo", "pointer 1: reading bininfo"},
          [](const database::Tables& t) { return t.binindex(2).unitfuel == 205; }},
-        {__LINE__, &ui::frmplants_form::cmdmakeEF,
+        {__LINE__,
+         &ui::frmplants_form::cmdmakeEF,
          {"pointer 11 (hidden): ", "events: reading test data summaries",
           "pointer 1 (hidden): reading test data summaries"},
          [](const database::Tables& t) { return t.test_count() == 7; }},
@@ -457,8 +465,9 @@ TEST(RawExportReaders, AFifoOrADeviceIsRefusedWithAMessageAndTheProgramGoesOn) {
         s.host.file_answers = {raw.folder() + "hg1Qdatashort.txt"};
         s.p.frmplants.cmdfuelusageexport.click();
         ASSERT_EQ(s.host.message_boxes.size(), 1u);
-        EXPECT_EQ(s.host.message_boxes[0].prompt, "The raw-data file " + path.string() +
-                                                      " could not be read: is not a regular file.\nNo fuel use was read.");
+        EXPECT_EQ(
+            s.host.message_boxes[0].prompt,
+            "The raw-data file " + path.string() + " could not be read: is not a regular file.\nNo fuel use was read.");
         EXPECT_FALSE(s.host.ended());
         EXPECT_FALSE(s.p.frmplants.Label11.visible);
     }

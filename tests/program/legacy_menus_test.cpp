@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <span>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,9 +62,10 @@ TEST(LegacyMenus, MissingEmissionDataIsNamedAndChangesNothing) {
     s.p.frmplants.List1.add_item("kept");
     s.p.frmplants.cmdemisf.click();
     ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
-    EXPECT_EQ(s.run.host.message_boxes[0].prompt, "The file " + s.dir.folder() +
-                                                      "EMISDATA.prn could not be read: cannot be opened: No such file or directory.\n"
-                                                      "Nothing was changed.");
+    EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+              "The file " + s.dir.folder() +
+                  "EMISDATA.prn could not be read: cannot be opened: No such file or directory.\n"
+                  "Nothing was changed.");
     EXPECT_EQ(items(s.p.frmplants.List1), (std::vector<std::string>{"kept"}));
 }
 
@@ -116,9 +117,10 @@ TEST(LegacyMenus, TheDefaultDataBaseWithoutItsFileSaysSoAndShowsNoReport) {
     Started s;
     s.p.frmplants.cmddefdatabase.click();
     ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
-    EXPECT_EQ(s.run.host.message_boxes[0].prompt, "The file " + s.dir.folder() +
-                                                      "fielddef.dat could not be read: cannot be opened: No such file or directory.\n"
-                                                      "The default data base is not listed.");
+    EXPECT_EQ(s.run.host.message_boxes[0].prompt,
+              "The file " + s.dir.folder() +
+                  "fielddef.dat could not be read: cannot be opened: No such file or directory.\n"
+                  "The default data base is not listed.");
     EXPECT_FALSE(s.p.frmDisplay.visible());
 }
 
@@ -170,7 +172,7 @@ TEST(LegacyMenus, AFailedWriteOfTheCompoundFileStopsTheCommandAndSaysWhatIsOnDis
         int line;
         const char* command;
         Fault fault;
-        std::size_t limit;  // bytes a file may reach
+        std::size_t limit;   // bytes a file may reach
         std::string prompt;  // with {dir} for the program folder
     } rows[] = {
         {__LINE__, "cmdcompdtype", Fault::read_only_folder, 0,
@@ -184,7 +186,8 @@ TEST(LegacyMenus, AFailedWriteOfTheCompoundFileStopsTheCommandAndSaysWhatIsOnDis
          "Line 5 of {dir}compounds.prn and the lines after it were not taken."},
         {__LINE__, "cmdupdatetraceoil", Fault::read_only_folder, 0,
          "The file compound.dat could not be written: cannot be written: Permission denied.\n"
-         "No record was saved in it. Line 2 of " + trace + " and the lines after it were not taken."},
+         "No record was saved in it. Line 2 of " +
+             trace + " and the lines after it were not taken."},
         {__LINE__, "cmdemisf", Fault::read_only_folder, 0,
          "The file compound.dat could not be written: cannot be written: Permission denied.\n"
          "Neither compound.dat nor emisf.dat was changed."},
@@ -208,7 +211,8 @@ TEST(LegacyMenus, AFailedWriteOfTheCompoundFileStopsTheCommandAndSaysWhatIsOnDis
             }
             s.dir.write("compound.dat", kept_compounds);
             s.dir.write("compounds.prn", compounds_line("P1", 1) + compounds_line("P2", 2) + compounds_line("P3", 3) +
-                                             compounds_line("P5", 5) + compounds_line("N", 6) + compounds_line("P4", 4));
+                                             compounds_line("P5", 5) + compounds_line("N", 6) +
+                                             compounds_line("P4", 4));
         } else {
             s.dir.write("compounds.prn", legacy_fixture("compounds.prn"));
         }
@@ -300,7 +304,8 @@ TEST(LegacyMenus, ACommandThatCannotWriteTheErrorLogSaysSo) {
         EXPECT_EQ(programtest::prompts(s.run.host),
                   "The error log " + s.dir.folder() +
                       "errorlog.txt could not be written (cannot be written: Is a directory).\n"
-                      "The problems that " + row.found + " are not recorded there.|");
+                      "The problems that " +
+                      row.found + " are not recorded there.|");
     }
 }
 

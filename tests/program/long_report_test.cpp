@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "evaluation/executive_summary.h"
 #include "evaluation/calculation.h"
+#include "evaluation/executive_summary.h"
 #include "evaluation_fixture.h"
 #include "platform/dialogs.h"
 #include "platform/text_input.h"
@@ -316,9 +316,10 @@ TEST(TermsAndDefinitions, TheFileThroughTheReportDirectives) {
     LongReport r;
     r.dir.write("Definitions.txt", "EMF\r\nTab(20)outlet over inlet   \r@NEW PAGE\r\n#\nBin\r\n");
     r.f.Command3.click();
-    EXPECT_EQ(r.p.report.to_text(), testsupport::report_text("232", {"  A Listing of Important Terms and Their Definitions",
-                                                                     "", "EMF", std::string(19, ' ') + "outlet over inlet",
-                                                                     "@NEW PAGE", "Bin", "@NEW PAGE"}));
+    EXPECT_EQ(
+        r.p.report.to_text(),
+        testsupport::report_text("232", {"  A Listing of Important Terms and Their Definitions", "", "EMF",
+                                         std::string(19, ' ') + "outlet over inlet", "@NEW PAGE", "Bin", "@NEW PAGE"}));
     EXPECT_TRUE(r.p.frmDisplay.visible());
     EXPECT_EQ(r.p.frmDisplay.caption, "Terms and Definitions........");
 }
@@ -330,7 +331,8 @@ TEST(TermsAndDefinitions, AMissingFileGivesOneLineThatSaysSo) {
     EXPECT_EQ(r.p.report.to_text(),
               testsupport::report_text("22", {"  A Listing of Important Terms and Their Definitions", "",
                                               "The terms and definitions (definitions.txt) cannot be read in the "
-                                              "program folder " + r.dir.folder() + ".",
+                                              "program folder " +
+                                                  r.dir.folder() + ".",
                                               "@NEW PAGE"}));
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "factors/fuel_correlation.h"
-#include "program_folder.h"
 #include "program/startup.h"
+#include "program_folder.h"
 
 namespace {
 
@@ -24,7 +24,10 @@ struct Started : programtest::SmallStart {
 void describe(const platform::MenuItem& m, bool parent_shown, int depth, std::string& out) {
     const bool shown = parent_shown && m.visible;
     out += std::string(2 * static_cast<std::size_t>(depth), ' ') + m.name() + " \"" + m.caption + "\" " +
-           (!shown ? "hidden" : m.enabled ? "shown" : "disabled") + "\n";
+           (!shown      ? "hidden"
+            : m.enabled ? "shown"
+                        : "disabled") +
+           "\n";
     for (const platform::MenuItem* item : m.items()) describe(*item, shown, depth + 1, out);
 }
 

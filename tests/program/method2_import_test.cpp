@@ -65,7 +65,8 @@ TEST(Cmdloadefacts, ABadTextOrAMissingFileChangesNoTableAndNoFile) {
          "database2\\partfactors.txt, line 4: the boiler key 300 lies outside 0 to 255."},
         {__LINE__, "h\r\nh\r\n99\t\tDEVICE\t\t1\t1\t1\r\n",
          "database2\\partfactors.txt, line 3: the device number 99 lies outside 0 to 14."},
-        {__LINE__, nullptr, "The method-2 factor file database2\\partfactors.txt cannot be read in the program folder "},
+        {__LINE__, nullptr,
+         "The method-2 factor file database2\\partfactors.txt cannot be read in the program folder "},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

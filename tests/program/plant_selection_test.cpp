@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "program/startup.h"
 #include "program_folder.h"
 #include "support/unit_database.h"
-#include "program/startup.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ TEST(Label2, ShowsThePlantListOrSaysThereIsNone) {
     EXPECT_FALSE(s.w.List3.visible);
     ASSERT_EQ(s.run.host.message_boxes.size(), 1u);
     const platform::MessageBoxRequest& box = s.run.host.message_boxes[0];
-    EXPECT_EQ(box.prompt, "You have no plants in your list for this project!\n Try adding compounds or loading a compound list.");
+    EXPECT_EQ(box.prompt,
+              "You have no plants in your list for this project!\n Try adding compounds or loading a compound list.");
     EXPECT_EQ(box.title, "Problem with request....");
     EXPECT_EQ(box.icon(), platform::vbQuestion);
 }
@@ -147,17 +148,15 @@ TEST(Search, FindsPlantsForwardsAndBackwardsInAnyCase) {
         int searchpos;
         int selplant;
     } rows[] = {
-        {__LINE__, 't', "river", " 1", 1, 1},     // small letters find NORTH RIVER
-        {__LINE__, '>', "", " 4", 4, 4},          // then RIVERBEND
-        {__LINE__, '>', "", "NONE End.", 4, 4},   // past the last entry
-        {__LINE__, '<', "", " 1", 1, 1},          // the last counts as current
-        {__LINE__, '<', "", "NONE Start", 0, 1},  // past the first
-        {__LINE__, '<', "", "NONE Start", 0, 1},
-        {__LINE__, '>', "", " 1", 1, 1},          // from the start again
-        {__LINE__, 't', "LAKE", " 2", 2, 2},      // a new text starts from the first entry
-        {__LINE__, 't', "", " 1", 1, 1},          // every name holds the empty text
-        {__LINE__, '>', "", " 2", 2, 2},
-        {__LINE__, '<', "", " 1", 1, 1},
+        {__LINE__, 't', "river", " 1", 1, 1},                                        // small letters find NORTH RIVER
+        {__LINE__, '>', "", " 4", 4, 4},                                             // then RIVERBEND
+        {__LINE__, '>', "", "NONE End.", 4, 4},                                      // past the last entry
+        {__LINE__, '<', "", " 1", 1, 1},                                             // the last counts as current
+        {__LINE__, '<', "", "NONE Start", 0, 1},                                     // past the first
+        {__LINE__, '<', "", "NONE Start", 0, 1},   {__LINE__, '>', "", " 1", 1, 1},  // from the start again
+        {__LINE__, 't', "LAKE", " 2", 2, 2},  // a new text starts from the first entry
+        {__LINE__, 't', "", " 1", 1, 1},      // every name holds the empty text
+        {__LINE__, '>', "", " 2", 2, 2},           {__LINE__, '<', "", " 1", 1, 1},
         {__LINE__, 't', "xyz", "NONE End.", 4, 1},
     };
     for (const Row& row : rows) {

@@ -9,8 +9,8 @@
 
 #include "database/tables.h"
 #include "platform/scripted_host.h"
-#include "support/temp_dir.h"
 #include "program/program.h"
+#include "support/temp_dir.h"
 
 namespace programtest {
 

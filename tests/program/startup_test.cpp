@@ -22,9 +22,9 @@
 
 namespace {
 
-using testsupport::TempDir;
 using programtest::SmallStart;
 using programtest::StartedProgram;
+using testsupport::TempDir;
 
 std::vector<std::string> items(const platform::ListBox& list) {
     std::vector<std::string> out;
@@ -86,11 +86,14 @@ TEST(Main, FillsTheFuelPlantCategoryStateAndRegionLists) {
     const ui::frmplants_form& w = s.p.frmplants;
 
     std::vector<std::string> fuels;
-    for (int n = 1; n <= 13; ++n) fuels.push_back(padded(n == 1 ? "BITUMINOUS" : n == 2 ? "NONE" : n == 9 ? "SUBBITUMINOUS" : "", 35));
-    for (const char* blend : {"Subbit/Bit", "Bit/subBit", "Subbit/PetCoke", "Bit/PetCoke", "Bit/WasteBit"}) fuels.push_back(blend);
+    for (int n = 1; n <= 13; ++n)
+        fuels.push_back(padded(n == 1 ? "BITUMINOUS" : n == 2 ? "NONE" : n == 9 ? "SUBBITUMINOUS" : "", 35));
+    for (const char* blend : {"Subbit/Bit", "Bit/subBit", "Subbit/PetCoke", "Bit/PetCoke", "Bit/WasteBit"})
+        fuels.push_back(blend);
     EXPECT_EQ(items(w.List4), fuels);
 
-    EXPECT_EQ(items(w.List3), (std::vector<std::string>{padded("NORTH RIVER", 50), padded("LAKESIDE", 50), padded("HILLTOP", 50)}));
+    EXPECT_EQ(items(w.List3),
+              (std::vector<std::string>{padded("NORTH RIVER", 50), padded("LAKESIDE", 50), padded("HILLTOP", 50)}));
 
     struct Row {
         int line;
@@ -114,9 +117,9 @@ TEST(Main, FillsTheFuelPlantCategoryStateAndRegionLists) {
 
     EXPECT_EQ(items(w.List12), (std::vector<std::string>{"AL   (  4)", "AK   ( 10)", "XX   (   *)"}));
     EXPECT_EQ(w.List12.sel_count(), 0);
-    EXPECT_EQ(items(w.List13), (std::vector<std::string>{"Region   1", "Region   2", "Region   3", "Region   4",
-                                                         "Region   5", "Region   6", "Region   7", "Region   8",
-                                                         "Region   9", "Region  10"}));
+    EXPECT_EQ(items(w.List13),
+              (std::vector<std::string>{"Region   1", "Region   2", "Region   3", "Region   4", "Region   5",
+                                        "Region   6", "Region   7", "Region   8", "Region   9", "Region  10"}));
 }
 
 TEST(Main, LeavesTheOptionsOfTheMainWindowAndTheFolders) {
@@ -130,14 +133,22 @@ TEST(Main, LeavesTheOptionsOfTheMainWindowAndTheFolders) {
         int expected;
     };
     const Row rows[] = {
-        {__LINE__, "calcmethod", o.calcmethod, 100},     {__LINE__, "database", o.database, 90},  // not 1999
-        {__LINE__, "emisset", o.emisset, 1},             {__LINE__, "calcmode", o.calcmode, 1},
-        {__LINE__, "eflogmean", o.eflogmean, 1},         {__LINE__, "concmedian", o.concmedian, 1},
-        {__LINE__, "concset", o.concset, 1},             {__LINE__, "gasestimate", o.gasestimate, 0},
-        {__LINE__, "gasestimateprev", o.gasestimateprev, 0}, {__LINE__, "emissetprev", o.emissetprev, 1},
-        {__LINE__, "concsetprev", o.concsetprev, 1},     {__LINE__, "eflogmeanprev", o.eflogmeanprev, 1},
-        {__LINE__, "databaseprev", o.databaseprev, 0},   {__LINE__, "efmean", o.efmean, 0},
-        {__LINE__, "ventcorrect", o.ventcorrect, 0},     {__LINE__, "missingmode", o.missingmode, 0},
+        {__LINE__, "calcmethod", o.calcmethod, 100},
+        {__LINE__, "database", o.database, 90},  // not 1999
+        {__LINE__, "emisset", o.emisset, 1},
+        {__LINE__, "calcmode", o.calcmode, 1},
+        {__LINE__, "eflogmean", o.eflogmean, 1},
+        {__LINE__, "concmedian", o.concmedian, 1},
+        {__LINE__, "concset", o.concset, 1},
+        {__LINE__, "gasestimate", o.gasestimate, 0},
+        {__LINE__, "gasestimateprev", o.gasestimateprev, 0},
+        {__LINE__, "emissetprev", o.emissetprev, 1},
+        {__LINE__, "concsetprev", o.concsetprev, 1},
+        {__LINE__, "eflogmeanprev", o.eflogmeanprev, 1},
+        {__LINE__, "databaseprev", o.databaseprev, 0},
+        {__LINE__, "efmean", o.efmean, 0},
+        {__LINE__, "ventcorrect", o.ventcorrect, 0},
+        {__LINE__, "missingmode", o.missingmode, 0},
         {__LINE__, "fuelcorrect", o.fuelcorrect, 0},
     };
     for (const Row& row : rows) {
@@ -176,7 +187,8 @@ TEST(Main, AuthorLeavesOnlyTheUserMenuItems) {
     std::string menus, line;
     while (std::getline(described, line)) {
         std::size_t start = line.find_first_not_of(' ');
-        if (start != std::string::npos && (line.compare(start, 5, "menu ") == 0 || line.compare(start, 5, "item ") == 0))
+        if (start != std::string::npos &&
+            (line.compare(start, 5, "menu ") == 0 || line.compare(start, 5, "item ") == 0))
             menus += line + "\n";
     }
     EXPECT_EQ(menus,
@@ -242,10 +254,10 @@ TEST(Main, AMaintainersStartShowsWhatAuthorHides) {
         {__LINE__, &w.cmdpow2, true, true},
         {__LINE__, &w.cmdmacts, true, true},
         {__LINE__, &w.cmdwaste, true, true},
-        {__LINE__, &w.cmdpowsel, true, false},    // disabled by the design; Label2 reaches it
-        {__LINE__, &w.cmdunits, true, false},     // disabled by the design
-        {__LINE__, &w.cmdemisf, true, false},     // disabled by the design
-        {__LINE__, &w.cmdeditwaste, true, false}, // disabled by the design
+        {__LINE__, &w.cmdpowsel, true, false},     // disabled by the design; Label2 reaches it
+        {__LINE__, &w.cmdunits, true, false},      // disabled by the design
+        {__LINE__, &w.cmdemisf, true, false},      // disabled by the design
+        {__LINE__, &w.cmdeditwaste, true, false},  // disabled by the design
         {__LINE__, &w.cmdsavecoalanalysis, false, false},
         {__LINE__, &w.cmdplantinfo, false, false},
         {__LINE__, &w.cmdreturn, false, true},
@@ -290,7 +302,8 @@ TEST(Main, ChangesNoWorkingFileAndCreatesTheMissingRecordFilesEmpty) {
         EXPECT_NE(after.find(std::string(kept) + " " + std::to_string(bytes.size()) + " " + bytes), std::string::npos)
             << kept;
     }
-    EXPECT_EQ(after.size(), before.size() + empty_record_files({"idfuel.dat", "plant.dat", "meas.dat", "emfactor.dat"}).size());
+    EXPECT_EQ(after.size(),
+              before.size() + empty_record_files({"idfuel.dat", "plant.dat", "meas.dat", "emfactor.dat"}).size());
 
     // A folder with states.prn alone starts with empty lists and gains only
     // the empty record files.
@@ -400,9 +413,9 @@ TEST(Loadinitial, EndsTheProgramAfterTheSixthFailure) {
 
     EXPECT_TRUE(run.host.ended());
     ASSERT_EQ(run.host.message_boxes.size(), 1u);
-    EXPECT_EQ(run.host.message_boxes[0].prompt, "STARTUP DIRECTORY PROBLEM states.prn was not found in " + app.folder() +
-                                                    ", " + a.folder() + ", " + b.folder() + ", " + c.folder() + ", " +
-                                                    d.folder() + ", " + e.folder());
+    EXPECT_EQ(run.host.message_boxes[0].prompt, "STARTUP DIRECTORY PROBLEM states.prn was not found in " +
+                                                    app.folder() + ", " + a.folder() + ", " + b.folder() + ", " +
+                                                    c.folder() + ", " + d.folder() + ", " + e.folder());
     EXPECT_EQ(run.host.message_boxes[0].style, platform::vbOKOnly);
     // Nothing of the main window is shown and no working file after idfuel.dat is read.
     EXPECT_FALSE(p.frmplants.visible());
@@ -427,10 +440,10 @@ TEST(Loadinitial, AStatesFileThatIsAFifoOrADeviceIsNamedAndTheProgramEnds) {
         program::Main(*run.program);
         EXPECT_TRUE(run.host.ended());
         ASSERT_EQ(run.host.message_boxes.size(), 1u);
-        EXPECT_EQ(run.host.message_boxes[0].prompt,
-                  "STARTUP DIRECTORY PROBLEM states.prn was not found in " + app.folder() + ", " + a.folder() + ", " +
-                      b.folder() + ", " + c.folder() + ", " + d.folder() + ", " + e.folder() + "\n" + states.string() +
-                      ": is not a regular file");
+        EXPECT_EQ(run.host.message_boxes[0].prompt, "STARTUP DIRECTORY PROBLEM states.prn was not found in " +
+                                                        app.folder() + ", " + a.folder() + ", " + b.folder() + ", " +
+                                                        c.folder() + ", " + d.folder() + ", " + e.folder() + "\n" +
+                                                        states.string() + ": is not a regular file");
     }
 }
 
@@ -441,12 +454,10 @@ TEST(StateItem, FormsTheCodeAndTheRegionInTenCharacters) {
         std::string item;
     };
     const Row rows[] = {
-        {__LINE__, "AL   4", "AL   (  4)"},
-        {__LINE__, "AK  10", "AK   ( 10)"},
-        {__LINE__, "WY 8", "WY   (  8)"},   // the region need not be right-aligned
-        {__LINE__, "XX", "XX   (   *)"},    // no region reads as 0
-        {__LINE__, "A", "A   (   *)"},
-        {__LINE__, "", "   (   *)"},
+        {__LINE__, "AL   4", "AL   (  4)"}, {__LINE__, "AK  10", "AK   ( 10)"},
+        {__LINE__, "WY 8", "WY   (  8)"},  // the region need not be right-aligned
+        {__LINE__, "XX", "XX   (   *)"},   // no region reads as 0
+        {__LINE__, "A", "A   (   *)"},      {__LINE__, "", "   (   *)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -480,8 +491,8 @@ TEST(StateItem, TheShippedStatesFileGivesFiftyThreeStatesWithRegions) {
 
 TEST(FallbackFolders, FollowTheLinuxOrder) {
     EXPECT_EQ(program::fallback_folders("/opt/q/build/program/", "/home/ann/work", "/home/ann"),
-              (std::array<std::string, 5>{"/home/ann/work/", "/home/ann/.local/share/quentar/", "/usr/local/share/quentar/",
-                                          "/usr/share/quentar/", "/opt/q/build/"}));
+              (std::array<std::string, 5>{"/home/ann/work/", "/home/ann/.local/share/quentar/",
+                                          "/usr/local/share/quentar/", "/usr/share/quentar/", "/opt/q/build/"}));
     EXPECT_EQ(program::fallback_folders("/program", "/", "")[1], "/");
     EXPECT_EQ(program::fallback_folders("/program", "/", "")[4], "/");
     EXPECT_EQ(program::fallback_folders("/", "/", "")[4], "/");

@@ -17,8 +17,8 @@ struct Started : SmallStart {
     Started() {
         program::Main(p);
         testsupport::UnitDatabase db(p.tables);
-        reportstest::boiler_test(db, "SITE A", "1", {0.5f, 1.5f, 3});   // ratio 0.5
-        reportstest::boiler_test(db, "SITE B", "1", {2, 6, 12});        // ratio 2
+        reportstest::boiler_test(db, "SITE A", "1", {0.5f, 1.5f, 3});         // ratio 0.5
+        reportstest::boiler_test(db, "SITE B", "1", {2, 6, 12});              // ratio 2
         reportstest::boiler_test(db, "SITE C", "1", {1, 1, 1}).unittype = 0;  // ratio 0.3, in the system
     }
 };
@@ -52,7 +52,7 @@ TEST(TestDataReports, TheTotalRemovalReportFollowsTheFactorReportAndAddsToItsTal
     bool dated = false;
     for (int k = report_lines; k <= s.p.report.linecount; ++k)
         dated = dated || s.p.report.line(k) == " Total Removal Factors from Test Reports " + platform::date_text(now) +
-                                                    "  " + platform::time_text(now);
+                                                   "  " + platform::time_text(now);
     EXPECT_TRUE(dated);
     // 0.5 and 2 of category 1 once more, and 0.3 of the system section.
     EXPECT_EQ(s.p.balance.mbcount, 5);

@@ -24,17 +24,14 @@ TEST(Encoding, TheCharactersOfTheCodePage) {
         char16_t unicode;
     };
     const Row rows[] = {
-        {__LINE__, 0x41, u'A'},
-        {__LINE__, 0x80, u'\u20AC'},  // euro sign
-        {__LINE__, 0x85, u'\u2026'},  // ellipsis
-        {__LINE__, 0x92, u'\u2019'},  // right single quote
-        {__LINE__, 0x96, u'\u2013'},  // en dash
-        {__LINE__, 0x9F, u'\u0178'},  // Y with diaeresis
-        {__LINE__, 0x81, u'\u0081'},  // undefined in the code page: its control character
-        {__LINE__, 0xA0, u'\u00A0'},
-        {__LINE__, 0xB5, u'\u00B5'},  // micro sign, as in ug/DSCM
-        {__LINE__, 0xE9, u'\u00E9'},
-        {__LINE__, 0xFF, u'\u00FF'},
+        {__LINE__, 0x41, u'A'},      {__LINE__, 0x80, u'\u20AC'},  // euro sign
+        {__LINE__, 0x85, u'\u2026'},                               // ellipsis
+        {__LINE__, 0x92, u'\u2019'},                               // right single quote
+        {__LINE__, 0x96, u'\u2013'},                               // en dash
+        {__LINE__, 0x9F, u'\u0178'},                               // Y with diaeresis
+        {__LINE__, 0x81, u'\u0081'},                               // undefined in the code page: its control character
+        {__LINE__, 0xA0, u'\u00A0'}, {__LINE__, 0xB5, u'\u00B5'},  // micro sign, as in ug/DSCM
+        {__LINE__, 0xE9, u'\u00E9'}, {__LINE__, 0xFF, u'\u00FF'},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -44,8 +41,8 @@ TEST(Encoding, TheCharactersOfTheCodePage) {
 }
 
 TEST(Encoding, CharactersOutsideTheCodePageBecomeQuestionMarks) {
-    EXPECT_EQ(to_cp1252(QString::fromUtf8("a\u0394b")), "a?b");           // Greek capital delta
-    EXPECT_EQ(to_cp1252(QString::fromUtf8("x\U0001F600y")), "x?y");       // beyond the basic plane: one mark
+    EXPECT_EQ(to_cp1252(QString::fromUtf8("a\u0394b")), "a?b");      // Greek capital delta
+    EXPECT_EQ(to_cp1252(QString::fromUtf8("x\U0001F600y")), "x?y");  // beyond the basic plane: one mark
     EXPECT_EQ(to_cp1252(to_unicode("ppm Hg \x80 5")), "ppm Hg \x80 5");
 }
 

@@ -27,8 +27,8 @@
 #include "factors/bins.h"
 #include "pdf_text.h"
 #include "platform/strings.h"
-#include "qt/form_window.h"
 #include "program_run.h"
+#include "qt/form_window.h"
 #include "qt_app.h"
 #include "quentar_app.h"
 #include "support/report_text.h"
@@ -56,7 +56,8 @@ int unit_with_fuel(const database::Tables& t) {
 bool run_on_sample(const std::function<void(app::QuentarApp&)>& check) {
     qttest::app();
     app::QuentarApp quentar(sample_folders());
-    return qttest::run_until_shown(quentar, [&] { check(quentar); }, 60000);
+    return qttest::run_until_shown(
+        quentar, [&] { check(quentar); }, 60000);
 }
 
 TEST(EvaluationWindow, OpensOnASampleUnitWithItsFramesAndBoxesFilled) {

@@ -96,8 +96,7 @@ TEST_F(EventLoop, EachUserActionRunsItsEventOnce) {
 // code raises Click exactly once.
 TEST_F(EventLoop, TheRefreshShowsTheModelsAndRaisesNothing) {
     QTest::mouseClick(widget<QPushButton>(form.Command1), Qt::LeftButton);
-    EXPECT_EQ(form.events,
-              (std::vector<std::string>{"Command1_Click", "List1_Click 2", "Text1_Change set by code"}));
+    EXPECT_EQ(form.events, (std::vector<std::string>{"Command1_Click", "List1_Click 2", "Text1_Change set by code"}));
     EXPECT_EQ(widget<QListWidget>(form.List1)->currentRow(), 2);
     EXPECT_TRUE(widget<QListWidget>(form.List1)->item(2)->isSelected());
     EXPECT_EQ(widget<QLineEdit>(form.Text1)->text(), "set by code");

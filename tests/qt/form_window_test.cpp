@@ -138,7 +138,8 @@ TEST_F(FormWindowTest, WidgetsSitAtTheirTwipsPlaces) {
     QWidget* progress = window->widget_of(form.Label19);
     QWidget* picture = window->widget_of(form.Picture1);
     EXPECT_TRUE(picture->isAncestorOf(progress));
-    EXPECT_EQ(QRect(progress->mapTo(picture, QPoint(0, 0)), progress->size()), px(360, 360, 3375, 375).translated(2, 2));
+    EXPECT_EQ(QRect(progress->mapTo(picture, QPoint(0, 0)), progress->size()),
+              px(360, 360, 3375, 375).translated(2, 2));
     EXPECT_EQ(widget<QListWidget>(form.List3)->count(), 3);
     EXPECT_EQ(widget<QLineEdit>(form.Text5)->text(), "Search text here");
 }

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "legacy/record_editor.h"
-#include "qt/form_window.h"
 #include "program_run.h"
+#include "qt/form_window.h"
 #include "qt_app.h"
 #include "quentar_app.h"
 
@@ -68,7 +68,8 @@ std::optional<Caption> caption_of(QWidget* w) {
             for (const QString& word : text.split(' ', Qt::SkipEmptyParts))
                 size.setWidth(std::max(size.width(), fm.horizontalAdvance(word)));
         // The blanks that pad a caption at its ends need not show.
-        size.setWidth(std::min(size.width(), fm.horizontalAdvance(text.trimmed()) + (label->wordWrap() ? room.width() : 0)));
+        size.setWidth(
+            std::min(size.width(), fm.horizontalAdvance(text.trimmed()) + (label->wordWrap() ? room.width() : 0)));
         return Caption{text, QStyle::alignedRect(Qt::LeftToRight, label->alignment(), size, room), room};
     }
     if (auto* box = qobject_cast<QGroupBox*>(w)) {
@@ -161,15 +162,16 @@ std::vector<std::string> offenders(qtfront::FormWindow& window, const std::strin
         if (under_overlay(w, needed, controls, client)) continue;
         std::string what = where + ": " + name_of(*control) + " \"" + caption->text.toStdString() + "\"";
         if (!caption->room.contains(caption->needed))
-            found.push_back(what + " needs " + std::to_string(caption->needed.width()) + "x" +
-                            std::to_string(caption->needed.height()) + " px, has " +
-                            std::to_string(caption->room.width()) + "x" + std::to_string(caption->room.height()) +
-                            " (one line: " + std::to_string(QFontMetrics(w->font()).horizontalAdvance(caption->text.trimmed())) +
-                            " px)");
+            found.push_back(
+                what + " needs " + std::to_string(caption->needed.width()) + "x" +
+                std::to_string(caption->needed.height()) + " px, has " + std::to_string(caption->room.width()) + "x" +
+                std::to_string(caption->room.height()) + " (one line: " +
+                std::to_string(QFontMetrics(w->font()).horizontalAdvance(caption->text.trimmed())) + " px)");
         // Frames and pictures clip what they hold; the window's client area
         // clips only what it shows in part (what lies wholly beyond the design
         // size shows when the window is enlarged).
-        for (QWidget* holder = w->parentWidget(); holder != nullptr && holder != client; holder = holder->parentWidget()) {
+        for (QWidget* holder = w->parentWidget(); holder != nullptr && holder != client;
+             holder = holder->parentWidget()) {
             QRect inside(holder->mapTo(client, QPoint(0, 0)), holder->size());
             if (!inside.contains(needed)) {
                 found.push_back(what + " is cut by the edge of what holds it");
@@ -206,8 +208,8 @@ std::vector<std::string> offenders_at_both_sizes(qtfront::FormWindow& window, co
     for (const auto& [control, w] : shown_controls(window))
         if (w->parentWidget() == window.client()) all |= w->geometry();
     QSize design = window.size();
-    QSize enlarged = design.expandedTo(QSize(all.right() + 8, all.bottom() + 8 + window.size().height() -
-                                                                 window.client()->height()));
+    QSize enlarged = design.expandedTo(
+        QSize(all.right() + 8, all.bottom() + 8 + window.size().height() - window.client()->height()));
     if (enlarged != design && window.maximumSize().height() > design.height()) {
         window.resize(enlarged);
         for (const std::string& s : offenders(window, where + " enlarged", opened))
@@ -235,7 +237,8 @@ TEST(LayoutCheck, EveryCaptionOfEveryWindowShowsWhole) {
         ASSERT_TRUE(window->isVisible()) << where;
         for (const std::string& s : offenders_at_both_sizes(*window, where, opened)) found.push_back(s);
         if (const char* shots = std::getenv("QUENTAR_SCREENSHOTS"))
-            window->grab().save(QString(shots) + "/" + QString::fromStdString(where).replace(' ', '_').remove(',') + ".png");
+            window->grab().save(QString(shots) + "/" + QString::fromStdString(where).replace(' ', '_').remove(',') +
+                                ".png");
     };
     const bool ran = qttest::run_until_shown(
         quentar,

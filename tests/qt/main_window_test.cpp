@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "database/working_files.h"
-#include "qt/form_window.h"
 #include "program_run.h"
+#include "qt/form_window.h"
 #include "qt_app.h"
 #include "quentar_app.h"
 #include "support/temp_dir.h"
@@ -76,32 +76,35 @@ TEST(MainWindow, TheSearchTextPicksAPlantAndItsUnitIsDrawn) {
     program::Program& p = quentar.program();
 
     int status = -1;
-    const bool checked = qttest::run_until_shown(quentar, [&] {
-        qtfront::FormWindow* window = quentar.frontend().window(p.frmplants);
-        ASSERT_NE(window, nullptr);
-        QApplication::processEvents();
-        EXPECT_GT(window->width(), 400) << window->width() << "x" << window->height();
-        auto* search = qobject_cast<QLineEdit*>(window->widget_of(p.frmplants.Text5));
-        ASSERT_NE(search, nullptr);
-        QWidget* picture = window->widget_of(p.frmplants.Picture1);
-        const QRect surface(picture->mapTo(window, QPoint(0, 0)), picture->size());
-        QImage before = window->grab().toImage();
+    const bool checked = qttest::run_until_shown(
+        quentar,
+        [&] {
+            qtfront::FormWindow* window = quentar.frontend().window(p.frmplants);
+            ASSERT_NE(window, nullptr);
+            QApplication::processEvents();
+            EXPECT_GT(window->width(), 400) << window->width() << "x" << window->height();
+            auto* search = qobject_cast<QLineEdit*>(window->widget_of(p.frmplants.Text5));
+            ASSERT_NE(search, nullptr);
+            QWidget* picture = window->widget_of(p.frmplants.Picture1);
+            const QRect surface(picture->mapTo(window, QPoint(0, 0)), picture->size());
+            QImage before = window->grab().toImage();
 
-        search->selectAll();
-        QTest::keyClicks(search, "north");
-        QApplication::processEvents();
-        EXPECT_EQ(p.selection.selplant, 1);
-        EXPECT_EQ(p.selection.selunit, 1);
-        EXPECT_EQ(p.frmplants.Label18.caption, " 1");
-        EXPECT_FALSE(p.frmplants.Picture1.drawing().items.empty());
+            search->selectAll();
+            QTest::keyClicks(search, "north");
+            QApplication::processEvents();
+            EXPECT_EQ(p.selection.selplant, 1);
+            EXPECT_EQ(p.selection.selunit, 1);
+            EXPECT_EQ(p.frmplants.Label18.caption, " 1");
+            EXPECT_FALSE(p.frmplants.Picture1.drawing().items.empty());
 
-        QImage shot = window->grab().toImage();
-        EXPECT_TRUE(shot.save("main_window.png"));
-        // The drawing's lines add dark pixels to the area above the lists.
-        const QRect drawing_area(surface.left(), surface.top() + surface.height() / 6, surface.width(),
-                                 surface.height() / 4);
-        EXPECT_GT(dark_share(shot, drawing_area), dark_share(before, drawing_area) + 0.002);
-    }, 20000, &status);
+            QImage shot = window->grab().toImage();
+            EXPECT_TRUE(shot.save("main_window.png"));
+            // The drawing's lines add dark pixels to the area above the lists.
+            const QRect drawing_area(surface.left(), surface.top() + surface.height() / 6, surface.width(),
+                                     surface.height() / 4);
+            EXPECT_GT(dark_share(shot, drawing_area), dark_share(before, drawing_area) + 0.002);
+        },
+        20000, &status);
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(checked);
 }
@@ -116,44 +119,48 @@ TEST(MainWindow, TheUnitListWaitsForTheUsersPick) {
     app::QuentarApp quentar(startup(dir));
     program::Program& p = quentar.program();
     ui::frmplants_form& w = p.frmplants;
-    const bool checked = qttest::run_until_shown(quentar, [&] {
-        qtfront::FormWindow* window = quentar.frontend().window(w);
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        auto* plants = qobject_cast<QListWidget*>(window->widget_of(w.List3));
-        auto* units = qobject_cast<QListWidget*>(window->widget_of(w.List14));
-        auto pick_plant = [&](int row) {
-            QTest::mouseClick(window->widget_of(w.Label2), Qt::LeftButton);
-            ASSERT_TRUE(plants->isVisible());
-            plants->setFocus(Qt::MouseFocusReason);
-            plants->scrollToItem(plants->item(row));
-            QTest::mouseClick(plants->viewport(), Qt::LeftButton, {}, plants->visualItemRect(plants->item(row)).center());
+    const bool checked = qttest::run_until_shown(
+        quentar,
+        [&] {
+            qtfront::FormWindow* window = quentar.frontend().window(w);
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            auto* plants = qobject_cast<QListWidget*>(window->widget_of(w.List3));
+            auto* units = qobject_cast<QListWidget*>(window->widget_of(w.List14));
+            auto pick_plant = [&](int row) {
+                QTest::mouseClick(window->widget_of(w.Label2), Qt::LeftButton);
+                ASSERT_TRUE(plants->isVisible());
+                plants->setFocus(Qt::MouseFocusReason);
+                plants->scrollToItem(plants->item(row));
+                QTest::mouseClick(plants->viewport(), Qt::LeftButton, {},
+                                  plants->visualItemRect(plants->item(row)).center());
+                QApplication::processEvents();
+            };
+            pick_plant(2);  // TWIN FORKS
+            EXPECT_TRUE(units->isVisible());
+            EXPECT_EQ(units->count(), 2);
+            pick_plant(3);  // FIVE MILE
+            ASSERT_TRUE(units->isVisible()) << "the unit list of the second plant stays open";
+            EXPECT_EQ(units->count(), 5);
+            EXPECT_EQ(p.selection.selunitno, 1);
+            // Tab from ">" into the open list.
+            window->widget_of(w.Command8)->setFocus(Qt::TabFocusReason);
+            units->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
-        };
-        pick_plant(2);  // TWIN FORKS
-        EXPECT_TRUE(units->isVisible());
-        EXPECT_EQ(units->count(), 2);
-        pick_plant(3);  // FIVE MILE
-        ASSERT_TRUE(units->isVisible()) << "the unit list of the second plant stays open";
-        EXPECT_EQ(units->count(), 5);
-        EXPECT_EQ(p.selection.selunitno, 1);
-        // Tab from ">" into the open list.
-        window->widget_of(w.Command8)->setFocus(Qt::TabFocusReason);
-        units->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        EXPECT_TRUE(units->isVisible()) << "a Tab into the unit list picks nothing";
-        EXPECT_EQ(p.selection.selunitno, 1);
-        // The keys pick the third unit: Ctrl with Down moves the caret
-        // alone, Space picks the entry under it.
-        EXPECT_EQ(units->currentRow(), 0);
-        QTest::keyClick(units, Qt::Key_Down, Qt::ControlModifier);
-        QTest::keyClick(units, Qt::Key_Down, Qt::ControlModifier);
-        EXPECT_TRUE(units->isVisible());
-        QTest::keyClick(units, Qt::Key_Space);
-        EXPECT_FALSE(units->isVisible());
-        EXPECT_EQ(p.selection.selunitno, 3);
-        EXPECT_EQ(p.selection.selunit, 9);
-    }, 20000);
+            EXPECT_TRUE(units->isVisible()) << "a Tab into the unit list picks nothing";
+            EXPECT_EQ(p.selection.selunitno, 1);
+            // The keys pick the third unit: Ctrl with Down moves the caret
+            // alone, Space picks the entry under it.
+            EXPECT_EQ(units->currentRow(), 0);
+            QTest::keyClick(units, Qt::Key_Down, Qt::ControlModifier);
+            QTest::keyClick(units, Qt::Key_Down, Qt::ControlModifier);
+            EXPECT_TRUE(units->isVisible());
+            QTest::keyClick(units, Qt::Key_Space);
+            EXPECT_FALSE(units->isVisible());
+            EXPECT_EQ(p.selection.selunitno, 3);
+            EXPECT_EQ(p.selection.selunit, 9);
+        },
+        20000);
     EXPECT_TRUE(checked);
 }
 

@@ -94,7 +94,8 @@ inline PdfSummary summarise_pdf(const QByteArray& pdf) {
                 continue;
             }
             QString hex = m.captured(2);
-            for (qsizetype i = 0; i + 4 <= hex.size(); i += 4) s.text += glyphs.value(hex.mid(i, 4).toInt(nullptr, 16), '?');
+            for (qsizetype i = 0; i + 4 <= hex.size(); i += 4)
+                s.text += glyphs.value(hex.mid(i, 4).toInt(nullptr, 16), '?');
         }
         s.text += '\n';
     }

@@ -43,7 +43,9 @@ inline QStringList pdf_fonts(const std::string& pdf) {
 // The PostScript names of the fixed-pitch fonts installed, as fontconfig
 // reads them from the font files.
 inline QStringList fixed_pitch_fonts() {
-    return output_of("fc-list", {":spacing=mono", "postscriptname"}).remove(":postscriptname=").split('\n', Qt::SkipEmptyParts);
+    return output_of("fc-list", {":spacing=mono", "postscriptname"})
+        .remove(":postscriptname=")
+        .split('\n', Qt::SkipEmptyParts);
 }
 
 // A printed line of a PDF as pdftotext reads it: its words left to right,

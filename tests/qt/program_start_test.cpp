@@ -30,7 +30,11 @@ void write_program_folder(const TempDir& dir) {
     dir.write("states.prn", "AL   4\r\nAK  10\r\nOH   5\r\n");
     auto t = std::make_unique<database::Tables>();
     database::preset_idfuel(*t);
-    testsupport::UnitDatabase(*t).fuel(1, "BITUMINOUS").plant(1, "NORTH RIVER").plant(2, "LAKESIDE").plant(3, "HILLTOP");
+    testsupport::UnitDatabase(*t)
+        .fuel(1, "BITUMINOUS")
+        .plant(1, "NORTH RIVER")
+        .plant(2, "LAKESIDE")
+        .plant(3, "HILLTOP");
     for (auto file : {database::WorkingFile::idfuel, database::WorkingFile::plant})
         ASSERT_FALSE(database::save_file(file, dir.folder(), *t));
 }

@@ -13,11 +13,11 @@
 #include <fstream>
 #include <optional>
 
+#include "pdf_text.h"
 #include "platform/label.h"
 #include "platform/printer.h"
 #include "qt/frontend.h"
 #include "qt_app.h"
-#include "pdf_text.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -95,7 +95,9 @@ TEST_F(QtHostTest, AMessageBoxWithoutTitleIsTitledQuentarAndAnswersItsButton) {
 // A folder whose name is not plain ASCII: the path that comes back is the
 // one the file system knows, and the dialog starts in it.
 TEST_F(QtHostTest, AFileDialogGivesAPathTheFileSystemFinds) {
-    const std::string folder = dir.folder() + "donn\xC3\xA9" "es/";  // "données" in the file system's UTF-8
+    const std::string folder = dir.folder() +
+                               "donn\xC3\xA9"
+                               "es/";  // "données" in the file system's UTF-8
     std::filesystem::create_directory(folder);
     std::ofstream(folder + "partIIExport.txt") << "x";
     const QString expected = QString::fromUtf8(folder.c_str()).chopped(1);

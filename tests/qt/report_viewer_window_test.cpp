@@ -28,10 +28,10 @@
 #include "pdf_text.h"
 #include "pdf_tools.h"
 #include "platform/printer.h"
+#include "program_run.h"
 #include "qt/form_window.h"
 #include "qt/frontend.h"
 #include "qt/qt_host.h"
-#include "program_run.h"
 #include "qt_app.h"
 #include "quentar_app.h"
 #include "support/temp_dir.h"
@@ -144,7 +144,8 @@ TEST_F(ViewerWindowTest, PrintPutsTheReportLinesIntoThePdf) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     qttest::PdfSummary summary = qttest::summarise_pdf(file.readAll());
     EXPECT_EQ(summary.pages, 1);
-    EXPECT_TRUE(summary.text.contains("National Emissions of Mercury   1999          page 1")) << summary.text.toStdString();
+    EXPECT_TRUE(summary.text.contains("National Emissions of Mercury   1999          page 1"))
+        << summary.text.toStdString();
     EXPECT_TRUE(summary.text.contains("ALABAMA 100.5")) << summary.text.toStdString();  // the tab printed as a blank
     EXPECT_TRUE(summary.text.contains("OHIO 1543.5"));
 }
@@ -188,22 +189,22 @@ TEST_F(ViewerWindowTest, PrintSetupOkWithoutChangesKeepsTheFixedPitchPrinterFont
 // is what the next Print setup opens on; Cancel there changes nothing.
 TEST_F(ViewerWindowTest, ThePrintSetupChoiceLastsForTheRun) {
     {
-    DialogAnswers choose({[](QDialog& d) {
-                              font_dialog(d).setCurrentFont(QFont("Liberation Serif", 10));
-                              d.accept();
-                          },
-                          [](QDialog& d) {
-                              ASSERT_NE(radio(d, "Landscape"), nullptr);
-                              radio(d, "Landscape")->click();
-                              d.findChild<QSpinBox*>()->setValue(2);
-                              d.accept();
-                          }});
-    QTest::mouseClick(button("Print setup"), Qt::LeftButton);
-    ASSERT_EQ(choose.answered, 2u);
-    EXPECT_EQ(printer.font, (platform::Font{"Liberation Serif", 10}));
-    EXPECT_EQ(printer.orientation, platform::vbPRORLandscape);
-    EXPECT_EQ(printer.copies, 2);
-    EXPECT_EQ(choose.unexpected, 0);
+        DialogAnswers choose({[](QDialog& d) {
+                                  font_dialog(d).setCurrentFont(QFont("Liberation Serif", 10));
+                                  d.accept();
+                              },
+                              [](QDialog& d) {
+                                  ASSERT_NE(radio(d, "Landscape"), nullptr);
+                                  radio(d, "Landscape")->click();
+                                  d.findChild<QSpinBox*>()->setValue(2);
+                                  d.accept();
+                              }});
+        QTest::mouseClick(button("Print setup"), Qt::LeftButton);
+        ASSERT_EQ(choose.answered, 2u);
+        EXPECT_EQ(printer.font, (platform::Font{"Liberation Serif", 10}));
+        EXPECT_EQ(printer.orientation, platform::vbPRORLandscape);
+        EXPECT_EQ(printer.copies, 2);
+        EXPECT_EQ(choose.unexpected, 0);
     }
 
     QString family;

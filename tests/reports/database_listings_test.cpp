@@ -4,14 +4,14 @@
 
 #include "estimate/report_run.h"
 #include "reports/supporting_files.h"
-#include "support/report_text.h"
 #include "support/golden.h"
+#include "support/report_text.h"
 
 namespace reports {
 namespace {
 
-using testsupport::expect_golden;
 using estimatetest::ReportRun;
+using testsupport::expect_golden;
 
 // Unit 8 of the estimate fixture has no plant (index 0); unit 9's plant
 // index lies past the plant table but within the plant identification.
@@ -40,7 +40,7 @@ TEST(NamesOfInputData, WholeBufferOfTheFixture) {
     ListingRun run;
     run.tables->boilers(3) = "CELL BURNER";  // boiler 2 has no name: no line
     database::set_name_count(run.tables->boilers, 3);
-    run.tables->pms(2) = "";                 // the other lists give a line to their count
+    run.tables->pms(2) = "";  // the other lists give a line to their count
     database::set_name_count(run.tables->pms, 2);
     cmdnames(*run.tables, run.report);
     expect_golden(run.report.to_text(), "names_of_input_data.txt", "reports");

@@ -124,7 +124,8 @@ TEST(Cmdemissfactorrept, OpensWithItsTitlesAndOrdersItsBlocks) {
     for (const std::string& l : all)
         if (l.starts_with(" Test data for mercury balance in the boiler  ")) ++balances;
     EXPECT_EQ(balances, 25);
-    EXPECT_EQ(occurrences(report, " geometric mean total Hg emission modification factor      .41667"), 6);  // ESP-CS in particulate 1, 7, 9, 12 and twice in 14
+    EXPECT_EQ(occurrences(report, " geometric mean total Hg emission modification factor      .41667"),
+              6);  // ESP-CS in particulate 1, 7, 9, 12 and twice in 14
 }
 
 TEST(Cmdemissfactorrept, TheTotalMercuryMethodWritesTheTotalSectionsAndTheSameBalance) {

@@ -46,8 +46,9 @@ TEST_F(Summary, ABoilerBlockListsItsTestedFuelsWithTotalsThatAddUpToOne) {
     EXPECT_EQ(report.line(2), "");
     // (2 x .1 + .2) / 2.4, (2 x .3 + .2) / 2.4 and (2 x .5 + .2) / 2.4, with the
     // count of 3; the fuel name cut at 20 characters.
-    EXPECT_EQ(lines_from(report, " Summary data for boiler type PC-WALL/NOX/SNCR/SCR-ALL", 15), lines_of(
-R"( Summary data for boiler type PC-WALL/NOX/SNCR/SCR-ALL
+    EXPECT_EQ(lines_from(report, " Summary data for boiler type PC-WALL/NOX/SNCR/SCR-ALL", 15),
+              lines_of(
+                  R"( Summary data for boiler type PC-WALL/NOX/SNCR/SCR-ALL
                         _______Partition factors__    ___standard deviation___
  fuel type              Hg part.  Hg ox.   Hg elem.   Hg part.  Hg ox.   Hg elem.
  COAL GAS PROCESS
@@ -108,7 +109,7 @@ TEST_F(Summary, TheDataPointSummariesOfTheThreeParts) {
     // PART 2: "High sulfur" plus "Low sulfur" of each fuel, whatever the other
     // classes hold; underlined with 33 underscores.
     EXPECT_EQ(lines_from(report, "Summary of number of data points", 13, 2), lines_of(
-R"(Summary of number of data points
+                                                                                 R"(Summary of number of data points
  COAL GAS PROCESS
  BITUMINOUS                            7
  SUBBITUMINOUS

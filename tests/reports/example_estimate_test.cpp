@@ -8,8 +8,8 @@
 namespace reports {
 namespace {
 
-using testsupport::expect_golden;
 using estimatetest::ReportRun;
+using testsupport::expect_golden;
 
 // The estimate fixture with test runs of every kind:
 // - boiler tests of category 1 at a site whose name runs past column 11;

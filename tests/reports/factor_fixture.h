@@ -15,8 +15,7 @@ namespace reportstest {
 
 using testsupport::Species;
 
-inline database::emfactorrec factor_entry(std::string_view name, Species f, float total, float ntests,
-                                          Species sd) {
+inline database::emfactorrec factor_entry(std::string_view name, Species f, float total, float ntests, Species sd) {
     database::emfactorrec e;
     e.efname = name;
     e.efpart = f.part;
@@ -60,13 +59,13 @@ inline std::unique_ptr<database::Tables> eight_runs() {
     t->emfactor(1, 0) = factor_entry("PC-WALL/NOX", {0.02f, 0.3f, 0.68f}, 0.95f, 4, {0.01f, 0.1f, 0.2f});
     t->emfactor(1, 2) = factor_entry("ESP-CS", {0.4f, 0.6f, 0.9f}, 0.7f, 1, {0.05f, 0.15f, 0.25f});
     testsupport::UnitDatabase db(*t);
-    boiler_test(db, "SITE A", "1", {0.5f, 1.5f, 3});   // ratio 0.5
-    boiler_test(db, "SITE A", "2", {1.5f, 4.5f, 9});   // ratio 1.5
-    boiler_test(db, "SITE B", "1", {2, 6, 12});        // ratio 2
-    boiler_test(db, "SITE B", "2", {0.25f, 0.75f, 1.5f});  // ratio 0.25
-    boiler_test(db, "SITE C", "1", {1, 1, 1}).hgcoal = 0;  // no coal mercury
-    db.run(3, "SITE D", "1", {1, 2, 4}, {0.5f, 1, 1}, 7, 9);   // flow ratio 14/12
-    db.run(3, "SITE D", "2", {1, 0, 4}, {0.5f, 1, 1});         // no oxidized inlet
+    boiler_test(db, "SITE A", "1", {0.5f, 1.5f, 3});                 // ratio 0.5
+    boiler_test(db, "SITE A", "2", {1.5f, 4.5f, 9});                 // ratio 1.5
+    boiler_test(db, "SITE B", "1", {2, 6, 12});                      // ratio 2
+    boiler_test(db, "SITE B", "2", {0.25f, 0.75f, 1.5f});            // ratio 0.25
+    boiler_test(db, "SITE C", "1", {1, 1, 1}).hgcoal = 0;            // no coal mercury
+    db.run(3, "SITE D", "1", {1, 2, 4}, {0.5f, 1, 1}, 7, 9);         // flow ratio 14/12
+    db.run(3, "SITE D", "2", {1, 0, 4}, {0.5f, 1, 1});               // no oxidized inlet
     db.run(3, "SITE E", "1", {1, 2, 4}, {0.5f, 0.5f, 0.5f}, 6, 21);  // outlet O2 of 21
     return t;
 }

@@ -63,8 +63,7 @@ TEST(SampleFactorReports, EveryReportRunsToItsEndWithEveryLineStored) {
         EXPECT_EQ(report.line(report.linecount), "@NEW PAGE");
         EXPECT_GT(line_of(report, " Test data for mercury balance in the boilers."), 0);
         // Every boiler test is listed once in the balance of all boiler tests.
-        EXPECT_EQ(report.linecount - line_of(report, " Test data for mercury balance in the boilers.") - 5,
-                  234);
+        EXPECT_EQ(report.linecount - line_of(report, " Test data for mercury balance in the boilers.") - 5, 234);
         EXPECT_GT(tallies.mbcount, 200);
     }
     database::ReportBuffer summary;
@@ -100,8 +99,8 @@ std::map<int, double> printed_factors(const database::ReportBuffer& report, cons
             int row = line_of(report, " test      run     Total Mercury Emission Modification Factor", at) + 1;
             for (int i = 1; i <= n; ++i) {
                 const database::testrec& r = t.test(i);
-                if (r.testtype != testtype || r.unittype != c || r.hgpartin == 0 || r.hgoxin == 0 ||
-                    r.hgelemin == 0 || r.o2out == 21)
+                if (r.testtype != testtype || r.unittype != c || r.hgpartin == 0 || r.hgoxin == 0 || r.hgelemin == 0 ||
+                    r.o2out == 21)
                     continue;
                 if (std::optional<double> v = value_at(report.line(row++), 40)) out[i] = *v;
             }
@@ -110,7 +109,9 @@ std::map<int, double> printed_factors(const database::ReportBuffer& report, cons
     // The balance block: one row for each boiler test of each category 1 to 24.
     int at = line_of(report, "_________Hg Material Balance in Boiler_____________");
     for (int c = 1; c <= 24; ++c) {
-        at = line_of(report, " Test data for mercury balance in the boiler  " + platform::rtrim(t.emfactor(c, 0).efname.view()), at);
+        at = line_of(report,
+                     " Test data for mercury balance in the boiler  " + platform::rtrim(t.emfactor(c, 0).efname.view()),
+                     at);
         int row = at + 4;
         for (int i = 1; i <= n; ++i) {
             const database::testrec& r = t.test(i);

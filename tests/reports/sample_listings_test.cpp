@@ -49,9 +49,9 @@ TEST(SampleListings, NamesListEveryNameOfEachTable) {
     cmdnames(t, run.report);
     int boilers = 0;
     for (int i = 1; i <= database::kReportedNames; ++i) boilers += t.boilers(i).empty() ? 0 : 1;
-    const int counts[] = {database::kFuels, database::kCategories, database::kCategories, database::kCategories,
-                          boilers, database::name_count(t.noxs), database::name_count(t.pms),
-                          database::name_count(t.scrubs)};
+    const int counts[] = {
+        database::kFuels, database::kCategories,        database::kCategories,       database::kCategories,
+        boilers,          database::name_count(t.noxs), database::name_count(t.pms), database::name_count(t.scrubs)};
     // Each section: its title, a blank line, its heading, then its rows up to
     // the next section's blank line (or the page break).
     int k = 1, rows = 0;
@@ -60,7 +60,8 @@ TEST(SampleListings, NamesListEveryNameOfEachTable) {
         if (section >= 2) ++k;
         EXPECT_TRUE(run.report.line(k).starts_with("  A LISTING OF"));
         k += 3;
-        const int listed = rows_until(run.report, k, section < 7 ? "  A LISTING" : "@NEW PAGE") - (section >= 1 && section < 7 ? 1 : 0);
+        const int listed = rows_until(run.report, k, section < 7 ? "  A LISTING" : "@NEW PAGE") -
+                           (section >= 1 && section < 7 ? 1 : 0);
         EXPECT_EQ(listed, counts[section]);
         rows += listed;
         k += listed;

@@ -82,7 +82,7 @@ TEST(Cmdtotalremovalreport, WithoutTestsItsSectionHasOnlyItsHeadingsAndUnderline
     std::vector<std::string> tail;
     for (int k = report.linecount - 10; k <= report.linecount; ++k) tail.emplace_back(report.line(k));
     EXPECT_EQ(tail, testsupport::lines_of(
-R"(_________________________________________
+                        R"(_________________________________________
 
  Total Removal Factors from Test Reports 07-04-1999  14:05:09
 

@@ -8,8 +8,8 @@
 namespace reports {
 namespace {
 
-using testsupport::expect_golden;
 using estimatetest::ReportRun;
+using testsupport::expect_golden;
 
 TEST(UnitSpecifications, WholeBufferOfItsOwn) {
     ReportRun run;
@@ -45,7 +45,8 @@ TEST(UnitReports, PlantOutsideThePlantTableIsRefusedWithAMessage) {
     run.tables->unitc(2).plantno = 700;
     EXPECT_FALSE(cmddetcalc(run.estimator, run.factor_state, run.options, true, 2, run.context()));
     EXPECT_FALSE(cmdlinedes(*run.tables, run.options, 2, run.context()));
-    EXPECT_EQ(run.message_texts(), (std::vector<std::string>{"Unit 2 has no plant record.", "Unit 2 has no plant record."}));
+    EXPECT_EQ(run.message_texts(),
+              (std::vector<std::string>{"Unit 2 has no plant record.", "Unit 2 has no plant record."}));
     EXPECT_EQ(run.report.linecount, 0);
 }
 

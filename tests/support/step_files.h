@@ -18,14 +18,14 @@ public:
     // Thrown when the program stops after the chosen step.
     struct Stopped {};
 
-    int stop_after = 0;          // the program stops once step n (from 1) is done; 0: never
-    bool stop_mid_write = false;  // a write at which the program stops leaves half of its bytes
-    int stop_after_rename = 0;   // the program stops once rename k (from 1) is done
-    int fail_rename = 0;         // rename k (from 1) fails with EIO...
+    int stop_after = 0;            // the program stops once step n (from 1) is done; 0: never
+    bool stop_mid_write = false;   // a write at which the program stops leaves half of its bytes
+    int stop_after_rename = 0;     // the program stops once rename k (from 1) is done
+    int fail_rename = 0;           // rename k (from 1) fails with EIO...
     bool read_only_after = false;  // ...and every later step fails with EROFS
-    bool no_links = false;       // every hard link is refused, as FAT does
-    int fail_sync = 0;           // folder flush n (from 1) fails with EIO
-    int full_at_temporary = 0;   // the write of the n-th temporary (".tmp") fails half-way with ENOSPC
+    bool no_links = false;         // every hard link is refused, as FAT does
+    int fail_sync = 0;             // folder flush n (from 1) fails with EIO
+    int full_at_temporary = 0;     // the write of the n-th temporary (".tmp") fails half-way with ENOSPC
 
     [[nodiscard]] int steps() const { return static_cast<int>(done_.size()); }
     // Each step begun, as its kind and the file's name ("rename .a.dat.quentar-7.tmp").

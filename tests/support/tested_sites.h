@@ -37,8 +37,7 @@ inline void add_tested_sites(database::Tables& t) {
     const std::pair<const char*, int> runs[] = {
         {"SITE A", 3}, {"SITE A", 3},  // one set for two runs of a bin
         {"SITE C", 3},                 // a cyclone
-        {"SITE B", 5},
-        {"SITE X", 3},                 // no translation row: bin 90
+        {"SITE B", 5}, {"SITE X", 3},  // no translation row: bin 90
         {"SITE D", 3},                 // bin 0, a real bin
         {"SITE B", 1},                 // fuel 1 as stored; no fuel box compares with 1
         {"SITE E", 3},

@@ -28,9 +28,9 @@ TEST(Progressbar, PlacesSizesAndHidesTheLabelAndTheBar) {
     };
     const Row rows[] = {
         {__LINE__, 50, 1650},
-        {__LINE__, 99, 3267},   // a finished percentage
-        {__LINE__, 0.5, 17},    // 16.5 twips round up
-        {__LINE__, -0.5, 0},    // would be negative
+        {__LINE__, 99, 3267},  // a finished percentage
+        {__LINE__, 0.5, 17},   // 16.5 twips round up
+        {__LINE__, -0.5, 0},   // would be negative
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

@@ -71,7 +71,10 @@ TEST(PrintReport, BodyControlCharactersPrintAsBlanksAndDirectivesAreLeftOut) {
     ViewerRig v;
     v.report.start_with_title_block(1);
     v.report.set_line(1, "Title\twith tab");
-    for (std::string_view line : {"a\tb\x01" "c", "!TABS:\x01\x14", "#", "  #"}) v.report.set_line(++v.report.linecount, std::string(line));
+    for (std::string_view line : {"a\tb\x01"
+                                  "c",
+                                  "!TABS:\x01\x14", "#", "  #"})
+        v.report.set_line(++v.report.linecount, std::string(line));
     v.report.pagemark(v.report.linecount);
     EXPECT_EQ(printed(ui::print_report(v.report, v.printer)),
               "portrait\n1108: Title\twith tab          page 1\n1289: a b c\n1470:   #\n");

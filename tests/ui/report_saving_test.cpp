@@ -52,7 +52,8 @@ TEST(ReportRecordsFile, StopsFoundOnEachPageAndOnALastPageThatEmptyLinesFollow) 
     EXPECT_EQ(c.colstops, (std::array<int, 8>{0, 9, 21, 31, 9, 21, 31, 0}));
 
     std::string file = ui::report_records_file(report);
-    EXPECT_TRUE(file.starts_with("     States\r\n  \r\n\"ALABAMA1\",12.5,1234,,,\r\n\"OHIO\",12.5,1234,,,\r\n")) << file;
+    EXPECT_TRUE(file.starts_with("     States\r\n  \r\n\"ALABAMA1\",12.5,1234,,,\r\n\"OHIO\",12.5,1234,,,\r\n"))
+        << file;
     std::string last_page = "\"TEXAS\",12.5,1234,0,12.5,1234\r\n\"UTAH\",12.5,1234,0,12.5,1234\r\n";
     EXPECT_TRUE(file.ends_with(last_page)) << file;
 }

@@ -30,17 +30,20 @@ TEST(DRAW, ReadsWholeRecordsOfALetterAndTwoNumbers) {
         // The fifteenth character does not make a record.
         {__LINE__, "L  1  0L  0  1L", "line 100,200 110,200 &H000000\nline 110,200 110,210 &H000000\n"},
         // Numbers with a sign, a point, inner blanks or none at all.
-        {__LINE__, "L-.4.05L 1   0L  0-05L", "line 100,200 96,200.5 &H000000\nline 96,200.5 106,200.5 &H000000\n"
-                                           "line 106,200.5 106,150.5 &H000000\n"},
+        {__LINE__, "L-.4.05L 1   0L  0-05L",
+         "line 100,200 96,200.5 &H000000\nline 96,200.5 106,200.5 &H000000\n"
+         "line 106,200.5 106,150.5 &H000000\n"},
         // M moves from the origin, not from the current point.
         {__LINE__, "L  5  5M  1  0L  0  1", "line 100,200 150,250 &H000000\nline 110,200 110,210 &H000000\n"},
         // B sets the origin; the following M counts from it.
         {__LINE__, "B  3  4M  1  1L  1  0", "line 40,50 50,50 &H000000\n"},
         {__LINE__, "E  2  3", "box 100,200 120,230 &HFFFFFF\n"},
-        {__LINE__, "A  0  0", "line 100,200 90,230 &H000000\nline 90,230 100,220 &H000000\n"
-                              "line 100,220 110,230 &H000000\nline 110,230 100,200 &H000000\n"},
-        {__LINE__, "A  3  0", "line 100,200 130,210 &H000000\nline 130,210 120,200 &H000000\n"
-                              "line 120,200 130,190 &H000000\nline 130,190 100,200 &H000000\n"},
+        {__LINE__, "A  0  0",
+         "line 100,200 90,230 &H000000\nline 90,230 100,220 &H000000\n"
+         "line 100,220 110,230 &H000000\nline 110,230 100,200 &H000000\n"},
+        {__LINE__, "A  3  0",
+         "line 100,200 130,210 &H000000\nline 130,210 120,200 &H000000\n"
+         "line 120,200 130,190 &H000000\nline 130,190 100,200 &H000000\n"},
         {__LINE__, "A  4  0", ""},  // no such direction
         {__LINE__, "C  2  0", "circle 100,200 r20 &H000000\n"},
         {__LINE__, "C  2  5", "circle 100,200 r20 &H000000 from 0.001 to 1.570796\nline 120,200 116,194 &H000000\n"},
