@@ -514,6 +514,8 @@ void decode(std::span<const std::uint8_t, record_length<R>> bytes, R& rec) {
 template <class R>
 void decode_all(std::span<const std::uint8_t> bytes, std::span<R> recs) {
     constexpr std::size_t n = record_length<R>;
+    // An empty file's bytes may have no address, which memcpy may not take.
+    if (recs.empty()) return;
     if constexpr (layout_detail::copied_by_runs<R> && sizeof(R) == n) {
         if (layout_detail::copy_plan<R>().whole) {
             std::memcpy(static_cast<void*>(recs.data()), bytes.data(), n * recs.size());
