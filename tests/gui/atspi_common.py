@@ -28,8 +28,16 @@ def wait_for(get, timeout=15.0, step=0.1):
 
 
 def children(node):
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
+    """The node's children; a node that goes away while it is read has none."""
+    try:
+        count = node.childCount
+    except Exception:
+        return
+    for i in range(count):
+        try:
+            child = node.getChildAtIndex(i)
+        except Exception:
+            child = None
         if child is not None:
             yield child
 
@@ -55,7 +63,7 @@ def all_nodes(node, depth=0):
 
 
 def showing(node):
-    return node.getState().contains(pyatspi.STATE_SHOWING)
+    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
 
 
 def application():
@@ -88,6 +96,16 @@ def by(role, name=None, description=None):
 def centre(node):
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.x + box.width // 2, box.y + box.height // 2
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def click(node):
+    """A real left click at the node's centre, through the X server."""
+    x, y = centre(node)
+    xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
 
 def screenshot(path):

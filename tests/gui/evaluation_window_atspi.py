@@ -20,15 +20,10 @@ import time
 
 import pyatspi
 
-MAIN_CAPTION = "Mercury air emission estimates from electric utilities (coal combustion) "
+from atspi_common import (MAIN_CAPTION, application, by, check, children, click, failures, screenshot, showing,
+                          xdotool)
+
 EVALUATION_CAPTION = "Unit Control Evaluation"
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
 
 
 def wait_for(get, timeout=15.0):
@@ -40,20 +35,6 @@ def wait_for(get, timeout=15.0):
             return value
         time.sleep(0.05)
     return get()
-
-
-def children(node):
-    try:
-        count = node.childCount
-    except Exception:
-        return
-    for i in range(count):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            child = None
-        if child is not None:
-            yield child
 
 
 def all_nodes(node, depth=0):
@@ -74,39 +55,11 @@ def find(node, predicate):
     return None
 
 
-def showing(node):
-    return node is not None and node.getState().contains(pyatspi.STATE_SHOWING)
-
-
-def application():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        if app.name == "quentar":
-            return app
-    return None
-
-
 def window(app, role, name_start):
     for f in children(app):
         if f.getRoleName() == role and f.name.startswith(name_start) and showing(f):
             return f
     return None
-
-
-def by(role, name=None, description=None):
-    def predicate(node):
-        return (node.getRoleName() == role and (name is None or node.name == name)
-                and (description is None or node.description == description))
-    return predicate
-
-
-def xdotool(*args):
-    subprocess.run(["xdotool", *args], check=True)
-
-
-def click(node):
-    """A left click in the middle of the node, through the X server."""
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    xdotool("mousemove", "--sync", str(box.x + box.width // 2), str(box.y + box.height // 2), "click", "1")
 
 
 def type_into(box, text):
@@ -165,11 +118,6 @@ def file_dialog_answer(app, path):
     type_into(name_box, path)
     xdotool("key", "Return")
     wait_for(lambda: not showing(dialog), 10)
-
-
-def screenshot(path):
-    subprocess.run(["import", "-window", "root", path], check=False)
-    return path
 
 
 def cells(form, tip_start):

@@ -17,14 +17,8 @@ import sys
 
 import pyatspi
 
-from atspi_common import (MAIN_CAPTION, main_window_of, application, by, centre, check, children, differs, failures, find, frame,
-                          screenshot, showing, wait_for)
-
-
-def click(node):
-    """A real left click at the node's centre."""
-    x, y = centre(node)
-    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=False)
+from atspi_common import (MAIN_CAPTION, main_window_of, application, by, centre, check, children, click, differs, failures,
+                          find, frame, screenshot, showing, wait_for)
 
 
 def inside(node, outer):
