@@ -2,7 +2,9 @@
 tree share: finding the program and its nodes, waiting by polling, clicks,
 screenshots and the list of failed checks."""
 
+import os
 import subprocess
+import sys
 import time
 
 import pyatspi
@@ -130,3 +132,19 @@ def main_window_of(app):
     window = wait_for(lambda: frame(app, MAIN_CAPTION), timeout=30)
     check(window is not None, "the main window is shown")
     return window
+
+
+def run(drive, *options):
+    """Starts the program named first on the command line, with the options,
+    makes the screenshot folder named second, runs drive(folder), ends the
+    program and exits with 1 when a check failed."""
+    program, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    proc = subprocess.Popen([program, *options])
+    try:
+        drive(out)
+    finally:
+        proc.kill()
+        proc.wait()
+    print("failures:", len(failures), flush=True)
+    sys.exit(1 if failures else 0)

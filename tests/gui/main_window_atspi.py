@@ -14,14 +14,11 @@ with 0 when every check holds.
 """
 
 import os
-import subprocess
-import sys
-import time
 
 import pyatspi
 
-from atspi_common import (MAIN_CAPTION, main_window_of, all_nodes, application, by, check, children, differs, failures, find,
-                          frame, screenshot, showing, wait_for)
+from atspi_common import (MAIN_CAPTION, all_nodes, application, by, check, children, differs, find, frame,
+                          main_window_of, run, screenshot, showing, wait_for)
 
 
 def click(node):
@@ -62,101 +59,92 @@ def selected_names(lst):
     return [item.name.strip() for item in children(lst) if item.getState().contains(pyatspi.STATE_SELECTED)]
 
 
-def main():
-    program, out = sys.argv[1], sys.argv[2]
-    os.makedirs(out, exist_ok=True)
-    proc = subprocess.Popen([program])
-    try:
-        app = wait_for(application, timeout=30)
-        main_window = main_window_of(app)
-        if main_window is None:
-            return
-        wait_for(lambda: find(main_window, by("push button", name=">")), timeout=15)
+def drive(out):
+    app = wait_for(application, timeout=30)
+    main_window = main_window_of(app)
+    if main_window is None:
+        return
+    wait_for(lambda: find(main_window, by("push button", name=">")), timeout=15)
 
-        plant_label = find(main_window, by("label", description="Click on this box to select the name of the plant."))
-        unit_label = find(main_window, by("label", description="Click on this box to select the name of the boiler at the plant."))
-        search = find(main_window, by("text", description="Enter the name or part of the name that you wish to find here."))
-        forwards = find(main_window, by("push button", name=">"))
-        units = find(main_window, by("list", description="Choose a unit here now for the selected plant."))
-        configuration = [node for node in all_nodes(main_window)
-                         if node.getRoleName() == "list" and node.description == "For display of existing configuration only."]
-        check(None not in (plant_label, unit_label, search, forwards, units), "labels, search box, button and unit list found by caption or tip")
+    plant_label = find(main_window, by("label", description="Click on this box to select the name of the plant."))
+    unit_label = find(main_window, by("label", description="Click on this box to select the name of the boiler at the plant."))
+    search = find(main_window, by("text", description="Enter the name or part of the name that you wish to find here."))
+    forwards = find(main_window, by("push button", name=">"))
+    units = find(main_window, by("list", description="Choose a unit here now for the selected plant."))
+    configuration = [node for node in all_nodes(main_window)
+                     if node.getRoleName() == "list" and node.description == "For display of existing configuration only."]
+    check(None not in (plant_label, unit_label, search, forwards, units), "labels, search box, button and unit list found by caption or tip")
 
-        # The plant label opens the plant list; a click on a name picks that plant.
-        plants = find(main_window, by("list", description="Click on a plant name to select the plant."))
-        click(plant_label)
-        wait_for(lambda: showing(plants), timeout=5)
-        check(showing(plants), "a click on the plant label opens the plant list")
-        third = list(children(plants))[2]
-        click(third)
-        wait_for(lambda: not showing(plants), timeout=5)
-        check(plant_label.name.strip() == third.name.strip(), "a click on a plant name picks it: " + third.name.strip())
+    # The plant label opens the plant list; a click on a name picks that plant.
+    plants = find(main_window, by("list", description="Click on a plant name to select the plant."))
+    click(plant_label)
+    wait_for(lambda: showing(plants), timeout=5)
+    check(showing(plants), "a click on the plant label opens the plant list")
+    third = list(children(plants))[2]
+    click(third)
+    wait_for(lambda: not showing(plants), timeout=5)
+    check(plant_label.name.strip() == third.name.strip(), "a click on a plant name picks it: " + third.name.strip())
 
-        # Type a search text: the first plant whose name holds it is picked.
-        click(search)
-        wait_for(lambda: focused(search), timeout=5)
-        select_all(search)
-        type_text(search, "station")
-        wait_for(lambda: "station" in plant_label.name.lower(), timeout=5)
-        check("station" in plant_label.name.lower(), "typing a search text picks a plant holding it: " + plant_label.name.strip())
-        first_plant = plant_label.name
+    # Type a search text: the first plant whose name holds it is picked.
+    click(search)
+    wait_for(lambda: focused(search), timeout=5)
+    select_all(search)
+    type_text(search, "station")
+    wait_for(lambda: "station" in plant_label.name.lower(), timeout=5)
+    check("station" in plant_label.name.lower(), "typing a search text picks a plant holding it: " + plant_label.name.strip())
+    first_plant = plant_label.name
+    click(forwards)
+    wait_for(lambda: plant_label.name != first_plant, timeout=5)
+    check(plant_label.name != first_plant and "station" in plant_label.name.lower(),
+          "> picks the next plant holding it: " + plant_label.name.strip())
+
+    # On, until a plant with several units opens its unit list.
+    for _ in range(40):
+        if showing(units):
+            break
+        shown = plant_label.name
         click(forwards)
-        wait_for(lambda: plant_label.name != first_plant, timeout=5)
-        check(plant_label.name != first_plant and "station" in plant_label.name.lower(),
-              "> picks the next plant holding it: " + plant_label.name.strip())
+        wait_for(lambda: plant_label.name != shown or showing(units), timeout=5)
+    check(showing(units), "a plant with several units offers its unit list: " + plant_label.name.strip())
 
-        # On, until a plant with several units opens its unit list.
-        for _ in range(40):
-            if showing(units):
-                break
-            shown = plant_label.name
-            click(forwards)
-            wait_for(lambda: plant_label.name != shown or showing(units), timeout=5)
-        check(showing(units), "a plant with several units offers its unit list: " + plant_label.name.strip())
+    before_lists = [selected_names(l) for l in configuration]
+    before_shot = screenshot(os.path.join(out, "before_unit.png"))
+    unit_items = list(children(units))
+    check(len(unit_items) >= 2, "the unit list holds the plant's units")
+    last = unit_items[-1]
+    picked_name = last.name.strip()
+    # Scroll into view where needed, then click the last unit.
+    click(last)
+    wait_for(lambda: not showing(units), timeout=5)
+    check(not showing(units), "picking a unit closes the unit list")
+    check(unit_label.name.strip() == picked_name, "the unit label shows the unit picked: " + picked_name)
+    after_path = os.path.join(out, "after_unit.png")
+    # The drawing follows the pick: wait until a screenshot shows it.
+    after_shot = wait_for(lambda: differs(before_shot, screenshot(after_path)) and after_path, timeout=10)
+    after_shot = after_shot or after_path
+    wait_for(lambda: all(selected_names(l) for l in configuration), timeout=5)
+    after_lists = [selected_names(l) for l in configuration]
+    print("configuration before", before_lists, "after", after_lists, flush=True)
+    check(all(after_lists), "the fuel, boiler, particulate and SO2 lists each mark the unit's entry")
+    check(after_lists != before_lists, "the configuration lists change to the unit picked")
+    check(differs(before_shot, after_shot), "the drawing of the unit appears on the window")
 
-        before_lists = [selected_names(l) for l in configuration]
-        before_shot = screenshot(os.path.join(out, "before_unit.png"))
-        unit_items = list(children(units))
-        check(len(unit_items) >= 2, "the unit list holds the plant's units")
-        last = unit_items[-1]
-        picked_name = last.name.strip()
-        # Scroll into view where needed, then click the last unit.
-        click(last)
-        wait_for(lambda: not showing(units), timeout=5)
-        check(not showing(units), "picking a unit closes the unit list")
-        check(unit_label.name.strip() == picked_name, "the unit label shows the unit picked: " + picked_name)
-        after_path = os.path.join(out, "after_unit.png")
-        # The drawing follows the pick: wait until a screenshot shows it.
-        after_shot = wait_for(lambda: differs(before_shot, screenshot(after_path)) and after_path, timeout=10)
-        after_shot = after_shot or after_path
-        wait_for(lambda: all(selected_names(l) for l in configuration), timeout=5)
-        after_lists = [selected_names(l) for l in configuration]
-        print("configuration before", before_lists, "after", after_lists, flush=True)
-        check(all(after_lists), "the fuel, boiler, particulate and SO2 lists each mark the unit's entry")
-        check(after_lists != before_lists, "the configuration lists change to the unit picked")
-        check(differs(before_shot, after_shot), "the drawing of the unit appears on the window")
-
-        # Help notes > "Review information for an individual plant".
-        menu = find(main_window, by("menu item", name="Review information for an individual plant"))
-        check(menu is not None, "the Help notes menu item is found by its caption")
-        if menu is not None:
-            menu.queryAction().doAction(0)
-            notes = wait_for(lambda: frame(app, "Help notes for unit"), timeout=10)
-            check(notes is not None, "the help notes window opens, captioned Help notes for unit")
-            if notes is not None:
-                step = find(notes, lambda n: n.getRoleName() == "label" and n.name.startswith("Step  1"))
-                check(step is not None, "the help notes show step 1")
-                next_button = find(notes, by("push button", name="Next >>"))
-                click(next_button)
-                step2 = wait_for(lambda: find(notes, lambda n: n.getRoleName() == "label" and n.name.startswith("Step  2")), timeout=5)
-                check(step2 is not None, "Next >> shows step 2")
-                screenshot(os.path.join(out, "help_notes.png"))
-    finally:
-        proc.kill()
-        proc.wait()
-    print("failures:", len(failures), flush=True)
+    # Help notes > "Review information for an individual plant".
+    menu = find(main_window, by("menu item", name="Review information for an individual plant"))
+    check(menu is not None, "the Help notes menu item is found by its caption")
+    if menu is not None:
+        menu.queryAction().doAction(0)
+        notes = wait_for(lambda: frame(app, "Help notes for unit"), timeout=10)
+        check(notes is not None, "the help notes window opens, captioned Help notes for unit")
+        if notes is not None:
+            step = find(notes, lambda n: n.getRoleName() == "label" and n.name.startswith("Step  1"))
+            check(step is not None, "the help notes show step 1")
+            next_button = find(notes, by("push button", name="Next >>"))
+            click(next_button)
+            step2 = wait_for(lambda: find(notes, lambda n: n.getRoleName() == "label" and n.name.startswith("Step  2")), timeout=5)
+            check(step2 is not None, "Next >> shows step 2")
+            screenshot(os.path.join(out, "help_notes.png"))
 
 
 if __name__ == "__main__":
-    main()
-    sys.exit(1 if failures else 0)
+    run(drive)
