@@ -115,15 +115,11 @@ SplitLine splittabs(std::string_view line) {
     int field = 1;
     int uncounted_tabs = 0;
     std::size_t i = 0;
-#if defined(__SSE2__)
-    // Sixteen bytes at a time: the raw fields are short, and a search call
-    // for each would cost more than the field.
-    const __m128i tab = _mm_set1_epi8('\t');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
-        auto tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)));
+    // Closes the columns at the tabs of `tabs`, bit k standing for byte
+    // `at` + k.
+    auto close_at = [&](std::size_t at, unsigned tabs) {
         auto close = [&] {
-            after[field++] = static_cast<std::uint32_t>(i + static_cast<std::size_t>(std::countr_zero(tabs)) + 1);
+            after[field++] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(tabs)) + 1);
         };
         if (field <= 50 - 16) {
             // Room for all sixteen: no column count to check per tab.
@@ -132,6 +128,21 @@ SplitLine splittabs(std::string_view line) {
             for (; tabs != 0 && field < 50; tabs &= tabs - 1) close();
             if (tabs != 0) uncounted_tabs += std::popcount(tabs);
         }
+    };
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the raw fields are short, and a search call
+    // for each would cost more than the field.
+    const __m128i tab = _mm_set1_epi8('\t');
+    auto tabs_at = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)));
+    };
+    for (; i + 16 <= size; i += 16) close_at(i, tabs_at(i));
+    // The rest of a line of 16 bytes or more: the last sixteen, less the
+    // bytes already read.
+    if (i < size && size >= 16) {
+        close_at(i, tabs_at(size - 16) >> (16 - (size - i)));
+        i = size;
     }
 #endif
     for (; i < size; ++i) {
