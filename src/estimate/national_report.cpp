@@ -317,6 +317,8 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         for (int c = 1; c <= 3; ++c) plantemissions(p, c) = 0;
 
     NationalTotals s;
+    // No lookup of the run changes a configuration row.
+    const factors::ConfigurationIndex rows(t.binindex);
     UnitFuelLines unit_lines(t);
     CogenerationByPlant cogeneration(t);
     const int n = t.unit_count();
@@ -334,7 +336,7 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             int c = estimator.plant_fuel(*p, j);
             if (c <= 0) continue;
-            FuelEstimate e = bin_method ? estimator.fuel(u, c, estimator.categories_of(u), &s.measured)
+            FuelEstimate e = bin_method ? estimator.fuel(u, c, estimator.categories_of(u), &s.measured, &rows)
                                         : method_fuel(t, options, u, c, estimator.categories_of(u));
             s.kg_in += bin_method ? 0 : e.kg_in;
             unit.part += e.part();
