@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "database/report_buffer.h"
+#include "platform/format.h"
 
 namespace database {
 
@@ -40,10 +41,26 @@ public:
         return *this;
     }
 
+    // Write a number over the line from column onward as put writes a text,
+    // with no text built on the way: in the pattern, or as fmtvalue writes
+    // it. Each gives the column after the number (the column itself when
+    // nothing is written).
+    int put_number(int column, const platform::FormatPattern& pattern, double value);
+    int put_value(int column, double value);
+
     // The whole line, trailing blanks included.
     [[nodiscard]] const std::string& text() const { return text_; }
 
 private:
+    // Runs write(at, room) over the line from the column on, where it has
+    // room; gives the column after what it wrote.
+    template <class Write>
+    int put_with(int column, Write write) {
+        if (column < 1 || static_cast<std::size_t>(column) > text_.size()) return column;
+        const std::size_t at = static_cast<std::size_t>(column - 1);
+        return column + static_cast<int>(write(text_.data() + at, text_.size() - at));
+    }
+
     std::string text_;
 };
 

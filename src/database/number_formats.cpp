@@ -1,7 +1,10 @@
 #include "database/number_formats.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -40,33 +43,65 @@ const platform::FormatPattern& fixed_pattern(int d) {
     return other;
 }
 
-template <class F>
-void fixed_form(std::string& out, F value, int w, int d) {
+// Where a number form writes: the end of a string, or a stretch of a line
+// that cuts what runs past it.
+struct StringOut {
+    std::string& out;
+    void blanks(std::size_t n) { out.append(n, ' '); }
+    void text(std::string_view t) { out += t; }
+    template <class F>
+    void number(const platform::FormatPattern& pattern, F value) {
+        platform::render_append(out, pattern, value);
+    }
+};
+
+struct SpanOut {
+    char* at;
+    std::size_t room;
+    std::size_t written = 0;
+    void blanks(std::size_t n) {
+        n = std::min(n, room - written);
+        std::memset(at + written, ' ', n);
+        written += n;
+    }
+    void text(std::string_view t) {
+        const std::size_t n = std::min(t.size(), room - written);
+        std::memcpy(at + written, t.data(), n);
+        written += n;
+    }
+    void number(const platform::FormatPattern& pattern, double value) {
+        written += platform::render_to(at + written, room - written, pattern, value);
+    }
+};
+
+template <class Out, class F>
+void fixed_form(Out&& out, F value, int w, int d) {
     static const platform::FormatPattern kSmall = platform::parse_format("0.000e+0");
     const double v = static_cast<double>(value);
     if (v == 0) {
-        out += "   *";
+        out.text("   *");
         return;
     }
     const double threshold = d <= 3 ? 0.1 : 1.0 / power_of_ten(d - 3);
     if (v < threshold) {
-        if (w >= 2) out.append(static_cast<std::size_t>(w), ' ');
-        platform::render_append(out, kSmall, value);
+        if (w >= 2) out.blanks(static_cast<std::size_t>(w));
+        out.number(kSmall, value);
         return;
     }
-    for (int k = 1; k <= w; ++k)
-        if (v < power_of_ten(k)) out.push_back(' ');
-    platform::render_append(out, fixed_pattern(d), value);
+    std::size_t blanks = 0;
+    for (int k = 1; k <= w; ++k) blanks += v < power_of_ten(k) ? 1 : 0;
+    out.blanks(blanks);
+    out.number(fixed_pattern(d), value);
 }
 
-template <class F>
-void two_blanks_and(std::string& out, F value, const platform::FormatPattern& pattern) {
-    out += "  ";
-    platform::render_append(out, pattern, value);
+template <class Out, class F>
+void two_blanks_and(Out&& out, F value, const platform::FormatPattern& pattern) {
+    out.text("  ");
+    out.number(pattern, value);
 }
 
-template <class F>
-void value_form(std::string& out, F value) {
+template <class Out, class F>
+void value_form(Out&& out, F value) {
     static const platform::FormatPattern kNotPositive = platform::parse_format("##.##");
     static const platform::FormatPattern kLarge = platform::parse_format("#.###e+0");
     static const platform::FormatPattern kSmall = platform::parse_format("#.###e+##");
@@ -80,27 +115,31 @@ void value_form(std::string& out, F value) {
     two_blanks_and(out, value, kTenth);
 }
 
-template <class F, void (*form)(std::string&, F)>
-std::string text_of(F value) {
+template <class F>
+std::string value_text(F value) {
     std::string out;
-    form(out, value);
+    value_form(StringOut{out}, value);
+    return out;
+}
+
+template <class F>
+std::string fixed_text(F value, int w, int d) {
+    std::string out;
+    fixed_form(StringOut{out}, value, w, d);
     return out;
 }
 
 }  // namespace
 
-std::string fmtvalue(double value) { return text_of<double, value_form<double>>(value); }
-std::string fmtvalue(float value) { return text_of<float, value_form<float>>(value); }
-void fmtvalue_append(std::string& out, double value) { value_form(out, value); }
-std::string fmtfixed(double value, int w, int d) {
-    std::string out;
-    fixed_form(out, value, w, d);
-    return out;
+std::string fmtvalue(double value) { return value_text(value); }
+std::string fmtvalue(float value) { return value_text(value); }
+void fmtvalue_append(std::string& out, double value) { value_form(StringOut{out}, value); }
+std::size_t fmtvalue_to(char* at, std::size_t room, double value) {
+    SpanOut out{at, room};
+    value_form(out, value);
+    return out.written;
 }
-std::string fmtfixed(float value, int w, int d) {
-    std::string out;
-    fixed_form(out, value, w, d);
-    return out;
-}
+std::string fmtfixed(double value, int w, int d) { return fixed_text(value, w, d); }
+std::string fmtfixed(float value, int w, int d) { return fixed_text(value, w, d); }
 
 }  // namespace database
