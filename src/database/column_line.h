@@ -36,8 +36,12 @@ public:
         if (column < 1 || static_cast<std::size_t>(column) > text_.size()) return *this;
         const std::size_t at = static_cast<std::size_t>(column - 1);
         const std::size_t n = std::min(text.size(), text_.size() - at);
-        // memmove: the text may be part of the line itself.
-        if (n > 0) std::memmove(text_.data() + at, text.data(), n);
+        // memmove: the text may be part of the line itself. A single
+        // character (the tab between fields) takes no call.
+        if (n == 1)
+            text_[at] = text[0];
+        else if (n > 0)
+            std::memmove(text_.data() + at, text.data(), n);
         return *this;
     }
 

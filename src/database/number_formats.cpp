@@ -21,13 +21,25 @@ std::string pattern_text(int d) {
 
 // Ten to the k: read from a table up to 10^22, the last power a double
 // holds exactly, which is also what the repeated product gives.
-double power_of_ten(int k) {
-    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr double power_of_ten(int k) {
     if (k >= 0 && k <= 22) return kTens[k];
     double p = 1.0;
     for (int i = 0; i < k; ++i) p *= 10.0;
     return p;
+}
+
+// 1 / 10^k, from a table for the k of the forms in use.
+double tenth_power(int k) {
+    static constexpr auto kTenths = [] {
+        std::array<double, 10> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = 1.0 / power_of_ten(static_cast<int>(i));
+        return out;
+    }();
+    return k >= 0 && k < static_cast<int>(kTenths.size()) ? kTenths[static_cast<std::size_t>(k)]
+                                                          : 1.0 / power_of_ten(k);
 }
 
 // "#####0" and, when d > 0, "." and d "#": the few in use are parsed once.
@@ -82,7 +94,7 @@ void fixed_form(Out&& out, F value, int w, int d) {
         out.text("   *");
         return;
     }
-    const double threshold = d <= 3 ? 0.1 : 1.0 / power_of_ten(d - 3);
+    const double threshold = d <= 3 ? 0.1 : tenth_power(d - 3);
     if (v < threshold) {
         if (w >= 2) out.blanks(static_cast<std::size_t>(w));
         out.number(kSmall, value);

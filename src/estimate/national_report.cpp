@@ -324,8 +324,9 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         const bool cogen = cogeneration.of(*p);
         ++(cogen ? s.cogen_units : s.other_units);
         UnitSums unit;
+        const database::plantrec& plant = t.plant(*p);
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
-            int c = estimator.plant_fuel(*p, j);
+            const int c = plant.fuelno[static_cast<std::size_t>(j)];
             if (c <= 0) continue;
             FuelEstimate e = bin_method ? estimator.fuel(u, c, estimator.categories_of(u), &s.measured, &rows)
                                         : method_fuel(t, options, u, c, estimator.categories_of(u));
