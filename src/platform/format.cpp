@@ -113,12 +113,17 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
     return true;
 }
 
+// The three steps of the whole-number path below are always inlined into
+// the two writers that take it: a call each would cost about as much as
+// their work.
+//
 // The value rounded to the pattern's decimals, as a whole number of
 // hundredths (for two decimals) and so on, when the pattern has no exponent
 // and no grouping and the exact digits apply; the digits below rounded as the
 // general path rounds them: to `significant` digits, then a half away from
 // zero at the last decimal. False where the general path must do it.
-bool rounded_whole(const FormatPattern& f, double magnitude, int significant, std::uint64_t& out) {
+[[gnu::always_inline]] inline bool rounded_whole(const FormatPattern& f, double magnitude, int significant,
+                                                 std::uint64_t& out) {
     if (f.exponent || f.grouping || f.decimals > 17 || f.integer_zeros > 20) return false;
     if (magnitude == 0) {
         out = 0;
@@ -242,7 +247,7 @@ struct WholeText {
     std::size_t length = 0;
 };
 
-WholeText whole_text(const FormatPattern& f, std::uint64_t whole_number, bool negative) {
+[[gnu::always_inline]] inline WholeText whole_text(const FormatPattern& f, std::uint64_t whole_number, bool negative) {
     WholeText t;
     t.sign = negative && whole_number != 0;
     const int count = digit_count(whole_number);
@@ -260,7 +265,7 @@ WholeText whole_text(const FormatPattern& f, std::uint64_t whole_number, bool ne
 
 // Writes the text at `at`, which has room for it, from its last digit
 // backward, so that no digit is read back.
-void put_whole(char* at, const FormatPattern& f, const WholeText& t) {
+[[gnu::always_inline]] inline void put_whole(char* at, const FormatPattern& f, const WholeText& t) {
     std::uint64_t v = t.number;
     char* end = put_digits(at + t.length, v, t.fraction_len);
     if (f.point) *--end = '.';
@@ -269,9 +274,10 @@ void put_whole(char* at, const FormatPattern& f, const WholeText& t) {
     if (t.sign) *--end = '-';
 }
 
-// The digits are worked out in a small buffer (a larger one only for a
-// pattern of very many places) and the text is appended to `out` in one
-// step: no other text is built, as every report line formats several
+// A number on the whole-number path is written in place at the end of
+// `out`. Otherwise the digits are worked out in a small buffer (a larger one
+// only for a pattern of very many places) and the text is appended to `out`
+// in one step: no other text is built, as every report line formats several
 // numbers into one reused buffer.
 template <class F>
 void render_number(std::string& out, const FormatPattern& f, F value, int significant, bool whole_path = true) {
