@@ -42,14 +42,28 @@ double tenth_power(int k) {
                                                           : 1.0 / power_of_ten(k);
 }
 
-// "#####0" and, when d > 0, "." and d "#": the few in use are parsed once.
-const platform::FormatPattern& fixed_pattern(int d) {
-    static const std::array<platform::FormatPattern, 10> kept = [] {
-        std::array<platform::FormatPattern, 10> out;
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = platform::parse_format(pattern_text(static_cast<int>(i)));
-        return out;
-    }();
-    if (d >= 0 && d < static_cast<int>(kept.size())) return kept[static_cast<std::size_t>(d)];
+// The patterns of the two forms, parsed once: "#####0" and, when d > 0,
+// "." and d "#" for the few d in use, and the forms' others.
+struct Patterns {
+    std::array<platform::FormatPattern, 10> fixed;
+    platform::FormatPattern small_fixed = platform::parse_format("0.000e+0");
+    platform::FormatPattern not_positive = platform::parse_format("##.##");
+    platform::FormatPattern large = platform::parse_format("#.###e+0");
+    platform::FormatPattern small = platform::parse_format("#.###e+##");
+    platform::FormatPattern tenth = platform::parse_format("#.######");
+    Patterns() {
+        for (std::size_t i = 0; i < fixed.size(); ++i)
+            fixed[i] = platform::parse_format(pattern_text(static_cast<int>(i)));
+    }
+};
+
+const Patterns& patterns() {
+    static const Patterns kept;
+    return kept;
+}
+
+const platform::FormatPattern& fixed_pattern(const Patterns& kept, int d) {
+    if (d >= 0 && d < static_cast<int>(kept.fixed.size())) return kept.fixed[static_cast<std::size_t>(d)];
     thread_local platform::FormatPattern other;
     other = platform::parse_format(pattern_text(d));
     return other;
@@ -87,8 +101,7 @@ struct SpanOut {
 };
 
 template <class Out, class F>
-void fixed_form(Out&& out, F value, int w, int d) {
-    static const platform::FormatPattern kSmall = platform::parse_format("0.000e+0");
+void fixed_form(Out&& out, F value, int w, int d, const Patterns& kept = patterns()) {
     const double v = static_cast<double>(value);
     if (v == 0) {
         out.text("   *");
@@ -97,13 +110,13 @@ void fixed_form(Out&& out, F value, int w, int d) {
     const double threshold = d <= 3 ? 0.1 : tenth_power(d - 3);
     if (v < threshold) {
         if (w >= 2) out.blanks(static_cast<std::size_t>(w));
-        out.number(kSmall, value);
+        out.number(kept.small_fixed, value);
         return;
     }
     std::size_t blanks = 0;
     for (int k = 1; k <= w; ++k) blanks += v < power_of_ten(k) ? 1 : 0;
     out.blanks(blanks);
-    out.number(fixed_pattern(d), value);
+    out.number(fixed_pattern(kept, d), value);
 }
 
 template <class Out, class F>
@@ -114,17 +127,14 @@ void two_blanks_and(Out&& out, F value, const platform::FormatPattern& pattern) 
 
 template <class Out, class F>
 void value_form(Out&& out, F value) {
-    static const platform::FormatPattern kNotPositive = platform::parse_format("##.##");
-    static const platform::FormatPattern kLarge = platform::parse_format("#.###e+0");
-    static const platform::FormatPattern kSmall = platform::parse_format("#.###e+##");
-    static const platform::FormatPattern kTenth = platform::parse_format("#.######");
+    const Patterns& kept = patterns();
     const double v = static_cast<double>(value);
-    if (v <= 0) return two_blanks_and(out, value, kNotPositive);
-    if (v > 1000) return two_blanks_and(out, value, kLarge);
-    if (v < 0.001) return two_blanks_and(out, value, kSmall);
-    if (v > 0.1) return fixed_form(out, value, 2, 4);
-    if (v < 0.1) return fixed_form(out, value, 2, 5);
-    two_blanks_and(out, value, kTenth);
+    if (v <= 0) return two_blanks_and(out, value, kept.not_positive);
+    if (v > 1000) return two_blanks_and(out, value, kept.large);
+    if (v < 0.001) return two_blanks_and(out, value, kept.small);
+    if (v > 0.1) return fixed_form(out, value, 2, 4, kept);
+    if (v < 0.1) return fixed_form(out, value, 2, 5, kept);
+    two_blanks_and(out, value, kept.tenth);
 }
 
 template <class F>
