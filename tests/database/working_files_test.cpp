@@ -220,8 +220,9 @@ TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
     ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).error.has_value());
     // plant.dat: two whole records and part of a third
     dir.write("plant.dat", dir.read("plant.dat") + std::string(100, 'x'));
-    // fueluse.dat: units 1 and 2 whole, four records of unit 3
-    std::string fueluse = dir.read("fueluse.dat") + std::string(4 * 62, '\0');
+    // fueluse.dat: units 1 and 2 whole, four records of unit 3 and part of
+    // a fifth, which stays out of its element
+    std::string fueluse = dir.read("fueluse.dat") + std::string(4 * 62, '\0') + std::string(30, 'x');
     dir.write("fueluse.dat", fueluse);
 
     auto loaded = fresh();
@@ -230,9 +231,12 @@ TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
     ASSERT_EQ(plant.issues.size(), 1u);
     EXPECT_EQ(plant.issues[0].message(), "plant.dat: ends inside record 3; that record was not loaded");
 
-    EXPECT_TRUE(load_file(WorkingFile::fueluse, dir.folder(), *loaded).clean());
+    LoadReport use = load_file(WorkingFile::fueluse, dir.folder(), *loaded);
+    ASSERT_EQ(use.issues.size(), 1u);
+    EXPECT_EQ(use.issues[0].message(), "fueluse.dat: ends inside record 31; that record was not loaded");
     EXPECT_EQ(loaded->lastunit(), 2);
     EXPECT_EQ(loaded->unitcoal(2, 12).count[2], -1);
+    EXPECT_EQ(loaded->unitcoal(3, 4), unitcoalrec{});
 
     // Less than one unit: the count saved in record 1 does not survive.
     std::string one(5 * 62, '\0');
