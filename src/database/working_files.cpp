@@ -143,28 +143,25 @@ void report_surplus(WorkingFile file, std::size_t held, std::size_t loaded, std:
                                      std::to_string(loaded) + " fit the table and were loaded"});
 }
 
-// Records that are their rows' own bytes from the first byte on (the rows
-// may be longer, for alignment), which the file is read straight into.
+// Records whose rows may be their bytes and nothing more, which the file is
+// then read straight into (when the copy plan says the record is the row).
+// Rows longer than their records, for alignment, are decoded from the
+// load's buffer: moving the records out to their rows after the read costs
+// more than the copy.
 template <class R>
-[[nodiscard]] bool read_in_place() {
-    if constexpr (layout_detail::copied_by_runs<R>)
-        return layout_detail::copy_plan<R>().whole;
-    else
-        return false;
-}
+inline constexpr bool rows_as_long = layout_detail::copied_by_runs<R> && sizeof(R) == record_length<R>;
 
 // Reads the whole records of a record file into `rows` in turn, as many as
-// fit, straight from the file: the records are read into the rows' bytes
-// packed and then moved out to their rows from the last one back. The read
-// writes into the rows before it knows it will succeed, so a file that fails
-// part-way leaves the rows it was to fill at their start values (as they
-// were in the fresh tables of the start-up), and one cut short while it is
-// read leaves so the rows after its last whole record.
+// fit, straight from the file. The read writes into the rows before it
+// knows it will succeed, so a file that fails part-way leaves the rows it
+// was to fill at their start values (as they were in the fresh tables of
+// the start-up), and one cut short while it is read leaves so the row after
+// its last whole record.
 template <class R>
 std::optional<std::size_t> read_rows_in_place(WorkingFile file, std::string_view programdir, std::span<R> rows,
                                               LoadReport& report) {
-    constexpr std::size_t length = record_length<R>, stride = sizeof(R);
-    static_assert(stride >= length);
+    constexpr std::size_t length = record_length<R>;
+    static_assert(sizeof(R) == length);
     auto* base = reinterpret_cast<std::uint8_t*>(rows.data());
     std::size_t fit = 0;
     auto head = [&](std::size_t size) {
@@ -175,7 +172,7 @@ std::optional<std::size_t> read_rows_in_place(WorkingFile file, std::string_view
     std::size_t got = 0;
     const std::string path = path_text(programdir, file);
     if (platform::read_regular_file(path.c_str(), head, got, rest)) {
-        std::memset(static_cast<void*>(base), 0, fit * stride);
+        std::memset(static_cast<void*>(base), 0, fit * length);
         report_unread(path, file, report);
         if (report.issues.back().kind == LoadIssueKind::missing) create_empty(programdir, file, report);
         return std::nullopt;
@@ -183,15 +180,8 @@ std::optional<std::size_t> read_rows_in_place(WorkingFile file, std::string_view
     const std::size_t size = got + rest.size();
     const std::size_t whole = size / length;
     const std::size_t loaded = std::min(whole, fit);
-    if constexpr (stride > length) {
-        for (std::size_t k = loaded; k-- > 0;) {
-            std::memmove(base + k * stride, base + k * length, length);
-            std::memset(base + k * stride + length, 0, stride - length);
-        }
-    }
-    // Bytes of a record cut short lie in the rows after the last whole one.
-    if (got > loaded * stride)
-        std::memset(base + loaded * stride, 0, (got - loaded * stride + stride - 1) / stride * stride);
+    // The bytes of a record cut short lie in the row after the last whole one.
+    if (got > loaded * length) std::memset(base + loaded * length, 0, length);
     report.records[file] = whole;
     if (size % length != 0)
         report.issues.push_back({file, LoadIssueKind::partial_record,
@@ -205,7 +195,8 @@ std::optional<std::size_t> read_rows_in_place(WorkingFile file, std::string_view
 template <class R>
 std::optional<std::size_t> load_rows(WorkingFile file, std::string_view programdir, std::span<R> rows,
                                      LoadReport& report) {
-    if (read_in_place<R>()) return read_rows_in_place(file, programdir, rows, report);
+    if constexpr (rows_as_long<R>)
+        if (layout_detail::copy_plan<R>().whole) return read_rows_in_place(file, programdir, rows, report);
     auto recs = open_records<R>(programdir, file, report);
     if (!recs) return std::nullopt;
     std::size_t n = std::min(recs->whole, rows.size());
@@ -258,9 +249,37 @@ void load_names(WorkingFile file, std::string_view programdir, NameList<Upper>& 
     report_surplus(file, lines.size(), n, "lines", report);
 }
 
+// A plain decimal of at most 15 digits, such as the census writes: "-12.5",
+// ".4636411", "0". Its digits and its power of ten are both exact doubles,
+// so their quotient is the correctly rounded value, as the full reader
+// gives. No value for any other form.
+std::optional<double> plain_decimal(std::string_view field) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = field.size() > 0 && field[0] == '-' ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else if (c >= '0' && c <= '9' && count < 15) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (fraction >= 0) ++fraction;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const double v = static_cast<double>(digits) / powers[fraction < 0 ? 0 : fraction];
+    return field[0] == '-' ? -v : v;
+}
+
 // A number as the census writes it: optional sign, digits with or without a
 // decimal point, an optional exponent. No value for anything else.
 std::optional<double> census_number(std::string_view field) {
+    if (std::optional<double> v = plain_decimal(field)) return v;
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
     double v = 0;
     auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);
