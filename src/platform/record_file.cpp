@@ -150,6 +150,11 @@ IoStatus read_resized(const std::filesystem::path& path, Bytes& out, std::size_t
 
 std::uint8_t* ReadBuffer::room(std::size_t n, std::size_t kept) {
     if (n > capacity_) {
+        // Storage this large comes from the system as pages that cost only
+        // when first written, so a reader of many files of growing size
+        // pays for the pages of the largest rather than for those of each
+        // size it grew through.
+        n = std::max(n, first_capacity);
         std::unique_ptr<std::uint8_t, Release> grown(static_cast<std::uint8_t*>(::operator new(n, alignment)));
         if (kept > 0) std::memcpy(grown.get(), data_.get(), std::min(kept, capacity_));
         data_ = std::move(grown);

@@ -51,6 +51,7 @@ private:
     // bytes past the start of a page (where the C library puts a large
     // allocation) runs several times slower than one to a page boundary.
     static constexpr std::align_val_t alignment{4096};
+    static constexpr std::size_t first_capacity = std::size_t{1} << 20;
     struct Release {
         void operator()(std::uint8_t* p) const { ::operator delete(p, alignment); }
     };
