@@ -90,9 +90,18 @@ void Frontend::refresh_if_shown(const platform::Form& form) {
     if (FormWindow* w = window(form); w != nullptr && !refreshing_) w->refresh_if_shown();
 }
 
+// The first paint draws the first text, and the font database would read
+// the font configuration itself if the program's own reading were not done
+// yet, a second time and as long again: it waits for that reading instead.
+void Frontend::process_events() {
+    wait_for_font_configuration();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 int Frontend::run(const std::function<void()>& start_procedure) {
     dispatch(start_procedure);
     if (ended_) return 0;
+    wait_for_font_configuration();
     return QApplication::exec();
 }
 
