@@ -75,16 +75,24 @@ void ControlView::refresh_appearance(const platform::Appearance& appearance, QPa
 }
 
 QString ControlView::plain_caption(const std::string& caption) {
-    QString text = to_unicode(caption);
-    QString out;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == '&' && i + 1 < text.size()) ++i;
-        out += text[i];
+    QString out = to_unicode(caption);
+    QChar* to = out.data();
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        if (out[i] == '&' && i + 1 < out.size()) ++i;
+        *to++ = out[i];
     }
+    out.truncate(to - out.constData());
     return out;
 }
 
 namespace {
+
+// The control a component is, or nullptr for timers and dialogs: every
+// other kind is a control.
+const platform::Control* as_control(const platform::Component* c) {
+    if (c->kind() == platform::ControlKind::timer || c->kind() == platform::ControlKind::common_dialog) return nullptr;
+    return static_cast<const platform::Control*>(c);
+}
 
 bool columns_meet(const platform::Control& a, const platform::Control& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width;
@@ -103,8 +111,9 @@ const platform::Label* naming_label(const platform::Control& c) {
     const auto& all = c.form().components();
     auto shown_here = [&](const platform::Control& o) { return &o != &c && o.visible && o.container == c.container; };
     for (platform::Component* component : all) {
-        auto* label = dynamic_cast<const platform::Label*>(component);
-        if (label == nullptr || !shown_here(*label) || label->caption.empty()) continue;
+        if (component->kind() != platform::ControlKind::label) continue;
+        const auto* label = static_cast<const platform::Label*>(component);
+        if (!shown_here(*label) || label->caption.empty()) continue;
         int distance = -1;
         if (label->left < c.left && label->top >= c.top - first_line / 2 && label->top < c.top + first_line)
             distance = c.left - label->left;
@@ -112,7 +121,7 @@ const platform::Label* naming_label(const platform::Control& c) {
                  c.top - (label->top + label->height) <= gap_above) {
             distance = c.top - (label->top + label->height);
             for (platform::Component* other : all) {
-                auto* o = dynamic_cast<const platform::Control*>(other);
+                const platform::Control* o = as_control(other);
                 if (o == nullptr || o == label || !shown_here(*o) || !columns_meet(*o, c)) continue;
                 bool between = o->top + o->height > label->top + label->height && o->top < c.top;
                 if (between && columns_meet(*o, *label)) distance = -1;

@@ -28,9 +28,9 @@ char byte_of(char16_t ch) {
 }  // namespace
 
 QString to_unicode(std::string_view cp1252) {
-    QString out;
-    out.reserve(static_cast<qsizetype>(cp1252.size()));
-    for (char c : cp1252) out.append(QChar(unicode_of(static_cast<unsigned char>(c))));
+    QString out(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (char c : cp1252) *to++ = QChar(unicode_of(static_cast<unsigned char>(c)));
     return out;
 }
 

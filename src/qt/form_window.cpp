@@ -137,6 +137,11 @@ void FormWindow::build() {
         if (auto* combo = dynamic_cast<QComboBox*>(view->widget()); combo != nullptr && combo->lineEdit() != nullptr)
             watch(combo->lineEdit(), view.get());
         view_of_[c] = view.get();
+        // Brought up to date before the controls it holds are made: its font
+        // and colours then reach them as they are made, not through each of
+        // them afterwards.
+        QSignalBlocker block(view->widget());
+        view->refresh();
         views_.push_back(std::move(view));
     }
     menu_bar_ = std::make_unique<MenuBarView>(form_.menus(), *this, menuBar());
@@ -243,6 +248,7 @@ void FormWindow::refresh() {
         for (auto& timer : timers_) timer->refresh();
         return;
     }
+    const bool just_built = !built_;
     if (!built_) build();
     bool newly_loaded = !was_loaded_;
     was_loaded_ = true;
@@ -258,9 +264,11 @@ void FormWindow::refresh() {
             unsetCursor();
     }
     menu_bar_->refresh();
-    for (const auto& view : views_) {
-        QSignalBlocker block(view->widget());
-        view->refresh();
+    if (!just_built) {  // a new view is brought up to date as it is made
+        for (const auto& view : views_) {
+            QSignalBlocker block(view->widget());
+            view->refresh();
+        }
     }
     if (newly_loaded) {
         apply_tab_order();

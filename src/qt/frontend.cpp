@@ -1,6 +1,7 @@
 #include "qt/frontend.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QScreen>
 #include <exception>
@@ -20,7 +21,15 @@ double screen_dpi() {
 
 // The program ends through End only, as the legacy program does: hiding or
 // closing its last window does not end it.
-Frontend::Frontend() : twips_(screen_dpi()) { QApplication::setQuitOnLastWindowClosed(false); }
+// The font database may be asked from any thread, and its first question
+// reads the font configuration and lists every font, the longest step of
+// start-up before the first window can paint its text: a thread asks it
+// while the working files load.
+Frontend::Frontend() : twips_(screen_dpi()) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        font_set_ = std::jthread([] { QFontDatabase::families(); });
+}
 
 Frontend::~Frontend() = default;
 
@@ -70,6 +79,10 @@ void Frontend::refresh_all() {
 
 void Frontend::refresh(const platform::Form& form) {
     if (FormWindow* w = window(form); w != nullptr && !refreshing_) w->refresh();
+}
+
+void Frontend::refresh_if_shown(const platform::Form& form) {
+    if (FormWindow* w = window(form); w != nullptr && !refreshing_) w->refresh_if_shown();
 }
 
 int Frontend::run(const std::function<void()>& start_procedure) {

@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "platform/form.h"
@@ -47,6 +48,9 @@ public:
     // brought up to date when it is shown.
     void refresh_all();
     void refresh(const platform::Form& form);
+    // As refresh(), but a window that is hidden and stays hidden waits until
+    // its form shows it.
+    void refresh_if_shown(const platform::Form& form);
 
     // Runs the start procedure as the first event, then the event loop until
     // the program ends; returns the exit code.
@@ -60,6 +64,9 @@ public:
 
 private:
     Twips twips_;
+    // Reads the system's font set while start-up goes on; the first text
+    // drawn waits for it.
+    std::jthread font_set_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
     bool refreshing_ = false;
     bool stale_ = false;  // an event ran while the windows were refreshed

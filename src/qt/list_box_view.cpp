@@ -126,7 +126,11 @@ void ListBoxView::refresh() {
     if (refilled) {
         applied_revision_ = m.revision();
         list_->clear();
-        for (int i = 0; i < m.list_count(); ++i) list_->addItem(to_display(m.list(i)));
+        // One insertion for all the entries: the view lays out its rows once.
+        QStringList entries;
+        entries.reserve(m.list_count());
+        for (int i = 0; i < m.list_count(); ++i) entries.append(to_display(m.list(i)));
+        list_->addItems(entries);
     }
     for (int i = 0; i < m.list_count(); ++i) {
         QListWidgetItem* item = list_->item(i);

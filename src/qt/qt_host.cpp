@@ -280,12 +280,12 @@ bool QtHost::start_program(const std::string& program, const std::vector<std::st
 
 void QtHost::keep_on_top(platform::Form& form) {
     form.topmost = true;
-    frontend_.refresh(form);
+    frontend_.refresh_if_shown(form);
 }
 
 void QtHost::set_mouse_pointer(platform::Form& form, int pointer) {
     form.mouse_pointer = pointer;
-    frontend_.refresh(form);
+    frontend_.refresh_if_shown(form);
 }
 
 void QtHost::end() { frontend_.quit(); }

@@ -12,10 +12,13 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <utility>
 
 #include "pdf_text.h"
+#include "platform/input.h"
 #include "platform/label.h"
 #include "platform/printer.h"
+#include "qt/form_window.h"
 #include "qt/frontend.h"
 #include "qt_app.h"
 #include "support/temp_dir.h"
@@ -132,6 +135,37 @@ TEST_F(QtHostTest, EndBeforeTheEventLoopReturnsAtOnce) {
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(host.ended());
+}
+
+// A handler that sets the pointer or keeps a form on top sees it at once on
+// a shown window; a hidden window gets both when its form shows it.
+TEST_F(QtHostTest, ThePointerAndOnTopReachTheWindowNowOrWhenItShows) {
+    platform::Form shown("Form1");
+    platform::Form hidden("Form2");
+    for (auto [form, shown_first] : {std::pair{&shown, true}, std::pair{&hidden, false}}) {
+        SCOPED_TRACE(form->name());
+        frontend.add(*form);
+        qtfront::FormWindow* window = frontend.window(*form);
+        frontend.dispatch([&] {
+            if (shown_first)
+                form->show();
+            else
+                form->load();
+        });
+        frontend.dispatch([&] {
+            host.set_mouse_pointer(*form, platform::vbHourglass);
+            host.keep_on_top(*form);
+            if (shown_first) {
+                EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+                EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+            }
+            form->show();
+        });
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->cursor().shape(), Qt::WaitCursor);
+        EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        frontend.dispatch([&] { form->unload(platform::vbFormCode); });
+    }
 }
 
 TEST_F(QtHostTest, PrintingAFormImagePutsItsTextOnAPageOfThePdf) {
