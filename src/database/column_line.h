@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "database/report_buffer.h"
+#include "platform/format.h"
 
 namespace database {
 
@@ -35,15 +36,35 @@ public:
         if (column < 1 || static_cast<std::size_t>(column) > text_.size()) return *this;
         const std::size_t at = static_cast<std::size_t>(column - 1);
         const std::size_t n = std::min(text.size(), text_.size() - at);
-        // memmove: the text may be part of the line itself.
-        if (n > 0) std::memmove(text_.data() + at, text.data(), n);
+        // memmove: the text may be part of the line itself. A single
+        // character (the tab between fields) takes no call.
+        if (n == 1)
+            text_[at] = text[0];
+        else if (n > 0)
+            std::memmove(text_.data() + at, text.data(), n);
         return *this;
     }
+
+    // Write a number over the line from column onward as put writes a text,
+    // with no text built on the way: in the pattern, or as fmtvalue writes
+    // it. Each gives the column after the number (the column itself when
+    // nothing is written).
+    int put_number(int column, const platform::FormatPattern& pattern, double value);
+    int put_value(int column, double value);
 
     // The whole line, trailing blanks included.
     [[nodiscard]] const std::string& text() const { return text_; }
 
 private:
+    // Runs write(at, room) over the line from the column on, where it has
+    // room; gives the column after what it wrote.
+    template <class Write>
+    int put_with(int column, Write write) {
+        if (column < 1 || static_cast<std::size_t>(column) > text_.size()) return column;
+        const std::size_t at = static_cast<std::size_t>(column - 1);
+        return column + static_cast<int>(write(text_.data() + at, text_.size() - at));
+    }
+
     std::string text_;
 };
 

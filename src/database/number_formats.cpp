@@ -1,7 +1,10 @@
 #include "database/number_formats.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
+#include <string_view>
 
 #include "platform/format.h"
 #include "platform/strings.h"
@@ -18,89 +21,147 @@ std::string pattern_text(int d) {
 
 // Ten to the k: read from a table up to 10^22, the last power a double
 // holds exactly, which is also what the repeated product gives.
-double power_of_ten(int k) {
-    static constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+constexpr double power_of_ten(int k) {
     if (k >= 0 && k <= 22) return kTens[k];
     double p = 1.0;
     for (int i = 0; i < k; ++i) p *= 10.0;
     return p;
 }
 
-// "#####0" and, when d > 0, "." and d "#": the few in use are parsed once.
-const platform::FormatPattern& fixed_pattern(int d) {
-    static const std::array<platform::FormatPattern, 10> kept = [] {
-        std::array<platform::FormatPattern, 10> out;
-        for (std::size_t i = 0; i < out.size(); ++i) out[i] = platform::parse_format(pattern_text(static_cast<int>(i)));
+// 1 / 10^k, from a table for the k of the forms in use.
+double tenth_power(int k) {
+    static constexpr auto kTenths = [] {
+        std::array<double, 10> out{};
+        for (std::size_t i = 0; i < out.size(); ++i) out[i] = 1.0 / power_of_ten(static_cast<int>(i));
         return out;
     }();
-    if (d >= 0 && d < static_cast<int>(kept.size())) return kept[static_cast<std::size_t>(d)];
+    return k >= 0 && k < static_cast<int>(kTenths.size()) ? kTenths[static_cast<std::size_t>(k)]
+                                                          : 1.0 / power_of_ten(k);
+}
+
+// The patterns of the two forms, parsed once: "#####0" and, when d > 0,
+// "." and d "#" for the few d in use, and the forms' others.
+struct Patterns {
+    std::array<platform::FormatPattern, 10> fixed;
+    platform::FormatPattern small_fixed = platform::parse_format("0.000e+0");
+    platform::FormatPattern not_positive = platform::parse_format("##.##");
+    platform::FormatPattern large = platform::parse_format("#.###e+0");
+    platform::FormatPattern small = platform::parse_format("#.###e+##");
+    platform::FormatPattern tenth = platform::parse_format("#.######");
+    Patterns() {
+        for (std::size_t i = 0; i < fixed.size(); ++i)
+            fixed[i] = platform::parse_format(pattern_text(static_cast<int>(i)));
+    }
+};
+
+const Patterns& patterns() {
+    static const Patterns kept;
+    return kept;
+}
+
+const platform::FormatPattern& fixed_pattern(const Patterns& kept, int d) {
+    if (d >= 0 && d < static_cast<int>(kept.fixed.size())) return kept.fixed[static_cast<std::size_t>(d)];
     thread_local platform::FormatPattern other;
     other = platform::parse_format(pattern_text(d));
     return other;
 }
 
-template <class F>
-void fixed_form(std::string& out, F value, int w, int d) {
-    static const platform::FormatPattern kSmall = platform::parse_format("0.000e+0");
+// Where a number form writes: the end of a string, or a stretch of a line
+// that cuts what runs past it.
+struct StringOut {
+    std::string& out;
+    void blanks(std::size_t n) { out.append(n, ' '); }
+    void text(std::string_view t) { out += t; }
+    template <class F>
+    void number(const platform::FormatPattern& pattern, F value) {
+        platform::render_append(out, pattern, value);
+    }
+};
+
+struct SpanOut {
+    char* at;
+    std::size_t room;
+    std::size_t written = 0;
+    void blanks(std::size_t n) {
+        n = std::min(n, room - written);
+        std::memset(at + written, ' ', n);
+        written += n;
+    }
+    void text(std::string_view t) {
+        const std::size_t n = std::min(t.size(), room - written);
+        std::memcpy(at + written, t.data(), n);
+        written += n;
+    }
+    void number(const platform::FormatPattern& pattern, double value) {
+        written += platform::render_to(at + written, room - written, pattern, value);
+    }
+};
+
+template <class Out, class F>
+void fixed_form(Out&& out, F value, int w, int d, const Patterns& kept = patterns()) {
     const double v = static_cast<double>(value);
     if (v == 0) {
-        out += "   *";
+        out.text("   *");
         return;
     }
-    const double threshold = d <= 3 ? 0.1 : 1.0 / power_of_ten(d - 3);
+    const double threshold = d <= 3 ? 0.1 : tenth_power(d - 3);
     if (v < threshold) {
-        if (w >= 2) out.append(static_cast<std::size_t>(w), ' ');
-        platform::render_append(out, kSmall, value);
+        if (w >= 2) out.blanks(static_cast<std::size_t>(w));
+        out.number(kept.small_fixed, value);
         return;
     }
-    for (int k = 1; k <= w; ++k)
-        if (v < power_of_ten(k)) out.push_back(' ');
-    platform::render_append(out, fixed_pattern(d), value);
+    std::size_t blanks = 0;
+    for (int k = 1; k <= w; ++k) blanks += v < power_of_ten(k) ? 1 : 0;
+    out.blanks(blanks);
+    out.number(fixed_pattern(kept, d), value);
 }
 
-template <class F>
-void two_blanks_and(std::string& out, F value, const platform::FormatPattern& pattern) {
-    out += "  ";
-    platform::render_append(out, pattern, value);
+template <class Out, class F>
+void two_blanks_and(Out&& out, F value, const platform::FormatPattern& pattern) {
+    out.text("  ");
+    out.number(pattern, value);
 }
 
-template <class F>
-void value_form(std::string& out, F value) {
-    static const platform::FormatPattern kNotPositive = platform::parse_format("##.##");
-    static const platform::FormatPattern kLarge = platform::parse_format("#.###e+0");
-    static const platform::FormatPattern kSmall = platform::parse_format("#.###e+##");
-    static const platform::FormatPattern kTenth = platform::parse_format("#.######");
+template <class Out, class F>
+void value_form(Out&& out, F value) {
+    const Patterns& kept = patterns();
     const double v = static_cast<double>(value);
-    if (v <= 0) return two_blanks_and(out, value, kNotPositive);
-    if (v > 1000) return two_blanks_and(out, value, kLarge);
-    if (v < 0.001) return two_blanks_and(out, value, kSmall);
-    if (v > 0.1) return fixed_form(out, value, 2, 4);
-    if (v < 0.1) return fixed_form(out, value, 2, 5);
-    two_blanks_and(out, value, kTenth);
+    if (v <= 0) return two_blanks_and(out, value, kept.not_positive);
+    if (v > 1000) return two_blanks_and(out, value, kept.large);
+    if (v < 0.001) return two_blanks_and(out, value, kept.small);
+    if (v > 0.1) return fixed_form(out, value, 2, 4, kept);
+    if (v < 0.1) return fixed_form(out, value, 2, 5, kept);
+    two_blanks_and(out, value, kept.tenth);
 }
 
-template <class F, void (*form)(std::string&, F)>
-std::string text_of(F value) {
+template <class F>
+std::string value_text(F value) {
     std::string out;
-    form(out, value);
+    value_form(StringOut{out}, value);
+    return out;
+}
+
+template <class F>
+std::string fixed_text(F value, int w, int d) {
+    std::string out;
+    fixed_form(StringOut{out}, value, w, d);
     return out;
 }
 
 }  // namespace
 
-std::string fmtvalue(double value) { return text_of<double, value_form<double>>(value); }
-std::string fmtvalue(float value) { return text_of<float, value_form<float>>(value); }
-void fmtvalue_append(std::string& out, double value) { value_form(out, value); }
-std::string fmtfixed(double value, int w, int d) {
-    std::string out;
-    fixed_form(out, value, w, d);
-    return out;
+std::string fmtvalue(double value) { return value_text(value); }
+std::string fmtvalue(float value) { return value_text(value); }
+void fmtvalue_append(std::string& out, double value) { value_form(StringOut{out}, value); }
+std::size_t fmtvalue_to(char* at, std::size_t room, double value) {
+    SpanOut out{at, room};
+    value_form(out, value);
+    return out.written;
 }
-std::string fmtfixed(float value, int w, int d) {
-    std::string out;
-    fixed_form(out, value, w, d);
-    return out;
-}
+std::string fmtfixed(double value, int w, int d) { return fixed_text(value, w, d); }
+std::string fmtfixed(float value, int w, int d) { return fixed_text(value, w, d); }
 
 }  // namespace database

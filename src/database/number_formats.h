@@ -8,6 +8,7 @@
 // 0.1) takes the form of the values above 0.1.
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 
 namespace database {
@@ -22,6 +23,9 @@ namespace database {
 [[nodiscard]] std::string fmtvalue(float value);
 // The same text appended to `out`.
 void fmtvalue_append(std::string& out, double value);
+// The same text written at `at` and cut after `room` characters; gives the
+// number of characters written.
+std::size_t fmtvalue_to(char* at, std::size_t room, double value);
 template <std::integral I>
 [[nodiscard]] std::string fmtvalue(I value) {
     return fmtvalue(static_cast<double>(value));

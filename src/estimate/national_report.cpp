@@ -48,8 +48,8 @@ void add_heading(database::ReportBuffer& report) {
 
 // Writes the unit fuels' lines. What a line needs and that does not change
 // from one line to the next is made once per run: the parsed patterns, the
-// fuel text of each code met, and the line and number buffers, which every
-// line reuses.
+// fuel text of each code met, and the line, which every line reuses and
+// whose numbers are written straight into it.
 class UnitFuelLines {
 public:
     explicit UnitFuelLines(const database::Tables& t) : t_(t) {
@@ -69,25 +69,17 @@ public:
         if (e.has_bin) put_number(115, bin_, e.bin);
         put_value(120, e.part());
         put_value(131, e.oxid());
-        number_.clear();
-        database::fmtvalue_append(number_, e.elem());
-        number_.push_back('\t');
-        line_.put(142, "\t").put(143, number_);
+        line_.put(put_value(142, e.elem()), "\t");
         add_plain(report, line_);
     }
 
 private:
-    // A tab at the column and the number after it.
-    void put_number(int column, const platform::FormatPattern& pattern, double value) {
-        number_.clear();
-        platform::render_append(number_, pattern, value);
-        line_.put(column, "\t").put(column + 1, number_);
+    // A tab at the column and the number after it; each gives the column
+    // after the number.
+    int put_number(int column, const platform::FormatPattern& pattern, double value) {
+        return line_.put(column, "\t").put_number(column + 1, pattern, value);
     }
-    void put_value(int column, double value) {
-        number_.clear();
-        database::fmtvalue_append(number_, value);
-        line_.put(column, "\t").put(column + 1, number_);
-    }
+    int put_value(int column, double value) { return line_.put(column, "\t").put_value(column + 1, value); }
     const platform::FormatPattern& kg_of(double kg) const {
         const char* text = kg_pattern(kg);
         for (const auto& [pattern, parsed] : kg_)
@@ -108,7 +100,6 @@ private:
     std::vector<std::pair<const char*, platform::FormatPattern>> kg_;
     std::vector<std::pair<int, std::string>> fuels_;
     ColumnLine line_{155};
-    std::string number_;
 };
 
 // Whether each plant is a cogeneration plant, told from its code the first
@@ -317,6 +308,8 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         for (int c = 1; c <= 3; ++c) plantemissions(p, c) = 0;
 
     NationalTotals s;
+    // No lookup of the run changes a configuration row.
+    const factors::ConfigurationIndex rows(t.binindex);
     UnitFuelLines unit_lines(t);
     CogenerationByPlant cogeneration(t);
     const int n = t.unit_count();
@@ -331,10 +324,11 @@ NationalTotals national_report(Estimator& estimator, const database::Options& op
         const bool cogen = cogeneration.of(*p);
         ++(cogen ? s.cogen_units : s.other_units);
         UnitSums unit;
+        const database::plantrec& plant = t.plant(*p);
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
-            int c = estimator.plant_fuel(*p, j);
+            const int c = plant.fuelno[static_cast<std::size_t>(j)];
             if (c <= 0) continue;
-            FuelEstimate e = bin_method ? estimator.fuel(u, c, estimator.categories_of(u), &s.measured)
+            FuelEstimate e = bin_method ? estimator.fuel(u, c, estimator.categories_of(u), &s.measured, &rows)
                                         : method_fuel(t, options, u, c, estimator.categories_of(u));
             s.kg_in += bin_method ? 0 : e.kg_in;
             unit.part += e.part();

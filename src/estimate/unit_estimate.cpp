@@ -25,9 +25,9 @@ bool Estimator::plant_has_fuel(int plant) const {
     return false;
 }
 
-FuelEstimate Estimator::lookup(int unit, int fuel_code, const Categories& c) {
-    factors::UnitBin found =
-        factors::unitbinfactor(tables_.binindex, tables_.emfactor, options_, 0, fuel_code, c.boiler, c.so2, c.pm, unit);
+FuelEstimate Estimator::lookup(int unit, int fuel_code, const Categories& c, const factors::ConfigurationIndex* rows) {
+    factors::UnitBin found = factors::unitbinfactor(tables_.binindex, tables_.emfactor, options_, 0, fuel_code,
+                                                    c.boiler, c.so2, c.pm, unit, rows);
     factors::keep_lookup(found, bin_, state_.unitspeciation);
     FuelEstimate e;
     e.bin = bin_;
@@ -36,8 +36,9 @@ FuelEstimate Estimator::lookup(int unit, int fuel_code, const Categories& c) {
     return e;
 }
 
-FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c, MeasuredTons* measured) {
-    FuelEstimate e = lookup(unit, fuel_code, c);
+FuelEstimate Estimator::fuel(int unit, int fuel_code, const Categories& c, MeasuredTons* measured,
+                             const factors::ConfigurationIndex* rows) {
+    FuelEstimate e = lookup(unit, fuel_code, c, rows);
     // The unit's months lie side by side after its month 0; the unit's
     // bounds are checked once here.
     const database::unitcoalrec* months = &tables_.unitcoal(unit, 0);

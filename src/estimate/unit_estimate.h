@@ -72,12 +72,16 @@ public:
     [[nodiscard]] bool plant_has_fuel(int plant) const;
 
     // The bin and factor of the unit's fuel alone, without the monthly sum.
-    [[nodiscard]] FuelEstimate lookup(int unit, int fuel_code, const Categories& categories);
+    // A report that looks up many unit fuels may hand over an index of the
+    // bin table's configuration rows as they stand.
+    [[nodiscard]] FuelEstimate lookup(int unit, int fuel_code, const Categories& categories,
+                                      const factors::ConfigurationIndex* rows = nullptr);
     // Looks the bin up for the unit's fuel and sums the unit's months 1 to
     // 12, fuel slots 1 to 4, whose fuel is that code; slot by slot, months
     // ascending within a slot. Adds each month's burn to `measured` when given.
     [[nodiscard]] FuelEstimate fuel(int unit, int fuel_code, const Categories& categories,
-                                    MeasuredTons* measured = nullptr);
+                                    MeasuredTons* measured = nullptr,
+                                    const factors::ConfigurationIndex* rows = nullptr);
     [[nodiscard]] FuelEstimate fuel(int unit, int fuel_code) { return fuel(unit, fuel_code, categories_of(unit)); }
 
     [[nodiscard]] database::Tables& tables() { return tables_; }

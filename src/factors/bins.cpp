@@ -1,5 +1,7 @@
 #include "factors/bins.h"
 
+#include <cstdint>
+
 #include "factors/control_models.h"
 
 namespace factors {
@@ -55,10 +57,20 @@ UnitBin modelled_controls(const EmfactorTable& emfactor, double hgin, int boiler
     return out;
 }
 
+// A configuration as one number, or none when no row can hold it: the fuel
+// code is stored in 16 bits and each category in 8.
+std::optional<std::uint64_t> configuration_key(int fuel, int boiler, int so2, int pm) {
+    auto byte = [](int v) { return v >= 0 && v <= 0xff; };
+    if (fuel < INT16_MIN || fuel > INT16_MAX || !byte(boiler) || !byte(so2) || !byte(pm)) return std::nullopt;
+    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(fuel)) << 24 |
+           static_cast<std::uint64_t>(boiler) << 16 | static_cast<std::uint64_t>(pm) << 8 |
+           static_cast<std::uint64_t>(so2);
+}
+
 }  // namespace
 
 UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor, const LookupOptions& options, double hgin,
-                      int fuel, int boiler, int so2, int pm, int unit) {
+                      int fuel, int boiler, int so2, int pm, int unit, const ConfigurationIndex* rows) {
     if (std::optional<int> b = fixed_bin(unit, fuel)) return take_bin(binindex, options, hgin, *b);
 
     if ((so2 == 1 || so2 == 2 || so2 == 3) && (pm == 15 || pm == 16)) {
@@ -72,7 +84,8 @@ UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor, co
 
     if (options.calcmethod != 100) return modelled_controls(emfactor, hgin, boiler, so2, pm);
 
-    std::optional<int> row = configuration_row(binindex, fuel, boiler, so2, pm);
+    std::optional<int> row =
+        rows != nullptr ? rows->row(fuel, boiler, so2, pm) : configuration_row(binindex, fuel, boiler, so2, pm);
     if (row && binindex(*row).unitcode != kNoBin) return take_bin(binindex, options, hgin, binindex(*row).unitcode);
     // No row gives the configuration a bin: factor 1, and the fractions
     // stored for bin 90 rather than whatever the previous lookup left behind.
@@ -87,6 +100,30 @@ std::optional<int> configuration_row(const BinindexTable& binindex, int fuel, in
         const database::binindexrec& r = rows[row];
         if (r.unitboiler == boiler && r.unitfuel == fuel && r.unitpm == pm && r.unitso2 == so2) return row;
     }
+    return std::nullopt;
+}
+
+std::size_t ConfigurationIndex::start_of(std::uint64_t key) {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 54) % kSlots;
+}
+
+ConfigurationIndex::ConfigurationIndex(const BinindexTable& binindex) {
+    static_assert(kSlots >= 2 * database::kBinRows);
+    for (int r = 1; r <= database::kBinRows; ++r) {
+        const database::binindexrec& row = binindex(r);
+        const std::uint64_t key = *configuration_key(row.unitfuel, row.unitboiler, row.unitso2, row.unitpm);
+        // The first row of a configuration is kept; a later one adds nothing.
+        std::size_t i = start_of(key);
+        while (slots_[i].row != 0 && slots_[i].key != key) i = (i + 1) % kSlots;
+        if (slots_[i].row == 0) slots_[i] = Slot{key, r};
+    }
+}
+
+std::optional<int> ConfigurationIndex::row(int fuel, int boiler, int so2, int pm) const {
+    const std::optional<std::uint64_t> key = configuration_key(fuel, boiler, so2, pm);
+    if (!key) return std::nullopt;
+    for (std::size_t i = start_of(*key); slots_[i].row != 0; i = (i + 1) % kSlots)
+        if (slots_[i].key == *key) return slots_[i].row;
     return std::nullopt;
 }
 

@@ -6,6 +6,8 @@
 // stands for a configuration that no unit-configuration row lists.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -58,6 +60,8 @@ struct LookupOptions {
     bool truncate_at_1 = true;  // "Truncate distribution at 1" checked
 };
 
+class ConfigurationIndex;
+
 struct UnitBin {
     double hgout = 0;
     double factor = 0;
@@ -77,16 +81,38 @@ struct UnitBin {
 // truncate_at_1 holds, and stays stored. The other methods model the controls
 // on the boiler row's split and cap the emitted mercury at the mercury in;
 // with mercury in 0 they give factor 0 and no fractions. Pass unit 0 for a
-// configuration that is no unit of the database.
+// configuration that is no unit of the database. `rows`, when given, is an
+// index of binindex's rows as they stand, which finds the row sooner.
 [[nodiscard]] UnitBin unitbinfactor(BinindexTable& binindex, const EmfactorTable& emfactor,
                                     const LookupOptions& options, double hgin, int fuel, int boiler, int so2, int pm,
-                                    int unit);
+                                    int unit, const ConfigurationIndex* rows = nullptr);
 
 // The first unit-configuration row (1 to 300) that lists the fuel code and
 // the three categories; none when no row does. A row that names bin 90
 // answers a lookup as no row would (bin 90, factor 1, bin 90's fractions).
 [[nodiscard]] std::optional<int> configuration_row(const BinindexTable& binindex, int fuel, int boiler, int so2,
                                                    int pm);
+
+// The first unit-configuration row of each configuration that rows 1 to 300
+// list, for a run of lookups over rows whose configurations do not change
+// meanwhile (a report): it answers as configuration_row does, in a few steps
+// instead of a pass over the rows. Build it again once a row is changed.
+class ConfigurationIndex {
+public:
+    explicit ConfigurationIndex(const BinindexTable& binindex);
+    [[nodiscard]] std::optional<int> row(int fuel, int boiler, int so2, int pm) const;
+
+private:
+    // Open addressing over twice as many slots as there are rows; a slot
+    // holds a configuration and its row, row 0 marking an empty slot.
+    struct Slot {
+        std::uint64_t key = 0;
+        int row = 0;
+    };
+    static constexpr std::size_t kSlots = 1024;
+    [[nodiscard]] static std::size_t start_of(std::uint64_t key);
+    std::vector<Slot> slots_ = std::vector<Slot>(kSlots);
+};
 
 // Makes row r the unit-configuration row of the configuration, naming bin 90,
 // so that every lookup gives after it what it gave before it. The reports

@@ -62,6 +62,10 @@ constexpr std::uint64_t kPowers[] = {1ULL,
                                      1000000000000000000ULL,
                                      10000000000000000000ULL};
 
+// The same powers as doubles, which hold them exactly.
+constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+
 // The same as a whole number q of `significant` digits and the decimal
 // exponent e of its first digit: magnitude = q x 10^(e - significant + 1).
 bool exact_scaled(double magnitude, int significant, std::uint64_t& digits, int& exponent) {
@@ -109,12 +113,17 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
     return true;
 }
 
+// The three steps of the whole-number path below are always inlined into
+// the two writers that take it: a call each would cost about as much as
+// their work.
+//
 // The value rounded to the pattern's decimals, as a whole number of
 // hundredths (for two decimals) and so on, when the pattern has no exponent
 // and no grouping and the exact digits apply; the digits below rounded as the
 // general path rounds them: to `significant` digits, then a half away from
 // zero at the last decimal. False where the general path must do it.
-bool rounded_whole(const FormatPattern& f, double magnitude, int significant, std::uint64_t& out) {
+[[gnu::always_inline]] inline bool rounded_whole(const FormatPattern& f, double magnitude, int significant,
+                                                 std::uint64_t& out) {
     if (f.exponent || f.grouping || f.decimals > 17 || f.integer_zeros > 20) return false;
     if (magnitude == 0) {
         out = 0;
@@ -126,13 +135,14 @@ bool rounded_whole(const FormatPattern& f, double magnitude, int significant, st
     // scaled value's distance from the half is above that, the nearest whole
     // number of the scaled value is the answer and the exact digits are not
     // needed.
-    const double scaled = magnitude * static_cast<double>(kPowers[f.decimals]);
+    const double scaled = magnitude * kTens[f.decimals];
     if (scaled < 4e15) {
         // Below 2^53 and not negative: the cast truncates to the floor.
-        const double below = static_cast<double>(static_cast<std::uint64_t>(scaled));
+        const auto floor = static_cast<std::int64_t>(scaled);
+        const double below = static_cast<double>(floor);
         const double margin = (significant >= 15 ? 1e-14 : 6e-7) * scaled;
         if (std::fabs(scaled - below - 0.5) > margin) {
-            out = static_cast<std::uint64_t>(scaled - below < 0.5 ? below : below + 1);
+            out = static_cast<std::uint64_t>(floor + (scaled - below < 0.5 ? 0 : 1));
             return true;
         }
     }
@@ -191,12 +201,86 @@ char* put_exponent(char* at, const FormatPattern& f, int x) {
     return at;
 }
 
-// The digits are worked out in a small buffer (a larger one only for a
-// pattern of very many places) and the text is appended to `out` in one
-// step: no other text is built, as every report line formats several
+// Two digits for each number below 100, "00" to "99".
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// The number of decimal digits of v, none for 0.
+int digit_count(std::uint64_t v) {
+    const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
+    return guess + (v >= kPowers[guess] ? 1 : 0);
+}
+
+// Writes the n lowest digits of v, zeros in front where it has fewer, ending
+// at `end`; gives their start and leaves the digits above them in v.
+char* put_digits(char* end, std::uint64_t& v, int n) {
+    for (; n >= 2; n -= 2) {
+        std::memcpy(end -= 2, &kDigitPairs[static_cast<std::size_t>(v % 100) * 2], 2);
+        v /= 100;
+    }
+    if (n == 1) {
+        *--end = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    return end;
+}
+
+// The text of a whole number of the pattern's last decimal places (the value
+// rounded_whole gives): the minus sign, the zeros in front, the integer
+// digits, the point and the decimals. The last `decimals` digits of the
+// number are the fraction (with zeros in front where it has fewer), the rest
+// the integer part, which is empty for a value below one; the decimals'
+// trailing zeros are dropped down to the last "0" placeholder. Its length is
+// known before it is written, so that a writer can see whether it fits.
+struct WholeText {
+    std::uint64_t number = 0;  // without the trailing zeros dropped
+    bool sign = false;
+    int pad = 0;
+    int integer_len = 0;
+    int fraction_len = 0;
+    std::size_t length = 0;
+};
+
+[[gnu::always_inline]] inline WholeText whole_text(const FormatPattern& f, std::uint64_t whole_number, bool negative) {
+    WholeText t;
+    t.sign = negative && whole_number != 0;
+    const int count = digit_count(whole_number);
+    t.integer_len = count > f.decimals ? count - f.decimals : 0;
+    t.pad = t.integer_len < f.integer_zeros ? f.integer_zeros - t.integer_len : 0;
+    t.fraction_len = f.decimals;
+    while (t.fraction_len > f.min_decimals && whole_number % 10 == 0) {
+        whole_number /= 10;
+        --t.fraction_len;
+    }
+    t.number = whole_number;
+    t.length = static_cast<std::size_t>((t.sign ? 1 : 0) + t.pad + t.integer_len + (f.point ? 1 : 0) + t.fraction_len);
+    return t;
+}
+
+// Writes the text at `at`, which has room for it, from its last digit
+// backward, so that no digit is read back.
+[[gnu::always_inline]] inline void put_whole(char* at, const FormatPattern& f, const WholeText& t) {
+    std::uint64_t v = t.number;
+    char* end = put_digits(at + t.length, v, t.fraction_len);
+    if (f.point) *--end = '.';
+    end = put_digits(end, v, t.integer_len);
+    for (int k = 0; k < t.pad; ++k) *--end = '0';
+    if (t.sign) *--end = '-';
+}
+
+// A number on the whole-number path is written in place at the end of
+// `out`. Otherwise the digits are worked out in a small buffer (a larger one
+// only for a pattern of very many places) and the text is appended to `out`
+// in one step: no other text is built, as every report line formats several
 // numbers into one reused buffer.
 template <class F>
-void render_number(std::string& out, const FormatPattern& f, F value, int significant) {
+void render_number(std::string& out, const FormatPattern& f, F value, int significant, bool whole_path = true) {
     if (!f.has_number) {
         if (f.prefix.empty())
             out += ltrim(str(value));
@@ -214,42 +298,13 @@ void render_number(std::string& out, const FormatPattern& f, F value, int signif
     }
 
     const bool negative = v < 0;
-    if (std::uint64_t whole_number = 0; rounded_whole(f, std::fabs(v), significant, whole_number)) {
-        // The whole number's digits: the last `decimals` of them are the
-        // fraction (with zeros in front where it has fewer), the rest the
-        // integer part, which is empty for a value below one.
-        char digits[48] = {};
-        // Most numbers fit 32 bits, whose digits take fewer steps.
-        const char* end = whole_number == 0 ? digits
-                          : whole_number <= 0xffffffffU
-                              ? std::to_chars(digits, digits + 24, static_cast<std::uint32_t>(whole_number)).ptr
-                              : std::to_chars(digits, digits + 24, whole_number).ptr;
-        const int count = static_cast<int>(end - digits);
-        const int integer_len = count > f.decimals ? count - f.decimals : 0;
-        const int fraction_digits = count - integer_len;
-        const int pad = integer_len < f.integer_zeros ? f.integer_zeros - integer_len : 0;
-        // The number is written in a small buffer, which the limits of the
-        // patterns taken here bound, and appended in one copy (a string
-        // resized first would be cleared before it is written). The digits
-        // go in by copies of a fixed 24 bytes, which take no call; what they
-        // write past the digits is overwritten or left out.
-        char text[128];
-        char* const begin = text;
-        char* at = begin;
-        if (negative && whole_number != 0) *at++ = '-';
-        for (int k = 0; k < pad; ++k) *at++ = '0';
-        std::memcpy(at, digits, 24);
-        at += integer_len;
-        if (f.point) *at++ = '.';
-        const int leading = f.decimals - fraction_digits;
-        std::memset(at, '0', 24);
-        std::memcpy(at + leading, digits + integer_len, 24);
-        int fraction_len = f.decimals;
-        while (fraction_len > f.min_decimals && at[fraction_len - 1] == '0') --fraction_len;
-        at += fraction_len;
-        if (!f.prefix.empty()) out += f.prefix;
-        out.append(begin, static_cast<std::size_t>(at - begin));
-        if (!f.suffix.empty()) out += f.suffix;
+    if (std::uint64_t whole_number = 0; whole_path && rounded_whole(f, std::fabs(v), significant, whole_number)) {
+        const WholeText text = whole_text(f, whole_number, negative);
+        out += f.prefix;
+        const std::size_t at = out.size();
+        out.resize(at + text.length);
+        put_whole(out.data() + at, f, text);
+        out += f.suffix;
         return;
     }
     Digits digits = digits_of(std::fabs(v), significant);
@@ -381,9 +436,44 @@ FormatPattern parse_format(std::string_view p) {
 void render_append(std::string& out, const FormatPattern& pattern, double value) {
     render_number(out, pattern, value, 15);
 }
+
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double value) {
+    // Most numbers take the whole-number path and fit: they are written in place.
+    const double v = f.percent ? value * 100.0 : value;
+    if (std::uint64_t whole_number = 0;
+        f.has_number && std::isfinite(v) && rounded_whole(f, std::fabs(v), 15, whole_number)) {
+        const WholeText text = whole_text(f, whole_number, v < 0);
+        if (f.prefix.size() + text.length + f.suffix.size() <= room) {
+            char* end = std::copy(f.prefix.begin(), f.prefix.end(), at);
+            put_whole(end, f, text);
+            end = std::copy(f.suffix.begin(), f.suffix.end(), end + text.length);
+            return static_cast<std::size_t>(end - at);
+        }
+    }
+    std::string text;
+    render_number(text, f, value, 15);
+    const std::size_t n = std::min(text.size(), room);
+    std::memcpy(at, text.data(), n);
+    return n;
+}
 void render_append(std::string& out, const FormatPattern& pattern, float value) {
     render_number(out, pattern, value, 7);
 }
+
+namespace detail {
+
+std::string render_general(const FormatPattern& pattern, double value) {
+    std::string out;
+    render_number(out, pattern, value, 15, false);
+    return out;
+}
+std::string render_general(const FormatPattern& pattern, float value) {
+    std::string out;
+    render_number(out, pattern, value, 7, false);
+    return out;
+}
+
+}  // namespace detail
 
 std::string render(const FormatPattern& pattern, double value) {
     std::string out;

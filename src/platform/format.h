@@ -39,6 +39,7 @@
 // and "nan" between the literals.
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -70,7 +71,18 @@ struct FormatPattern {
 // one reused buffer.
 void render_append(std::string& out, const FormatPattern& pattern, double value);
 void render_append(std::string& out, const FormatPattern& pattern, float value);
+// The same text written at `at` and cut after `room` characters; gives the
+// number of characters written. For a writer that puts numbers straight
+// into its line.
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& pattern, double value);
 [[nodiscard]] std::string render(const FormatPattern& pattern, float value);
+
+// The text by the general digit path alone, which the shortcuts above (the
+// whole-number path, the writing in place) must give exactly: for tests.
+namespace detail {
+[[nodiscard]] std::string render_general(const FormatPattern& pattern, double value);
+[[nodiscard]] std::string render_general(const FormatPattern& pattern, float value);
+}  // namespace detail
 
 [[nodiscard]] std::string format(double value, std::string_view pattern);
 [[nodiscard]] std::string format(float value, std::string_view pattern);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -98,6 +102,27 @@ TEST(Fmtfixed, WholeNumbersOneToTen) {
         std::string digits = std::to_string(n);
         EXPECT_EQ(fmtfixed(n, 2, 0), std::string(n < 10 ? 2 : 1, ' ') + digits);
         EXPECT_EQ(fmtfixed(n, 3, 0), std::string(n < 10 ? 3 : 2, ' ') + digits);
+    }
+}
+
+// Written into a stretch of a line, fmtvalue's text is the same, cut where
+// the stretch ends, and nothing past it is touched: values of every form and
+// at the bounds between the forms.
+TEST(Fmtvalue, WrittenInPlaceIsTheSameText) {
+    std::mt19937_64 random(27);
+    std::vector<double> values = {0, -0, -2.5, 0.001, 0.01, 0.1, 1000, 1000.00001, 0.09999, 1e300, -1e-300};
+    for (int k = 0; k < 5000; ++k)
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -53) *
+                         std::pow(10.0, static_cast<int>(random() % 12) - 6));
+    for (double v : values) {
+        const std::string text = fmtvalue(v);
+        for (std::size_t room : {std::size_t{64}, text.size(), static_cast<std::size_t>(random() % 12)}) {
+            char stretch[65];
+            std::memset(stretch, '~', sizeof stretch);
+            const std::size_t n = database::fmtvalue_to(stretch, room, v);
+            ASSERT_EQ(std::string_view(stretch, n), std::string_view(text).substr(0, room)) << v << " room " << room;
+            ASSERT_EQ(stretch[n], '~');
+        }
     }
 }
 

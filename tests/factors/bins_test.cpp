@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace factors {
 namespace {
 
@@ -150,6 +152,40 @@ TEST(UnitBinFactor, KeepLookupChangesOnlyWhatTheLookupGives) {
     keep_lookup(unitbinfactor(f.binindex, f.emfactor, {100, true}, 1, 305, 1, 0, 1, 12), bin, kept);
     EXPECT_EQ(bin, 90);
     EXPECT_EQ(kept, (Speciation{0.2f, 0.3f, 0.5f}));
+}
+
+// The index answers every configuration as the pass over the rows does: the
+// first of repeated rows, rows left all zero, and values that no row can
+// hold. The rows are drawn from few values, so that most repeat.
+TEST(ConfigurationIndex, AnswersAsThePassOverTheRows) {
+    std::mt19937 random(27);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 20; ++round) {
+        BinindexTable binindex;
+        for (int r = 1; r <= database::kBinRows; ++r) {
+            if (pick(4) == 0) continue;  // left all zero
+            binindex(r).unitcode = static_cast<database::Byte>(pick(91));
+            binindex(r).unitfuel = static_cast<database::Integer>(pick(2) == 0 ? 200 + pick(6) : pick(70000) - 35000);
+            binindex(r).unitboiler = static_cast<database::Byte>(pick(2) == 0 ? pick(4) : pick(256));
+            binindex(r).unitpm = static_cast<database::Byte>(pick(4));
+            binindex(r).unitso2 = static_cast<database::Byte>(pick(4));
+        }
+        const ConfigurationIndex index(binindex);
+        for (int q = 0; q < 2000; ++q) {
+            const database::binindexrec& row = binindex(1 + pick(database::kBinRows));
+            int fuel = row.unitfuel, boiler = row.unitboiler, so2 = row.unitso2, pm = row.unitpm;
+            switch (pick(6)) {
+                case 0: fuel = 200 + pick(6); break;
+                case 1: fuel += 65536 * (pick(2) == 0 ? 1 : -1); break;  // the same low 16 bits
+                case 2: boiler += pick(2) == 0 ? 256 : -256; break;
+                case 3: pm = pick(2) == 0 ? -1 : pick(5); break;
+                case 4: so2 = pick(300); break;
+                default: break;
+            }
+            ASSERT_EQ(index.row(fuel, boiler, so2, pm), configuration_row(binindex, fuel, boiler, so2, pm))
+                << fuel << " " << boiler << " " << so2 << " " << pm;
+        }
+    }
 }
 
 TEST(BinConfiguration, BoilerTypeAndNoxIndex) {

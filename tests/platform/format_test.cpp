@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -303,6 +306,60 @@ TEST(Format, WholeNumbersAndParsedPatterns) {
     EXPECT_TRUE(p.percent);
     EXPECT_EQ(p.suffix, "% remov.)");
     EXPECT_EQ(platform::render(p, 0.5), "( 50.0% remov.)");
+}
+
+// The whole-number path and the writing in place give the text of the
+// general digit path for every pattern and value: patterns of every mix of
+// placeholders, prefixes, suffixes and percent, values of every magnitude,
+// halves at the last decimal and their neighbours, and the same written into
+// a stretch too short for them, which keeps the text's start.
+TEST(Format, ShortcutsGiveTheTextOfTheGeneralPath) {
+    std::mt19937_64 random(27);
+    auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
+    auto placeholders = [&](int n) {
+        std::string out;
+        for (int k = 0; k < n; ++k) out += pick(3) == 0 ? '0' : '#';
+        return out;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = pick(4) == 0 ? "( " : "";
+        text += placeholders(pick(22));
+        const int decimals = pick(4) == 0 ? 0 : pick(19);
+        if (decimals > 0 || pick(2) == 0) text += '.' + placeholders(decimals);
+        if (text.empty()) text = "#";
+        if (pick(8) == 0) text += "% x)";
+        const platform::FormatPattern pattern = platform::parse_format(text);
+        for (int k = 0; k < 20; ++k) {
+            double value = 0;
+            switch (pick(5)) {
+                case 0: value = static_cast<double>(pick(2000000)) / 1000; break;  // few decimals
+                case 1:
+                    value = std::ldexp(static_cast<double>(random() >> 11), -53) * std::pow(10.0, pick(40) - 20);
+                    break;
+                case 2: {  // a half at one of the pattern's last decimals, and its neighbours
+                    const double half = (static_cast<double>(pick(100000)) + 0.5) / std::pow(10.0, pick(8));
+                    value = std::nextafter(half, pick(3) == 0 ? 0.0 : pick(2) == 0 ? half : 1e300);
+                    break;
+                }
+                case 3: value = static_cast<double>(random() >> pick(64)); break;  // whole numbers
+                default: value = pick(2) == 0 ? 0.0 : std::pow(10.0, pick(44) - 22); break;
+            }
+            if (pick(3) == 0) value = -value;
+            const std::string general = platform::detail::render_general(pattern, value);
+            ASSERT_EQ(platform::render(pattern, value), general) << '"' << text << "\" " << value;
+            const auto single = static_cast<float>(value);
+            ASSERT_EQ(platform::render(pattern, single), platform::detail::render_general(pattern, single))
+                << '"' << text << "\" " << single;
+            char stretch[400];
+            for (std::size_t room : {sizeof stretch, general.size(), static_cast<std::size_t>(pick(12))}) {
+                std::memset(stretch, '~', sizeof stretch);
+                const std::size_t n = platform::render_to(stretch, room, pattern, value);
+                ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
+                    << '"' << text << "\" " << value << " room " << room;
+                ASSERT_EQ(stretch[n], '~');  // nothing past it is touched
+            }
+        }
+    }
 }
 
 }  // namespace
