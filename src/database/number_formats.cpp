@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
@@ -137,6 +139,45 @@ void value_form(Out&& out, F value) {
     two_blanks_and(out, value, kept.tenth);
 }
 
+// fmtvalue's two fixed forms, which most values take: fmtfixed(v, 2, 4) from
+// above 0.1 to 1000 and fmtfixed(v, 2, 5) from 0.01 to below 0.1, that is up
+// to two blanks, the integer digits ("0" for none), the point and four or
+// five decimals without their trailing zeros. Written here where the value
+// times 10^d lies clearly off a half, so that its nearest whole number is
+// the rounding the general writer gives, and where the stretch holds the
+// longest such text; else nothing is written and 0 given.
+std::size_t fixed_value_to(char* at, std::size_t room, double value) {
+    constexpr std::size_t kLongest = 2 + 4 + 1 + 5;
+    int d = 0;
+    if (value > 0.1 && value <= 1000)
+        d = 4;
+    else if (value < 0.1 && value >= tenth_power(2))
+        d = 5;
+    if (d == 0 || room < kLongest) return 0;
+    const double scaled = value * kTens[d];  // below 10^7
+    const auto floor = static_cast<std::uint32_t>(scaled);
+    const double below = static_cast<double>(floor);
+    if (!(std::fabs(scaled - below - 0.5) > 1e-14 * scaled)) return 0;
+    const std::uint32_t whole = floor + (scaled - below < 0.5 ? 0 : 1);
+    const std::uint32_t unit = d == 4 ? 10000 : 100000;
+    std::uint32_t integer = whole / unit;
+    std::uint32_t fraction = whole % unit;
+    int decimals = d;
+    while (decimals > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    const int digits = integer < 10 ? 1 : integer < 100 ? 2 : integer < 1000 ? 3 : 4;
+    const int blanks = (value < 10 ? 1 : 0) + (value < 100 ? 1 : 0);
+    const std::size_t length = static_cast<std::size_t>(blanks + digits + 1 + decimals);
+    char* end = at + length;
+    for (int k = 0; k < decimals; ++k, fraction /= 10) *--end = static_cast<char>('0' + fraction % 10);
+    *--end = '.';
+    for (int k = 0; k < digits; ++k, integer /= 10) *--end = static_cast<char>('0' + integer % 10);
+    for (int k = 0; k < blanks; ++k) *--end = ' ';
+    return length;
+}
+
 template <class F>
 std::string value_text(F value) {
     std::string out;
@@ -157,6 +198,7 @@ std::string fmtvalue(double value) { return value_text(value); }
 std::string fmtvalue(float value) { return value_text(value); }
 void fmtvalue_append(std::string& out, double value) { value_form(StringOut{out}, value); }
 std::size_t fmtvalue_to(char* at, std::size_t room, double value) {
+    if (const std::size_t n = fixed_value_to(at, room, value)) return n;
     SpanOut out{at, room};
     value_form(out, value);
     return out.written;

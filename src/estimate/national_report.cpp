@@ -69,8 +69,10 @@ public:
         if (e.has_bin) put_number(115, bin_, e.bin);
         put_value(120, e.part());
         put_value(131, e.oxid());
-        line_.put(put_value(142, e.elem()), "\t");
-        add_plain(report, line_);
+        const int end = put_value(142, e.elem());
+        line_.put(end, "\t");
+        // Only blanks follow that tab: the line is handed over up to it.
+        report.add_plain_line(std::string_view(line_.text()).substr(0, static_cast<std::size_t>(end)));
     }
 
 private:

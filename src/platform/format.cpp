@@ -437,6 +437,19 @@ void render_append(std::string& out, const FormatPattern& pattern, double value)
     render_number(out, pattern, value, 15);
 }
 
+namespace {
+
+// The rest of render_to, apart so that its common path stays small.
+[[gnu::noinline]] std::size_t render_cut(char* at, std::size_t room, const FormatPattern& f, double value) {
+    std::string text;
+    render_number(text, f, value, 15);
+    const std::size_t n = std::min(text.size(), room);
+    std::memcpy(at, text.data(), n);
+    return n;
+}
+
+}  // namespace
+
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double value) {
     // Most numbers take the whole-number path and fit: they are written in place.
     const double v = f.percent ? value * 100.0 : value;
@@ -450,11 +463,7 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double
             return static_cast<std::size_t>(end - at);
         }
     }
-    std::string text;
-    render_number(text, f, value, 15);
-    const std::size_t n = std::min(text.size(), room);
-    std::memcpy(at, text.data(), n);
-    return n;
+    return render_cut(at, room, f, value);
 }
 void render_append(std::string& out, const FormatPattern& pattern, float value) {
     render_number(out, pattern, value, 7);
