@@ -2,11 +2,11 @@
 // estimate and every line, without the message boxes) against its floor:
 // all of the report's arithmetic, writing no text. The floor resets the
 // plant emissions, tells each plant's cogeneration once, indexes the bin
-// table's configuration rows once and looks each unit fuel's configuration up
-// in that index, sums its months into the unit,
-// national, cogeneration and coal-with-mercury sums, and makes the pass over
-// the months without mercury. Run it with --benchmark_repetitions=5 or more:
-// the ratios printed at the end are of the medians.
+// table's configuration rows once per run as the report does and finds each
+// unit fuel's configuration row through that index, sums its months into
+// the unit, national, cogeneration and coal-with-mercury sums, and makes the
+// pass over the months without mercury. Run it with --benchmark_repetitions=5
+// or more: the ratios printed at the end are of the medians.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
