@@ -8,6 +8,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/digits.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -159,9 +160,9 @@ std::size_t fixed_value_to(char* at, std::size_t room, double value) {
     const double below = static_cast<double>(floor);
     if (!(std::fabs(scaled - below - 0.5) > 1e-14 * scaled)) return 0;
     const std::uint32_t whole = floor + (scaled - below < 0.5 ? 0 : 1);
-    const std::uint32_t unit = d == 4 ? 10000 : 100000;
-    std::uint32_t integer = whole / unit;
-    std::uint32_t fraction = whole % unit;
+    // Below 0.1 the whole number (at most 10^4) is all decimals.
+    const std::uint32_t integer = d == 4 ? whole / 10000 : 0;
+    std::uint32_t fraction = d == 4 ? whole % 10000 : whole;
     int decimals = d;
     while (decimals > 0 && fraction % 10 == 0) {
         fraction /= 10;
@@ -170,10 +171,11 @@ std::size_t fixed_value_to(char* at, std::size_t room, double value) {
     const int digits = integer < 10 ? 1 : integer < 100 ? 2 : integer < 1000 ? 3 : 4;
     const int blanks = (value < 10 ? 1 : 0) + (value < 100 ? 1 : 0);
     const std::size_t length = static_cast<std::size_t>(blanks + digits + 1 + decimals);
-    char* end = at + length;
-    for (int k = 0; k < decimals; ++k, fraction /= 10) *--end = static_cast<char>('0' + fraction % 10);
+    std::uint64_t low = fraction;
+    std::uint64_t high = integer;
+    char* end = platform::put_digits(at + length, low, decimals);
     *--end = '.';
-    for (int k = 0; k < digits; ++k, integer /= 10) *--end = static_cast<char>('0' + integer % 10);
+    end = platform::put_digits(end, high, digits);
     for (int k = 0; k < blanks; ++k) *--end = ' ';
     return length;
 }

@@ -1,5 +1,6 @@
 #include "estimate/national_report.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -66,7 +67,7 @@ public:
         if (e.has_bin && e.bin == factors::kNoBin)
             host.msgbox("binnumber not identified for unit number " + number_text(u));
         line_.put(115, "\t");
-        if (e.has_bin) put_number(115, bin_, e.bin);
+        if (e.has_bin) put_bin(115, e.bin);
         put_value(120, e.part());
         put_value(131, e.oxid());
         const int end = put_value(142, e.elem());
@@ -82,6 +83,18 @@ private:
         return line_.put(column, "\t").put_number(column + 1, pattern, value);
     }
     int put_value(int column, double value) { return line_.put(column, "\t").put_value(column + 1, value); }
+    // A bin of the table's range in " #0 ", a blank, its digits and a blank,
+    // put as a text; any other in the pattern.
+    void put_bin(int column, int bin) {
+        if (bin < 0 || bin > 999) {
+            put_number(column, bin_, bin);
+            return;
+        }
+        char text[6] = {' '};
+        char* end = std::to_chars(text + 1, text + 4, bin).ptr;
+        *end++ = ' ';
+        line_.put(column, "\t").put(column + 1, std::string_view(text, static_cast<std::size_t>(end - text)));
+    }
     const platform::FormatPattern& kg_of(double kg) const {
         const char* text = kg_pattern(kg);
         for (const auto& [pattern, parsed] : kg_)

@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/digits.h"
 #include "platform/strings.h"
 
 namespace platform {
@@ -201,34 +202,10 @@ char* put_exponent(char* at, const FormatPattern& f, int x) {
     return at;
 }
 
-// Two digits for each number below 100, "00" to "99".
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
 // The number of decimal digits of v, none for 0.
 int digit_count(std::uint64_t v) {
     const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
     return guess + (v >= kPowers[guess] ? 1 : 0);
-}
-
-// Writes the n lowest digits of v, zeros in front where it has fewer, ending
-// at `end`; gives their start and leaves the digits above them in v.
-char* put_digits(char* end, std::uint64_t& v, int n) {
-    for (; n >= 2; n -= 2) {
-        std::memcpy(end -= 2, &kDigitPairs[static_cast<std::size_t>(v % 100) * 2], 2);
-        v /= 100;
-    }
-    if (n == 1) {
-        *--end = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-    return end;
 }
 
 // The text of a whole number of the pattern's last decimal places (the value
