@@ -59,7 +59,9 @@ public:
 
     void add(database::ReportBuffer& report, int u, int p, int c, const FuelEstimate& e, platform::Host& host) {
         line_.reset(155);
-        line_.put(1, platform::rtrim_view(t_.idunit(u).unitname.view()));
+        // The name's field ends before the tab: its trailing blanks fall on blanks.
+        static_assert(decltype(database::idunitrec::unitname)::width < 17);
+        line_.put(1, t_.idunit(u).unitname.view());
         line_.put(17, "\t").put(18, t_.plant(p).name.view());
         put_number(68, tons_, e.tons);
         put_number(78, kg_of(e.kg), e.kg);
