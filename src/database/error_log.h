@@ -5,9 +5,11 @@
 // lines in batches, so that logging a line costs about as much as copying it.
 
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -103,8 +105,26 @@ public:
     // Adds one line and keeps it. The line reaches the file at the next
     // flush, at the latest when the object ends.
     void errorlog(std::string_view line);
-    // Adds one line made of the parts, without building it first.
-    void errorlog(std::initializer_list<std::string_view> parts);
+    // Adds one line made of the parts, without building it first. In line,
+    // so that the copies of the fixed parts of a line are made in line too.
+    void errorlog(std::initializer_list<std::string_view> parts) {
+        std::size_t size = 2;
+        for (std::string_view part : parts) size += part.size();
+        if (blocks_.empty() || blocks_.back().size + size > blocks_.back().capacity) add_block(size);
+        Block& block = blocks_.back();
+        const std::size_t start = block.size;
+        char* out = block.bytes.get() + start;
+        for (std::string_view part : parts) {
+            if (!part.empty()) std::memcpy(out, part.data(), part.size());
+            out += part.size();
+        }
+        out[0] = '\r';
+        out[1] = '\n';
+        block.size = start + size;
+        starts_.push_back({blocks_.size() - 1, start, size - 2});
+        pending_ += size;
+        if (pending_ >= kBatch) flush();
+    }
     // Writes the lines held back. A failed write is kept in `failure()`; its
     // lines stay in `lines()` and later lines are still tried.
     void flush();
@@ -117,21 +137,30 @@ public:
     [[nodiscard]] const platform::IoStatus& failure() const { return failure_; }
 
 private:
+    // Lines are written once this much has gathered.
+    static constexpr std::size_t kBatch = 64 * 1024;
+
     // Where a line lies: its block, its start in the block and its length
     // without the line end.
     struct Place {
         std::size_t block, start, length;
     };
+    // Bytes gathered for the file: the first `size` of `capacity` are used.
+    // They are never cleared before use (a line is copied straight in).
+    struct Block {
+        std::unique_ptr<char[]> bytes;
+        std::size_t size = 0;
+        std::size_t capacity = 0;
+    };
     [[nodiscard]] std::string_view line(std::size_t i) const;
-    // Room for `size` more bytes at the end of the last block.
-    std::string& room(std::size_t size);
-    void end_line(std::size_t block, std::size_t start);
+    // A new last block with room for at least `size` bytes.
+    void add_block(std::size_t size);
 
     platform::AppendFile file_;
     Kept kept_;
     // Every line, each ended by CR LF, in blocks that never move once filled,
     // so that the lines are not copied as the log grows.
-    std::vector<std::string> blocks_;
+    std::vector<Block> blocks_;
     std::vector<Place> starts_;
     std::size_t written_block_ = 0;  // the file has been given the blocks before
     std::size_t written_ = 0;        // this one and its first bytes

@@ -102,13 +102,14 @@ bool valid_time(std::string_view s) {
 std::optional<ExportDate> parse_export_date(std::string_view text) {
     // The exports' own form, mm/dd/yyyy, read at once.
     if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
-        auto digit = [&](std::size_t i) { return static_cast<unsigned>(text[i] - '0'); };
-        const unsigned v[8] = {digit(0), digit(1), digit(3), digit(4), digit(6), digit(7), digit(8), digit(9)};
-        bool digits = true;
-        for (unsigned d : v) digits = digits && d < 10;
+        auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0'; };
+        const unsigned m0 = digit(0), m1 = digit(1), d0 = digit(3), d1 = digit(4);
+        const unsigned y0 = digit(6), y1 = digit(7), y2 = digit(8), y3 = digit(9);
+        // One test for all eight, with no branch for each.
+        const bool digits = !((m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9) | (y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9));
         if (digits) {
-            const ExportDate d{static_cast<int>(v[4] * 1000 + v[5] * 100 + v[6] * 10 + v[7]),
-                               static_cast<int>(v[0] * 10 + v[1]), static_cast<int>(v[2] * 10 + v[3])};
+            const ExportDate d{static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3), static_cast<int>(m0 * 10 + m1),
+                               static_cast<int>(d0 * 10 + d1)};
             if (!valid_day(d.year, d.month, d.day)) return std::nullopt;
             return d;
         }
@@ -170,22 +171,29 @@ bool has_leading_number(std::string_view text) {
 double FieldCheck::read_number(int column, bool noted) {
     if (!ok()) return 0;
     const std::string_view field = line_[column];
-    double v = platform::val(field);
+    // An empty column, common in the exports, reads as 0 with no note.
+    if (field.empty()) return 0;
+    const double v = platform::val(field);
     // A text without a leading number reads as 0 (a number 0 needs no note).
     if (v == 0 && !has_leading_number(field)) {
-        if (noted && !is_blank(field))
-            note("column " + std::to_string(column) + " is not a number: \"" + std::string(field) + "\", read as 0");
+        if (noted && !is_blank(field)) note_not_a_number(column, field);
         return 0;
     }
-    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) {
-        fail("column " + std::to_string(column) + " is out of range: \"" + std::string(field) + "\"");
+    // Also true for an infinity and a NaN.
+    if (!(std::fabs(v) <= FLT_MAX)) {
+        fail_out_of_range(column, field);
         return 0;
     }
     return v;
 }
 
-double FieldCheck::number(int column) { return read_number(column, true); }
-double FieldCheck::unread_number(int column) { return read_number(column, false); }
+void FieldCheck::note_not_a_number(int column, std::string_view field) {
+    note("column " + std::to_string(column) + " is not a number: \"" + std::string(field) + "\", read as 0");
+}
+
+void FieldCheck::fail_out_of_range(int column, std::string_view field) {
+    fail("column " + std::to_string(column) + " is out of range: \"" + std::string(field) + "\"");
+}
 
 int FieldCheck::whole(int column, int low, int high) {
     double v = number(column);

@@ -100,9 +100,9 @@ public:
     explicit FieldCheck(const SplitLine& line) : line_(line) {}
 
     // A column that the system reads.
-    [[nodiscard]] double number(int column);
+    [[nodiscard]] double number(int column) { return read_number(column, true); }
     // A column that is stored but read by nothing: a text in it is not noted.
-    [[nodiscard]] double unread_number(int column);
+    [[nodiscard]] double unread_number(int column) { return read_number(column, false); }
     // The number rounded half to even, which must lie in low to high.
     [[nodiscard]] int whole(int column, int low, int high);
     // No value for an empty column or a text that is not a date (noted).
@@ -119,6 +119,9 @@ public:
 
 private:
     double read_number(int column, bool noted);
+    // The error texts, built out of line: the clean lines never need them.
+    [[gnu::cold, gnu::noinline]] void note_not_a_number(int column, std::string_view field);
+    [[gnu::cold, gnu::noinline]] void fail_out_of_range(int column, std::string_view field);
 
     const SplitLine& line_;
     std::string problem_;

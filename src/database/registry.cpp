@@ -106,38 +106,59 @@ SplitLine splittabs(std::string_view line) {
     if (line.empty()) return out;
     const char* const begin = line.data();
     const std::size_t size = line.size();
-    // The line counts as ending in a tab; only fields 1 to 49 are stored (a
-    // trailing empty one reads as empty either way). The columns past 49
-    // are counted on.
-    std::size_t start = 0;
+    out.text = begin;
+    std::uint32_t* const after = out.bounds.data();
+    after[0] = 0;
+    // The column that the next tab closes. Only columns 1 to 49 are stored
+    // (a trailing empty one reads as empty either way); the tabs past them
+    // are only counted.
     int field = 1;
-    auto field_ends = [&](std::size_t at) {
-        if (field < 50) {
-            out.CTXT[static_cast<std::size_t>(field)] = {begin + start, at - start};
-            out.stored = field;
-        }
-        ++field;
-        start = at + 1;
-    };
+    int uncounted_tabs = 0;
     std::size_t i = 0;
+    // Closes the columns at the tabs of `tabs`, bit k standing for byte
+    // `at` + k.
+    auto close_at = [&](std::size_t at, unsigned tabs) {
+        auto close = [&] {
+            after[field++] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(tabs)) + 1);
+        };
+        if (field <= 50 - 16) {
+            // Room for all sixteen: no column count to check per tab.
+            for (; tabs != 0; tabs &= tabs - 1) close();
+        } else {
+            for (; tabs != 0 && field < 50; tabs &= tabs - 1) close();
+            if (tabs != 0) uncounted_tabs += std::popcount(tabs);
+        }
+    };
 #if defined(__SSE2__)
     // Sixteen bytes at a time: the raw fields are short, and a search call
     // for each would cost more than the field.
     const __m128i tab = _mm_set1_epi8('\t');
-    for (; i + 16 <= size; i += 16) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + i));
-        for (auto tabs = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab))); tabs != 0;
-             tabs &= tabs - 1)
-            field_ends(i + static_cast<std::size_t>(std::countr_zero(tabs)));
+    auto tabs_at = [&](std::size_t at) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + at));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)));
+    };
+    for (; i + 16 <= size; i += 16) close_at(i, tabs_at(i));
+    // The rest of a line of 16 bytes or more: the last sixteen, less the
+    // bytes already read.
+    if (i < size && size >= 16) {
+        close_at(i, tabs_at(size - 16) >> (16 - (size - i)));
+        i = size;
     }
 #endif
-    for (; i < size; ++i)
-        if (begin[i] == '\t') field_ends(i);
-    if (field < 50) {
-        out.CTXT[static_cast<std::size_t>(field)] = {begin + start, size - start};
-        out.stored = field;
+    for (; i < size; ++i) {
+        if (begin[i] != '\t') continue;
+        if (field < 50)
+            after[field++] = static_cast<std::uint32_t>(i + 1);
+        else
+            ++uncounted_tabs;
     }
-    out.columns = field;
+    if (field < 50) {
+        after[field] = static_cast<std::uint32_t>(size + 1);
+        out.stored = field;
+    } else {
+        out.stored = 49;
+    }
+    out.columns = field + uncounted_tabs;
     return out;
 }
 
@@ -187,7 +208,14 @@ CleanedName::CleanedName(std::string_view raw) {
         large_.resize(t.size());
         out = large_.data();
     }
-    for (std::size_t i = 0; i < t.size(); ++i) out[i] = platform::ucase(t[i]);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        // The names are mostly plain ASCII, whose only pairs are a to z.
+        const char c = t[i];
+        if (static_cast<unsigned char>(c) >= 0x80)
+            out[i] = platform::ucase(c);
+        else
+            out[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+    }
     std::string_view v(out, t.size());
     if (!v.empty() && v.back() == '"') v.remove_suffix(1);
     if (!v.empty() && v.front() == '"') v.remove_prefix(1);
@@ -224,10 +252,7 @@ void NameIndex::advance_free() {
     free_ = 0;
 }
 
-int NameIndex::code(const RegistryState& state, std::string_view name) {
-    // A name once answered keeps its answer: a registration only fills a
-    // free slot for a name that had none.
-    if (int kept = recent_.find(name); kept >= 0) return kept;
+int NameIndex::look_up(const RegistryState& state, std::string_view name) {
     const int answer = code_of(state, name);
     recent_.keep(name, answer);
     return answer;
@@ -285,8 +310,7 @@ PlantCodeIndex::PlantCodeIndex(const Tables& t) {
     for (int p = 1; p <= count; ++p) last_[std::string(trimmed(t.idplant(p).pfcode.view()))] = p;
 }
 
-int PlantCodeIndex::find(std::string_view code) const {
-    if (int kept = recent_.find(code); kept >= 0) return kept;
+int PlantCodeIndex::look_up(std::string_view code) const {
     const CleanedName name(code);
     int answer = 0;
     if (!name.view().empty()) {

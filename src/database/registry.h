@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,14 +22,14 @@ namespace database {
 // Every field is the raw text between two tabs, blanks and quotes kept, as a
 // view into the line.
 struct SplitLine {
-    // A field's place in the line. The elements past `stored` are never set:
-    // a line is split for every raw line read, and clearing all of them each
-    // time would cost more than the splitting.
-    struct Field {
-        const char* data;
-        std::size_t size;
-    };
-    std::array<Field, 51> CTXT;
+    // The line, and where its columns start: bounds[k] is one past the tab
+    // or the line end that closes column k (bounds[0] is 0), so column k runs
+    // from bounds[k - 1] to bounds[k] - 1. The elements past `stored` are
+    // never set: a line is split for every raw line read, and clearing them
+    // each time would cost more than the splitting. The exports are at most
+    // 256 MB, so the offsets fit.
+    const char* text = nullptr;
+    std::array<std::uint32_t, 50> bounds;
     // Columns 1 to `stored` are set; the others read as empty.
     int stored = 0;
     // Columns the raw line has (tabs + 1; 0 for an empty line), counted past
@@ -38,8 +39,8 @@ struct SplitLine {
     // Any column past the stored ones, 0 and 50 included, reads as an empty text.
     [[nodiscard]] std::string_view operator[](int column) const {
         if (column < 1 || column > stored) return {};
-        const Field& f = CTXT[static_cast<std::size_t>(column)];
-        return {f.data, f.size};
+        const std::uint32_t start = bounds[static_cast<std::size_t>(column - 1)];
+        return {text + start, bounds[static_cast<std::size_t>(column)] - 1 - start};
     }
 };
 
@@ -94,7 +95,7 @@ public:
     // The answer kept for the raw name, or -1.
     [[nodiscard]] int find(std::string_view raw) const {
         for (const Entry& e : entries_)
-            if (e.code >= 0 && e.raw == raw) return e.code;
+            if (e.code >= 0 && same(e.raw, raw)) return e.code;
         return -1;
     }
     void keep(std::string_view raw, int code) {
@@ -109,6 +110,29 @@ private:
         std::string raw;
         int code = -1;
     };
+    // The names are short: compared in line a word at a time, the last word
+    // overlapping the one before, which costs less than a call.
+    template <class Word>
+    static bool same_word(const char* a, const char* b) {
+        Word x{}, y{};
+        std::memcpy(&x, a, sizeof x);
+        std::memcpy(&y, b, sizeof y);
+        return x == y;
+    }
+    static bool same(std::string_view a, std::string_view b) {
+        const std::size_t n = a.size();
+        if (n != b.size()) return false;
+        const char* p = a.data();
+        const char* q = b.data();
+        if (n >= 8) {
+            for (std::size_t i = 0; i + 8 < n; i += 8)
+                if (!same_word<std::uint64_t>(p + i, q + i)) return false;
+            return same_word<std::uint64_t>(p + n - 8, q + n - 8);
+        }
+        if (n >= 4) return same_word<std::uint32_t>(p, q) && same_word<std::uint32_t>(p + n - 4, q + n - 4);
+        if (n >= 2) return same_word<std::uint16_t>(p, q) && same_word<std::uint16_t>(p + n - 2, q + n - 2);
+        return n == 0 || *p == *q;
+    }
     std::array<Entry, 4> entries_{};
     std::size_t next_ = 0;
 };
@@ -144,9 +168,15 @@ using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 class PlantCodeIndex {
 public:
     explicit PlantCodeIndex(const Tables& tables);
-    [[nodiscard]] int find(std::string_view name) const;
+    [[nodiscard]] int find(std::string_view name) const {
+        if (int kept = recent_.find(name); kept >= 0) return kept;
+        return look_up(name);
+    }
 
 private:
+    // Finds a name that is not among the recent ones, and keeps it there.
+    [[nodiscard]] int look_up(std::string_view name) const;
+
     TextMap<int> last_;
     mutable RecentNames recent_;
 };
@@ -159,9 +189,16 @@ private:
 class NameIndex {
 public:
     NameIndex(Tables& tables, CodeKind kind);
-    [[nodiscard]] int code(const RegistryState& state, std::string_view name);
+    [[nodiscard]] int code(const RegistryState& state, std::string_view name) {
+        // A name once answered keeps its answer: a registration only fills a
+        // free slot for a name that had none.
+        if (int kept = recent_.find(name); kept >= 0) return kept;
+        return look_up(state, name);
+    }
 
 private:
+    // code() of a name that is not among the recent ones, which keeps it there.
+    [[nodiscard]] int look_up(const RegistryState& state, std::string_view name);
     // Calls `f` with the name field of slot n.
     template <class F>
     decltype(auto) with_slot(int n, F f);

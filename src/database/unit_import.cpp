@@ -273,11 +273,12 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
         // The unit record keeps a name-list index in one byte: an index above
         // 255 leaves the field as it was.
         auto spec = [&](std::uint8_t& field, CodeKind kind, int column, std::string_view what) {
-            std::string name(f[column]);  // getcode cleans it for the message below
-            int x = getcode(tables, registry, kind, name);
+            int x = getcode(tables, registry, kind, f[column]);
             if (x < 256) {
                 field = static_cast<std::uint8_t>(x);
             } else {
+                std::string name(f[column]);
+                cleanname(name);
                 log.errorlog(line_problem(path, a.file_line,
                                           std::string(what) + " name " + name + " has list index " + std::to_string(x) +
                                               ", above 255; unit" + count_text(a.u) + " keeps its earlier one"));

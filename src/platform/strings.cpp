@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -83,59 +82,7 @@ std::size_t clamp_start(int start1) { return start1 < 1 ? 0 : static_cast<std::s
 
 }  // namespace
 
-namespace {
-
-// The most common number text, read without copies: an optional sign and at
-// most 15 significant digits with or without a point, at the start of the
-// text and ended by its end or by a character that ends any number. No value
-// for anything else (a blank, which val skips, an exponent, a radix prefix,
-// more digits), which the full reading takes. The digits as a whole number
-// (below 2^53, so exact) divided by an exact power of ten give the correctly
-// rounded value, as the full reading gives it.
-std::optional<double> plain_number(std::string_view s) {
-    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char* p = s.data();
-    const char* const end = p + s.size();
-    auto is_digit_at = [&] { return p < end && static_cast<unsigned char>(*p - '0') < 10; };
-    bool negative = false;
-    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    // Leading zeros are not significant, in the whole part and, while that
-    // is zero, in the fraction.
-    std::uint64_t mantissa = 0;
-    const char* const whole = p;
-    while (p < end && *p == '0') ++p;
-    const char* first = p;
-    while (is_digit_at()) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p++ - '0');
-    int significant = static_cast<int>(p - first);
-    bool digit = p > whole;
-    int fraction = 0;
-    if (p < end && *p == '.') {
-        const char* const after_point = ++p;
-        if (significant == 0)
-            while (p < end && *p == '0') ++p;
-        first = p;
-        while (is_digit_at()) mantissa = mantissa * 10 + static_cast<std::uint64_t>(*p++ - '0');
-        significant += static_cast<int>(p - first);
-        fraction = static_cast<int>(p - after_point);
-        digit = digit || p > after_point;
-    }
-    const std::size_t i = static_cast<std::size_t>(p - s.data());
-    if (i < s.size()) {
-        const char c = s[i];
-        if (c == ' ' || c == '\t' || c == '\n' || c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == '&')
-            return std::nullopt;
-    }
-    if (!digit) return 0.0;
-    if (significant > 15 || fraction > 22) return std::nullopt;
-    double value = static_cast<double>(mantissa) / kPowers[fraction];
-    return negative ? -value : value;
-}
-
-}  // namespace
-
-double val(std::string_view text) {
-    if (std::optional<double> plain = plain_number(text)) return *plain;
+double full_val(std::string_view text) {
     std::string s;
     s.reserve(text.size());
     for (char c : text)

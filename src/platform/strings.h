@@ -3,7 +3,9 @@
 // rules (Val, Str$, Trim, Mid$, InStr, UCase). Text is Windows-1252 bytes;
 // positions are 1-based as in BASIC.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,7 +19,61 @@ namespace platform {
 // as Long above. Reading stops at the first character that cannot continue
 // the number; a text that does not begin with a number gives 0, and so does
 // a number beyond the range of a Double.
-[[nodiscard]] double val(std::string_view text);
+[[nodiscard]] inline double val(std::string_view text);
+
+// The full reading of val, which takes every text.
+[[nodiscard]] double full_val(std::string_view text);
+
+// The quick reading of val, in line for the number columns of the exports:
+// an optional sign and at most 19 digits with or without a point, at the
+// start of the text and ended by its end or by a character that ends any
+// number. No value for anything else (a blank, which val skips, an exponent,
+// a radix prefix, more digits), which the full reading takes, nor for digits
+// whose whole number is above 2^53. Up to there the digits as a whole number
+// are exact, and divided by an exact power of ten they give the correctly
+// rounded value, as the full reading gives it.
+[[nodiscard]] inline std::optional<double> quick_val(std::string_view text) {
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                        1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+    std::uint64_t mantissa = 0;
+    const char* const whole = p;
+    unsigned digit = 0;
+    while (p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+        mantissa = mantissa * 10 + digit;
+        ++p;
+    }
+    std::ptrdiff_t digits = p - whole;
+    std::ptrdiff_t fraction = 0;
+    if (p < end && *p == '.') {
+        const char* const after_point = ++p;
+        while (p < end && (digit = static_cast<unsigned char>(*p) - unsigned{'0'}) < 10) {
+            mantissa = mantissa * 10 + digit;
+            ++p;
+        }
+        fraction = p - after_point;
+        digits += fraction;
+    }
+    if (p < end) {
+        const char c = *p;
+        if (c == ' ' || c == '\t' || c == '\n' || c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == '&')
+            return std::nullopt;
+    }
+    if (digits == 0) return 0.0;
+    // 19 digits cannot overflow the whole number, and 19 decimals at most
+    // stay within the exact powers.
+    if (digits > 19 || mantissa > (std::uint64_t{1} << 53)) return std::nullopt;
+    const double value = static_cast<double>(mantissa) / powers[fraction];
+    return negative ? -value : value;
+}
+
+inline double val(std::string_view text) {
+    if (std::optional<double> quick = quick_val(text)) return *quick;
+    return full_val(text);
+}
 
 // Str$: the general number text, with a blank in front of a number that is
 // not negative and no 0 before the point (" .5", "-.5"). Single values show

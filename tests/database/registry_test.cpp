@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,32 @@ TEST(Splittabs, FieldsAreTheTextsBetweenTabs) {
     EXPECT_EQ(f.columns, 60);
     EXPECT_EQ(f[49], "49");
     EXPECT_EQ(f[50], "");  // from the 50th field on the rest of the line is dropped
+}
+
+// Lines of every length and tab density, runs of tabs across the 16-byte
+// steps and past the 49th column included, split as a plain reading of the
+// rule splits them.
+TEST(Splittabs, MatchesAPlainSplitOnRandomLines) {
+    std::mt19937 rng(49u);
+    for (int n = 0; n < 3000; ++n) {
+        std::string line(rng() % 160, 'a');
+        const unsigned density = 1 + rng() % 8;
+        for (char& c : line) c = rng() % density == 0 ? '\t' : static_cast<char>('a' + rng() % 26);
+        std::vector<std::string> plain(1);
+        for (char c : line) {
+            if (c == '\t')
+                plain.emplace_back();
+            else
+                plain.back() += c;
+        }
+        SCOPED_TRACE(line);
+        const database::SplitLine f = database::splittabs(line);
+        EXPECT_EQ(f.columns, line.empty() ? 0 : static_cast<int>(plain.size()));
+        for (int c = 0; c <= 50; ++c) {
+            const bool stored = c >= 1 && c <= 49 && c <= static_cast<int>(plain.size());
+            EXPECT_EQ(f[c], stored ? plain[static_cast<std::size_t>(c - 1)] : "") << "column " << c;
+        }
+    }
 }
 
 TEST(Cleanname, TrimsUpperCasesAndUnquotesOnce) {

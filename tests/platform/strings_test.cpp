@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <random>
 
+#include <bit>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -246,12 +248,22 @@ TEST(SpaceAndString, NeverGoNegative) {
 namespace {
 
 // Plain decimal texts, the bulk of every export, read exactly as the
-// correctly rounded reading of the C library reads them, up to 15 digits
-// and down to 22 decimals, with a unit or a bracket after them or not.
+// correctly rounded reading of the C library reads them: up to 15 digits,
+// around 2^53 and up to 20 digits (where the quick reading hands over to the
+// full one), with leading zeros, down to 22 decimals, with a unit or a
+// bracket after them or not.
 TEST(Val, PlainDecimalsAreReadCorrectlyRounded) {
     std::mt19937_64 rng(19990101u);
-    for (int n = 0; n < 20000; ++n) {
-        std::string digits = std::to_string(rng() % 1000000000000000ull);
+    const std::uint64_t two_53 = std::uint64_t{1} << 53;
+    for (int n = 0; n < 40000; ++n) {
+        std::uint64_t whole = 0;
+        switch (rng() % 4) {
+            case 0: whole = rng() % 10000000000000000000ull; break;
+            case 1: whole = two_53 - 8 + rng() % 16; break;
+            default: whole = rng() % 1000000000000000ull; break;
+        }
+        std::string digits = std::string(rng() % 4 == 0 ? rng() % 4 : 0, '0') + std::to_string(whole);
+        if (rng() % 8 == 0) digits += std::to_string(rng() % 10);
         std::string text = (rng() % 3 == 0 ? "-" : "") + digits;
         const std::size_t point = rng() % (digits.size() + 8);
         if (point <= digits.size()) text.insert(text.size() - digits.size() + point, ".");
@@ -261,6 +273,25 @@ TEST(Val, PlainDecimalsAreReadCorrectlyRounded) {
         SCOPED_TRACE(text + tail);
         EXPECT_EQ(platform::val(text + tail), std::strtod(text.c_str(), nullptr));
     }
+}
+
+// The quick reading gives, bit for bit (the sign of a zero included), what
+// the full reading gives for every text it takes: short texts of digits,
+// signs, points, blanks, exponent marks and radix prefixes.
+TEST(Val, QuickReadingIsTheFullReading) {
+    std::mt19937_64 rng(27u);
+    constexpr std::string_view alphabet = "0123456789000.-+ eEdD&Hx";
+    int taken = 0;
+    for (int n = 0; n < 200000; ++n) {
+        std::string text(rng() % 24, ' ');
+        for (char& c : text) c = alphabet[rng() % alphabet.size()];
+        const std::optional<double> quick = platform::quick_val(text);
+        if (!quick) continue;
+        ++taken;
+        SCOPED_TRACE(text);
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(*quick), std::bit_cast<std::uint64_t>(platform::full_val(text)));
+    }
+    EXPECT_GT(taken, 10000);
 }
 
 }  // namespace
