@@ -12,11 +12,13 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "database/tables.h"
 #include "database/working_files.h"
+#include "factors/bins.h"
 #include "factors/census.h"
 #include "factors/monte_carlo.h"
 #include "floor_ratio.h"
@@ -33,8 +35,9 @@ std::unique_ptr<database::Tables> sample_tables() {
     return t;
 }
 
-// The census's own arithmetic, writing no text: both census tables cleared,
-// each unit fuel's census slot, its monthly mercury into its cell, the coal
+// The census's own arithmetic, writing no text: both census tables cleared
+// of the cells the last run wrote (the census, too, clears only what was
+// written since its last run), each unit fuel's census slot, its monthly mercury into its cell, the coal
 // and mercury totals, the fuel use by code and the bituminous use by unit,
 // the count in plane 0 and in the capacity plane; the listed cells sorted
 // and numbered into plane 4; the burned scan and cell number of every unit
@@ -47,7 +50,11 @@ struct CensusFloor {
     std::vector<float> fuel_use = std::vector<float>(1001);
     std::vector<float> bituminous = std::vector<float>(1501);
     std::vector<std::uint32_t> cells;
-    CensusFloor() { cells.reserve(kCells); }
+    std::vector<std::uint32_t> touched;  // the cells the last run wrote
+    CensusFloor() {
+        cells.reserve(kCells);
+        touched.reserve(kCells);
+    }
 };
 
 std::size_t cell_of(std::size_t k, int b, int m, int s) {
@@ -56,8 +63,10 @@ std::size_t cell_of(std::size_t k, int b, int m, int s) {
 }
 
 [[gnu::noinline]] double census_floor(const database::Tables& t, CensusFloor& f) {
-    std::memset(f.count.data(), 0, f.count.size() * sizeof f.count[0]);
-    std::memset(f.mercury.data(), 0, f.mercury.size() * sizeof f.mercury[0]);
+    for (const std::uint32_t c : f.touched) {
+        std::fill_n(f.count.begin() + static_cast<std::ptrdiff_t>(c) * 5, 5, std::int16_t{0});
+        f.mercury[c] = 0;
+    }
     std::memset(f.fuel_use.data(), 0, f.fuel_use.size() * sizeof f.fuel_use[0]);
     std::memset(f.bituminous.data(), 0, f.bituminous.size() * sizeof f.bituminous[0]);
     f.cells.clear();
@@ -95,6 +104,7 @@ std::size_t cell_of(std::size_t k, int b, int m, int s) {
     }
     // The listed cells (fuel slots 1 to 25, no category 0) in their order,
     // which the cell index gives, numbered in plane 4.
+    f.touched.assign(f.cells.begin(), f.cells.end());
     std::erase_if(f.cells, [](std::uint32_t c) {
         const std::uint32_t s = c % 13, m = c / 13 % 18, b = c / (13 * 18) % 26, k = c / (13 * 18 * 26);
         return k > 25 || b == 0 || m == 0 || s == 0;
@@ -120,20 +130,20 @@ std::size_t cell_of(std::size_t k, int b, int m, int s) {
             if (k <= 50) numbers += f.count[cell_of(k, unit.boiler, unit.pm, unit.so2) * 5 + 4];
         }
     }
-    // The bin listing: each listed cell's row, factor and emitted mercury.
+    // The bin listing: each listed cell's row, found through an index of the
+    // configuration rows made once per run (the census's own listing searches
+    // a sorted list of them), its factor and emitted mercury. The index's
+    // small table is the one allocation of a run.
+    const factors::ConfigurationIndex rows(t.binindex);
     double emitted = 0, in_coal = 0;
     for (std::uint32_t c : f.cells) {
         const int s = static_cast<int>(c % 13), m = static_cast<int>(c / 13 % 18),
                   b = static_cast<int>(c / (13 * 18) % 26);
         const int code = codes[c / (13 * 18 * 26)];
-        for (int r = 1; r <= database::kBinRows; ++r) {
-            const database::binindexrec& row = t.binindex(r);
-            if (row.unitboiler == b && row.unitfuel == code && row.unitpm == m && row.unitso2 == s) {
-                const float emf = std::min(t.binindex(row.unitcode).efactor, 1.0f);
-                emitted += static_cast<double>(f.mercury[c] * emf);
-                in_coal += f.mercury[c];
-                break;
-            }
+        if (const std::optional<int> r = rows.row(code, b, s, m)) {
+            const float emf = std::min(t.binindex(t.binindex(*r).unitcode).efactor, 1.0f);
+            emitted += static_cast<double>(f.mercury[c] * emf);
+            in_coal += f.mercury[c];
         }
     }
     return coal + total + emitted + in_coal + static_cast<double>(numbers);
