@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -130,7 +131,13 @@ void BM_PlainRead(benchmark::State& state, const std::string& folder) {
         std::error_code ec;
         largest = std::max<std::size_t>(largest, std::filesystem::file_size(paths.back(), ec));
     }
-    std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(largest + 1);
+    // The kernel copies a file much more slowly into memory that starts a
+    // little past a page boundary, where a large heap block starts: the
+    // floor's buffer starts on a page, as the program's does.
+    constexpr std::size_t page = 4096;
+    const std::size_t size = (largest + 1 + page - 1) / page * page;
+    const std::unique_ptr<char, decltype(&std::free)> buffer(static_cast<char*>(std::aligned_alloc(page, size)),
+                                                             &std::free);
     for (auto _ : state) {
         std::size_t total = 0;
         for (const std::string& path : paths) {
