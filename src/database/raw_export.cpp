@@ -168,11 +168,7 @@ bool has_leading_number(std::string_view text) {
     return i < text.size() && is_digit(text[i]);
 }
 
-double FieldCheck::read_number(int column, bool noted) {
-    if (!ok()) return 0;
-    const std::string_view field = line_[column];
-    // An empty column, common in the exports, reads as 0 with no note.
-    if (field.empty()) return 0;
+double FieldCheck::read_full_number(int column, std::string_view field, bool noted) {
     const double v = platform::val(field);
     // A text without a leading number reads as 0 (a number 0 needs no note).
     if (v == 0 && !has_leading_number(field)) {

@@ -14,6 +14,7 @@
 #include "platform/io_error.h"
 #include "platform/progress.h"
 #include "platform/record_file.h"
+#include "platform/strings.h"
 
 namespace database {
 
@@ -118,7 +119,19 @@ public:
     [[nodiscard]] const std::string& notes() const { return notes_; }
 
 private:
-    double read_number(int column, bool noted);
+    // In line for the plain numbers, which are most of every export; the
+    // rest (a 0, a text, a form the quick reading leaves) takes the full
+    // rules out of line. A quick value is at most 2^53, within range.
+    double read_number(int column, bool noted) {
+        if (!ok()) return 0;
+        const std::string_view field = line_[column];
+        // An empty column, common in the exports, reads as 0 with no note.
+        if (field.empty()) return 0;
+        const std::optional<double> quick = platform::quick_val(field);
+        if (quick && *quick != 0) return *quick;
+        return read_full_number(column, field, noted);
+    }
+    double read_full_number(int column, std::string_view field, bool noted);
     // The error texts, built out of line: the clean lines never need them.
     [[gnu::cold, gnu::noinline]] void note_not_a_number(int column, std::string_view field);
     [[gnu::cold, gnu::noinline]] void fail_out_of_range(int column, std::string_view field);
