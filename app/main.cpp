@@ -10,6 +10,7 @@
 
 #include "command_line.h"
 #include "qt/encoding.h"
+#include "qt/font_configuration.h"
 #include "quentar_app.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         app::CommandLine early = app::parse_command_line(QCoreApplication::arguments());
         if (early.action != app::CommandLine::Action::run && !early.maybe_toolkit) return print(early);
     }
+    qtfront::start_reading_font_configuration();
     QApplication application(argc, argv);
     QApplication::setApplicationName("quentar");
     app::CommandLine command = app::parse_command_line(QApplication::arguments());

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "qt/font_configuration.h"
 #include "qt/form_window.h"
 #include "quentar_app.h"
 
@@ -60,7 +61,9 @@ private:
     bool seen_ = false;
 };
 
+// Starts as the program's own main does.
 int child_program(int argc, char** argv) {
+    qtfront::start_reading_font_configuration();
     QApplication application(argc, argv);
     app::QuentarApp quentar(program::StartupFolders{QUENTAR_PROGRAM_DIR, {}});
     FirstPaint watch(quentar.frontend().window(quentar.program().frmplants));

@@ -1,11 +1,12 @@
 // Times the whole national report on the sample's program folder (the
 // estimate and every line, without the message boxes) against its floor:
 // all of the report's arithmetic, writing no text. The floor resets the
-// plant emissions, tells each plant's cogeneration once, looks each unit
-// fuel's configuration up in the bin table, sums its months into the unit,
-// national, cogeneration and coal-with-mercury sums, and makes the pass over
-// the months without mercury. Run it with --benchmark_repetitions=5 or more:
-// the ratios printed at the end are of the medians.
+// plant emissions, tells each plant's cogeneration once, indexes the bin
+// table's configuration rows once per run as the report does and finds each
+// unit fuel's configuration row through that index, sums its months into
+// the unit, national, cogeneration and coal-with-mercury sums, and makes the
+// pass over the months without mercury. Run it with --benchmark_repetitions=5
+// or more: the ratios printed at the end are of the medians.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -14,12 +15,14 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "database/error_log.h"
 #include "database/working_files.h"
 #include "estimate/national_report.h"
+#include "factors/bins.h"
 #include "floor_ratio.h"
 #include "platform/scripted_host.h"
 
@@ -95,6 +98,8 @@ struct FloorSums {
     for (int p = 1; p <= database::kPlants; ++p)
         for (int c = 1; c <= 3; ++c) plantemissions(p, c) = 0;
     std::fill(cogen.begin(), cogen.end(), static_cast<signed char>(-1));
+    // The rows' configurations do not change during a report: index them once.
+    const factors::ConfigurationIndex rows(t.binindex);
     const int n = t.unit_count();
     for (int u = 1; u <= n; ++u) {
         const int p = t.idunit(u).plantno;
@@ -112,15 +117,8 @@ struct FloorSums {
             double factor = 1;
             factors::Speciation f{1, 1, 1};
             if (!((unit.so2 >= 1 && unit.so2 <= 3) && (unit.pm == 15 || unit.pm == 16))) {
-                int bin = factors::kNoBin;
-                for (int r = 1; r <= database::kBinRows; ++r) {
-                    const database::binindexrec& row = t.binindex(r);
-                    if (row.unitboiler == unit.boiler && row.unitfuel == code && row.unitpm == unit.pm &&
-                        row.unitso2 == unit.so2) {
-                        bin = row.unitcode;
-                        break;
-                    }
-                }
+                const std::optional<int> row = rows.row(code, unit.boiler, unit.so2, unit.pm);
+                const int bin = row ? t.binindex(*row).unitcode : factors::kNoBin;
                 const database::binindexrec& entry = t.binindex(bin);
                 factor = bin == factors::kNoBin ? 1.0 : std::min(entry.efactor, 1.0f);
                 f = {entry.specpart, entry.specoxid, entry.specelem};

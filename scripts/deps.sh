@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build needs, when any is missing.
 set -e
-packages="cmake ninja-build g++ qt6-base-dev libgl-dev googletest libgtest-dev libbenchmark-dev fonts-liberation python3 xvfb dbus-x11 at-spi2-core python3-pyatspi imagemagick xdotool poppler-utils fontconfig clang libclang-rt-14-dev"
+packages="cmake ninja-build g++ qt6-base-dev libfontconfig-dev libgl-dev googletest libgtest-dev libbenchmark-dev fonts-liberation python3 xvfb dbus-x11 at-spi2-core python3-pyatspi imagemagick xdotool poppler-utils fontconfig clang libclang-rt-14-dev"
 missing=""
 for p in $packages; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 
+#include "platform/digits.h"
 #include "platform/format.h"
 #include "platform/strings.h"
 
@@ -137,6 +140,46 @@ void value_form(Out&& out, F value) {
     two_blanks_and(out, value, kept.tenth);
 }
 
+// fmtvalue's two fixed forms, which most values take: fmtfixed(v, 2, 4) from
+// above 0.1 to 1000 and fmtfixed(v, 2, 5) from 0.01 to below 0.1, that is up
+// to two blanks, the integer digits ("0" for none), the point and four or
+// five decimals without their trailing zeros. Written here where the value
+// times 10^d lies clearly off a half, so that its nearest whole number is
+// the rounding the general writer gives, and where the stretch holds the
+// longest such text; else nothing is written and 0 given.
+std::size_t fixed_value_to(char* at, std::size_t room, double value) {
+    constexpr std::size_t kLongest = 2 + 4 + 1 + 5;
+    int d = 0;
+    if (value > 0.1 && value <= 1000)
+        d = 4;
+    else if (value < 0.1 && value >= tenth_power(2))
+        d = 5;
+    if (d == 0 || room < kLongest) return 0;
+    const double scaled = value * kTens[d];  // below 10^7
+    const auto floor = static_cast<std::uint32_t>(scaled);
+    const double below = static_cast<double>(floor);
+    if (!(std::fabs(scaled - below - 0.5) > 1e-14 * scaled)) return 0;
+    const std::uint32_t whole = floor + (scaled - below < 0.5 ? 0 : 1);
+    // Below 0.1 the whole number (at most 10^4) is all decimals.
+    const std::uint32_t integer = d == 4 ? whole / 10000 : 0;
+    std::uint32_t fraction = d == 4 ? whole % 10000 : whole;
+    int decimals = d;
+    while (decimals > 0 && fraction % 10 == 0) {
+        fraction /= 10;
+        --decimals;
+    }
+    const int digits = integer < 10 ? 1 : integer < 100 ? 2 : integer < 1000 ? 3 : 4;
+    const int blanks = (value < 10 ? 1 : 0) + (value < 100 ? 1 : 0);
+    const std::size_t length = static_cast<std::size_t>(blanks + digits + 1 + decimals);
+    std::uint64_t low = fraction;
+    std::uint64_t high = integer;
+    char* end = platform::put_digits(at + length, low, decimals);
+    *--end = '.';
+    end = platform::put_digits(end, high, digits);
+    for (int k = 0; k < blanks; ++k) *--end = ' ';
+    return length;
+}
+
 template <class F>
 std::string value_text(F value) {
     std::string out;
@@ -157,6 +200,7 @@ std::string fmtvalue(double value) { return value_text(value); }
 std::string fmtvalue(float value) { return value_text(value); }
 void fmtvalue_append(std::string& out, double value) { value_form(StringOut{out}, value); }
 std::size_t fmtvalue_to(char* at, std::size_t room, double value) {
+    if (const std::size_t n = fixed_value_to(at, room, value)) return n;
     SpanOut out{at, room};
     value_form(out, value);
     return out.written;

@@ -376,8 +376,8 @@ struct Decoder {
     // a[i][j] lies at offset + size x (i + N x j): the first index varies fastest.
     template <class T, std::size_t C, std::size_t N>
     void operator()(std::string_view, std::size_t offset, std::array<std::array<T, C>, N>& a) {
-        for (std::size_t j = 0; j < C; ++j)
-            for (std::size_t i = 0; i < N; ++i) read_scalar(in, offset + Scalar<T>::size * (i + N * j), a[i][j]);
+        static_assert(Scalar<T>::size == sizeof(T) && sizeof(a) == sizeof(T) * C * N);
+        in.template transposed<T>(offset, &a, N, C);
     }
 };
 

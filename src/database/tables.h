@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "database/bounded_table.h"
+#include "database/tracked_table.h"
 #include "platform/fixed_text.h"
 
 namespace database {
@@ -321,10 +322,11 @@ struct Tables {
     NameList<kReportedNames> pms;
     NameList<kReportedNames> scrubs;
     NameList<kReportedNoxNames> noxs;
+    // The census tables, which the census clears and fills on every run.
     // (fuel slot, boiler, particulate, SO2, plane)
-    BoundedTable<Integer, kCensusFuelSlots, kCensusBoilers, kCensusPms, kCensusSo2s, 4> bincount;
+    TrackedTable<Integer, kCensusFuelSlots, kCensusBoilers, kCensusPms, kCensusSo2s, 4> bincount;
     // (fuel slot, boiler, particulate, SO2)
-    BoundedTable<Single, kCensusFuelSlots, kCensusBoilers, kCensusPms, kCensusSo2s> binmercury;
+    TrackedTable<Single, kCensusFuelSlots, kCensusBoilers, kCensusPms, kCensusSo2s> binmercury;
     BoundedTable<partfactors1rec, 55> partfactors1;
     BoundedTable<partfactors2rec, 14> partfactors2;
 

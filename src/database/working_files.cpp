@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -61,20 +62,40 @@ std::filesystem::path path_of(std::string_view programdir, WorkingFile file) {
 
 // ---- reading -------------------------------------------------------------
 
-// The bytes of a working file, or the issue that keeps it from being read.
-// They stay in one buffer, kept for the next file, until the next call: a
-// load reads its files one after another and decodes each before the next.
-std::optional<std::span<const std::uint8_t>> read_bytes(std::string_view programdir, WorkingFile file,
-                                                        LoadReport& report) {
+// The path as a plain string, as the reader opens it: the program folder
+// ends with a separator.
+std::string path_text(std::string_view programdir, WorkingFile file) {
+    std::string path(programdir);
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += file_name(file);
+    return path;
+}
+
+// One buffer, kept for the next file: a load reads its files one after
+// another and decodes each before the next.
+platform::ReadBuffer& load_buffer() {
     thread_local platform::ReadBuffer buffer;
-    std::filesystem::path path = path_of(programdir, file);
-    if (!platform::read_regular_file(path, buffer)) return buffer.bytes();
-    // Only a name that nothing has is missing: a link to nothing or a loop of
-    // links is there and cannot be read, like a folder or a FIFO.
+    return buffer;
+}
+
+// Names the issue of a file that could not be read. Only a name that nothing
+// has is missing: a link to nothing or a loop of links is there and cannot be
+// read, like a folder or a FIFO.
+void report_unread(const std::string& path, WorkingFile file, LoadReport& report) {
     if (platform::name_is_free(path))
         report.issues.push_back({file, LoadIssueKind::missing, "not found; nothing loaded"});
     else
         report.issues.push_back({file, LoadIssueKind::unreadable, "cannot be read; nothing loaded"});
+}
+
+// The bytes of a working file, or the issue that keeps it from being read.
+// They stay in the load's buffer until the next call.
+std::optional<std::span<const std::uint8_t>> read_bytes(std::string_view programdir, WorkingFile file,
+                                                        LoadReport& report) {
+    platform::ReadBuffer& buffer = load_buffer();
+    const std::string path = path_text(programdir, file);
+    if (!platform::read_regular_file(path.c_str(), buffer)) return buffer.bytes();
+    report_unread(path, file, report);
     return std::nullopt;
 }
 
@@ -122,15 +143,72 @@ void report_surplus(WorkingFile file, std::size_t held, std::size_t loaded, std:
                                      std::to_string(loaded) + " fit the table and were loaded"});
 }
 
+// Records whose rows may be their bytes and nothing more, which the file is
+// then read straight into (when the copy plan says the record is the row).
+// Rows longer than their records, for alignment, are decoded from the
+// load's buffer: moving the records out to their rows after the read costs
+// more than the copy.
+template <class R>
+inline constexpr bool rows_as_long = layout_detail::copied_by_runs<R> && sizeof(R) == record_length<R>;
+
+// Reads the whole records of a record file into `rows` in turn, as many as
+// fit, straight from the file. The read writes into the rows before it
+// knows it will succeed, so a file that fails part-way leaves the rows it
+// was to fill at their start values (as they were in the fresh tables of
+// the start-up), and one cut short while it is read leaves so the row after
+// its last whole record.
+template <class R>
+std::optional<std::size_t> read_rows_in_place(WorkingFile file, std::string_view programdir, std::span<R> rows,
+                                              LoadReport& report) {
+    constexpr std::size_t length = record_length<R>;
+    static_assert(sizeof(R) == length);
+    auto* base = reinterpret_cast<std::uint8_t*>(rows.data());
+    std::size_t fit = 0;
+    auto head = [&](std::size_t size) {
+        fit = std::min(size / length, rows.size());
+        return std::span<std::uint8_t>(base, fit * length);
+    };
+    platform::ReadBuffer& rest = load_buffer();
+    std::size_t got = 0;
+    const std::string path = path_text(programdir, file);
+    if (platform::read_regular_file(path.c_str(), head, got, rest)) {
+        std::memset(static_cast<void*>(base), 0, fit * length);
+        report_unread(path, file, report);
+        if (report.issues.back().kind == LoadIssueKind::missing) create_empty(programdir, file, report);
+        return std::nullopt;
+    }
+    const std::size_t size = got + rest.size();
+    const std::size_t whole = size / length;
+    const std::size_t loaded = std::min(whole, fit);
+    // The bytes of a record cut short lie in the row after the last whole one.
+    if (got > loaded * length) std::memset(base + loaded * length, 0, length);
+    report.records[file] = whole;
+    if (size % length != 0)
+        report.issues.push_back({file, LoadIssueKind::partial_record,
+                                 "ends inside record " + std::to_string(whole + 1) + "; that record was not loaded"});
+    report_surplus(file, whole, loaded, "records", report);
+    return loaded;
+}
+
+// Record r into rows[r - 1] while a further whole record fits; the count of
+// rows filled, or nothing when the file is not read.
+template <class R>
+std::optional<std::size_t> load_rows(WorkingFile file, std::string_view programdir, std::span<R> rows,
+                                     LoadReport& report) {
+    if constexpr (rows_as_long<R>)
+        if (layout_detail::copy_plan<R>().whole) return read_rows_in_place(file, programdir, rows, report);
+    auto recs = open_records<R>(programdir, file, report);
+    if (!recs) return std::nullopt;
+    std::size_t n = std::min(recs->whole, rows.size());
+    decode_all(recs->first(n, record_length<R>), rows.first(n));
+    report_surplus(file, recs->whole, n, "records", report);
+    return n;
+}
+
 // Counted files: record r into element r while a further whole record fits.
 template <class R, int Upper>
 int load_counted(WorkingFile file, std::string_view programdir, BoundedTable<R, Upper>& table, LoadReport& report) {
-    auto recs = open_records<R>(programdir, file, report);
-    if (!recs) return 0;
-    std::size_t n = std::min<std::size_t>(recs->whole, static_cast<std::size_t>(Upper));
-    decode_all(recs->first(n, record_length<R>), table.elements().subspan(1, n));
-    report_surplus(file, recs->whole, n, "records", report);
-    return static_cast<int>(n);
+    return static_cast<int>(load_rows(file, programdir, table.elements().subspan(1), report).value_or(0));
 }
 
 // Fixed files: element e from record number(e); records beyond the file's end
@@ -149,18 +227,14 @@ void load_fixed(WorkingFile file, std::string_view programdir, std::size_t recor
 }
 
 void load_fueluse(std::string_view programdir, Tables& t, LoadReport& report) {
-    auto recs = open_records<unitcoalrec>(programdir, WorkingFile::fueluse, report);
-    if (!recs) return;
-    constexpr std::size_t most = 13 * static_cast<std::size_t>(decltype(t.unitcoal)::upper[0]);
-    std::size_t n = std::min(recs->whole, most);
     // Record r is (unit (r - 1) / 13 + 1, month (r - 1) mod 13): the
     // elements in turn from (1, 0).
-    decode_all(recs->first(n, record_length<unitcoalrec>), t.unitcoal.elements().subspan(13, n));
+    auto n = load_rows(WorkingFile::fueluse, programdir, t.unitcoal.elements().subspan(13), report);
+    if (!n) return;
     // The count is the number of whole units, also when the file holds less
     // than one unit: record 1 brings back the saved count, which must not
     // outlive the records it counted.
-    t.set_lastunit(static_cast<int>(n / 13));
-    report_surplus(WorkingFile::fueluse, recs->whole, n, "records", report);
+    t.set_lastunit(static_cast<int>(*n / 13));
 }
 
 template <int Upper>
@@ -175,9 +249,37 @@ void load_names(WorkingFile file, std::string_view programdir, NameList<Upper>& 
     report_surplus(file, lines.size(), n, "lines", report);
 }
 
+// A plain decimal of at most 15 digits, such as the census writes: "-12.5",
+// ".4636411", "0". Its digits and its power of ten are both exact doubles,
+// so their quotient is the correctly rounded value, as the full reader
+// gives. No value for any other form.
+std::optional<double> plain_decimal(std::string_view field) {
+    static constexpr double powers[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::size_t i = field.size() > 0 && field[0] == '-' ? 1 : 0;
+    std::uint64_t digits = 0;
+    int count = 0, fraction = -1;
+    for (; i < field.size(); ++i) {
+        const char c = field[i];
+        if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else if (c >= '0' && c <= '9' && count < 15) {
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            if (fraction >= 0) ++fraction;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (count == 0) return std::nullopt;
+    const double v = static_cast<double>(digits) / powers[fraction < 0 ? 0 : fraction];
+    return field[0] == '-' ? -v : v;
+}
+
 // A number as the census writes it: optional sign, digits with or without a
 // decimal point, an optional exponent. No value for anything else.
 std::optional<double> census_number(std::string_view field) {
+    if (std::optional<double> v = plain_decimal(field)) return v;
     if (!field.empty() && field.front() == '+') field.remove_prefix(1);
     double v = 0;
     auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), v);

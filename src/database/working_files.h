@@ -76,7 +76,9 @@ inline constexpr std::array<WorkingFile, 20> save_order{
 enum class LoadIssueKind {
     missing,           // the file is not there; its tables stay as they were, and a
                        // record file is created empty
-    unreadable,        // the file is there but cannot be read
+    unreadable,        // the file is there but cannot be read; a record file that
+                       // fails part-way leaves the rows it was to fill at their
+                       // start values
     partial_record,    // the file ends inside a record, which is not loaded
     too_many_records,  // more records or lines than the table holds; the rest is not loaded
     bad_line,          // a census line with an out-of-range cell or a garbled number, skipped

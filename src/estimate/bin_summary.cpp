@@ -1,6 +1,7 @@
 #include "estimate/bin_summary.h"
 
 #include <optional>
+#include <utility>
 
 #include "database/column_line.h"
 #include "database/registry.h"
@@ -67,13 +68,18 @@ BinSummaryTotals national_bin_summary(database::Tables& t, bool truncate_at_1, c
 
     BinSummaryTotals s;
     int r = 0;
+    // The census tables are read through const references: a read through
+    // a non-const one would count as a write and make the next census clear
+    // the whole of them.
+    const auto& bincount = std::as_const(t).bincount;
+    const auto& binmercury = std::as_const(t).binmercury;
     for (int f = 1; f <= database::kCensusFuelSlots; ++f) {
         context.progress.set(2.0 * f);
-        const int c = t.bincount(f, 0, 0, 0, 0);
+        const int c = bincount(f, 0, 0, 0, 0);
         for (int b = 1; b <= database::kCensusBoilers; ++b)
             for (int p = 1; p <= database::kCensusPms; ++p)
                 for (int so2 = 1; so2 <= database::kCensusSo2s; ++so2) {
-                    const int units = t.bincount(f, b, p, so2, 0);
+                    const int units = bincount(f, b, p, so2, 0);
                     if (units <= 0) continue;
                     ++r;
                     std::optional<int> row = matching_row(t, c, b, p, so2);
@@ -81,7 +87,7 @@ BinSummaryTotals national_bin_summary(database::Tables& t, bool truncate_at_1, c
                     const int bin = t.binindex(*row).unitcode;
                     const database::binindexrec& entry = t.binindex(bin);
                     const double factor = factors::listed_factor(t.binindex, bin, truncate_at_1);
-                    const double kg = t.binmercury(f, b, p, so2);
+                    const double kg = binmercury(f, b, p, so2);
                     ColumnLine line(140);
                     line.put(1, platform::format(r, "###"));
                     line.put(4, number_text(units));

@@ -1,5 +1,6 @@
 #include "estimate/national_report.h"
 
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -58,7 +59,9 @@ public:
 
     void add(database::ReportBuffer& report, int u, int p, int c, const FuelEstimate& e, platform::Host& host) {
         line_.reset(155);
-        line_.put(1, platform::rtrim_view(t_.idunit(u).unitname.view()));
+        // The name's field ends before the tab: its trailing blanks fall on blanks.
+        static_assert(decltype(database::idunitrec::unitname)::width < 17);
+        line_.put(1, t_.idunit(u).unitname.view());
         line_.put(17, "\t").put(18, t_.plant(p).name.view());
         put_number(68, tons_, e.tons);
         put_number(78, kg_of(e.kg), e.kg);
@@ -66,11 +69,13 @@ public:
         if (e.has_bin && e.bin == factors::kNoBin)
             host.msgbox("binnumber not identified for unit number " + number_text(u));
         line_.put(115, "\t");
-        if (e.has_bin) put_number(115, bin_, e.bin);
+        if (e.has_bin) put_bin(115, e.bin);
         put_value(120, e.part());
         put_value(131, e.oxid());
-        line_.put(put_value(142, e.elem()), "\t");
-        add_plain(report, line_);
+        const int end = put_value(142, e.elem());
+        line_.put(end, "\t");
+        // Only blanks follow that tab: the line is handed over up to it.
+        report.add_plain_line(std::string_view(line_.text()).substr(0, static_cast<std::size_t>(end)));
     }
 
 private:
@@ -80,6 +85,18 @@ private:
         return line_.put(column, "\t").put_number(column + 1, pattern, value);
     }
     int put_value(int column, double value) { return line_.put(column, "\t").put_value(column + 1, value); }
+    // A bin of the table's range in " #0 ", a blank, its digits and a blank,
+    // put as a text; any other in the pattern.
+    void put_bin(int column, int bin) {
+        if (bin < 0 || bin > 999) {
+            put_number(column, bin_, bin);
+            return;
+        }
+        char text[6] = {' '};
+        char* end = std::to_chars(text + 1, text + 4, bin).ptr;
+        *end++ = ' ';
+        line_.put(column, "\t").put(column + 1, std::string_view(text, static_cast<std::size_t>(end - text)));
+    }
     const platform::FormatPattern& kg_of(double kg) const {
         const char* text = kg_pattern(kg);
         for (const auto& [pattern, parsed] : kg_)

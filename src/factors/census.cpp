@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "database/column_line.h"
@@ -63,6 +65,10 @@ std::string category_name(const database::Tables& t, int category, int group) {
     return field_text(emfactor_row(t.emfactor, category, group).efname);
 }
 
+// The numbers whose texts a run renders once: every census index (a fuel
+// slot or category) and nearly every unit count lies in 0 to 50.
+constexpr int kFewUnits = kFuelSlots;
+
 // The patterns, category names and fuel names of the report, taken once per
 // run rather than once per line.
 struct ReportTexts {
@@ -71,17 +77,28 @@ struct ReportTexts {
     platform::FormatPattern units = platform::parse_format("###");
     platform::FormatPattern index = platform::parse_format("##");
     platform::FormatPattern emf = platform::parse_format("#.####");
+    platform::FormatPattern tons = platform::parse_format("###########");
+    platform::FormatPattern unit_number = platform::parse_format("####   ");
     std::vector<std::string> boiler, pm, so2;
-    std::vector<std::string> fuel;  // by census fuel slot
-    std::vector<int> code;          // by census fuel slot, 0 for a free one
+    std::vector<std::string_view> nox;            // by boiler/NOx category
+    std::vector<std::string> fuel;                // by census fuel slot, empty for a free one
+    std::vector<int> code;                        // by census fuel slot, 0 for a free one
+    std::vector<std::string> indexes, few_units;  // of 0 to kFewUnits
 
     explicit ReportTexts(const database::Tables& t) {
-        for (int c = 0; c <= kBoilerCategories; ++c) boiler.push_back(category_name(t, c, kBoilerGroup));
+        for (int c = 0; c <= kBoilerCategories; ++c) {
+            boiler.push_back(category_name(t, c, kBoilerGroup));
+            nox.push_back(nox_text(boiler.back()));
+        }
         for (int c = 0; c <= kPmCategories; ++c) pm.push_back(category_name(t, c, kPmGroup));
         for (int c = 0; c <= kSo2Categories; ++c) so2.push_back(category_name(t, c, kSo2Group));
         for (int k = 0; k <= kFuelSlots; ++k) {
             code.push_back(t.bincount(k, 0, 0, 0, 0));
-            fuel.push_back(database::fuelname(t, code.back()));
+            fuel.push_back(code.back() == 0 ? std::string() : database::fuelname(t, code.back()));
+        }
+        for (int v = 0; v <= kFewUnits; ++v) {
+            indexes.push_back(platform::render(index, static_cast<double>(v)));
+            few_units.push_back(platform::render(units, static_cast<double>(v)));
         }
     }
 
@@ -93,17 +110,52 @@ struct ReportTexts {
     }
 };
 
-std::string sign_blank(int n) { return platform::str(static_cast<std::int32_t>(n)); }
+// The text str gives a whole number (a blank or "-" before the digits),
+// written without building a string.
+class SignBlank {
+public:
+    explicit SignBlank(int n) {
+        text_[0] = ' ';
+        const std::to_chars_result r = std::to_chars(text_.data() + 1, text_.data() + text_.size(), n);
+        first_ = n < 0 ? 1 : 0;
+        size_ = static_cast<std::size_t>(r.ptr - text_.data()) - first_;
+    }
+    operator std::string_view() const { return {text_.data() + first_, size_}; }  // NOLINT: used as its text
+
+private:
+    std::array<char, 16> text_;
+    std::size_t first_, size_;
+};
+
+std::string sign_blank(int n) { return std::string(std::string_view(SignBlank(n))); }
+
+// A number rendered into one text that every number of the report reuses,
+// so that building a line makes no strings. The text is good until the
+// next number.
+class Numbers {
+public:
+    template <class F>
+    std::string_view operator()(const platform::FormatPattern& pattern, F value) {
+        text_.clear();
+        platform::render_append(text_, pattern, value);
+        return text_;
+    }
+
+private:
+    std::string text_;
+};
 
 int fuel_code(const CountTable& count, int slot) { return count(slot, 0, 0, 0, 0); }
 
-// The slot that holds the code or the first free one, which takes it.
+// The slot that holds the code or the first free one, which takes it. The
+// slots are read through the const table, so that only the slot taken
+// counts as written.
 std::optional<int> take_slot(CountTable& count, int code) {
     for (int k = 1; k <= kFuelSlots; ++k) {
-        database::Integer& held = count(k, 0, 0, 0, 0);
+        const int held = std::as_const(count)(k, 0, 0, 0, 0);
         if (held == code) return k;
         if (held == 0) {
-            held = static_cast<database::Integer>(code);
+            count(k, 0, 0, 0, 0) = static_cast<database::Integer>(code);
             return k;
         }
     }
@@ -165,8 +217,9 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
         std::array<const database::unitcoalrec*, 13> months{};
         for (int month = 1; month <= database::kMonths; ++month)
             months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
+        const auto& fuelno = t.plant(*p).fuelno;
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
-            const int code = t.plant(*p).fuelno[static_cast<std::size_t>(j)];
+            const int code = fuelno[static_cast<std::size_t>(j)];
             if (code <= 0) continue;
             const std::optional<int> k = take_slot(t.bincount, code);
             if (!k) {
@@ -211,6 +264,7 @@ std::vector<Cell> listed_cells(std::vector<Cell> counted) {
 void section_census(database::ReportBuffer& report, database::Tables& t, platform::Progress& progress,
                     const CaptionLine& caption_line, const Totals& totals, const ReportTexts& text,
                     const std::vector<Cell>& cells) {
+    Numbers number_text;
     report.addline("FUEL TYPE SUMMARY OF COAL USE");
     for (int c = 1; c <= kLastFuelCode; ++c) {
         const float use = totals.fuel_use[static_cast<std::size_t>(c)];
@@ -223,8 +277,8 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         if (use <= 0) continue;
         const int unit = static_cast<int>(u);
         line.reset(80);
-        line.put(2, platform::format(unit, "####   "));
-        put_tab(line, 8, platform::format(use, "###########"));
+        line.put(2, number_text(text.unit_number, static_cast<double>(unit)));
+        put_tab(line, 8, number_text(text.tons, use));
         const int p = t.idunit(unit).plantno;
         if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
         put_tab(line, 50, t.idunit(unit).unitname);
@@ -251,20 +305,22 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         }
         ++number;
         t.bincount(c.slot, c.boiler, c.pm, c.so2, 4) = static_cast<database::Integer>(std::min(number, INT16_MAX + 0));
-        const std::string& boiler = text.boiler[static_cast<std::size_t>(c.boiler)];
+        const CountTable& count = t.bincount;
         auto units = [&](int plane) {
-            return platform::render(text.units, static_cast<double>(t.bincount(c.slot, c.boiler, c.pm, c.so2, plane)));
+            const int n = count(c.slot, c.boiler, c.pm, c.so2, plane);
+            if (n >= 0 && n <= kFewUnits) return std::string_view(text.few_units[static_cast<std::size_t>(n)]);
+            return number_text(text.units, static_cast<double>(n));
         };
-        auto index = [&](int v) { return platform::render(text.index, static_cast<double>(v)); };
+        auto index = [&](int v) { return std::string_view(text.indexes[static_cast<std::size_t>(v)]); };
         line.reset(152);
-        line.put(1, platform::render(text.cell_number, static_cast<double>(number)));
-        put_tab(line, 5, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
-        put_tab(line, 12, platform::render(text.kg, t.binmercury(c.slot, c.boiler, c.pm, c.so2)));
+        line.put(1, number_text(text.cell_number, static_cast<double>(number)));
+        put_tab(line, 5, SignBlank(count(c.slot, c.boiler, c.pm, c.so2, 0)));
+        put_tab(line, 12, number_text(text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2)));
         put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
-        put_tab(line, 62, boiler);
+        put_tab(line, 62, text.boiler[static_cast<std::size_t>(c.boiler)]);
         put_tab(line, 82, text.pm[static_cast<std::size_t>(c.pm)]);
         put_tab(line, 102, text.so2[static_cast<std::size_t>(c.so2)]);
-        put_tab(line, 115, nox_text(boiler));
+        put_tab(line, 115, text.nox[static_cast<std::size_t>(c.boiler)]);
         put_tab(line, 125, units(3));
         put_tab(line, 130, units(2));
         put_tab(line, 135, units(1));
@@ -296,15 +352,16 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
         const int p = t.idunit(u).plantno;
         if (!decltype(t.plant)::in_bounds(p)) continue;
         const database::unitcrec& unit = t.unitc(u);
+        const auto& fuelno = t.plant(p).fuelno;
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
-            const int code = t.plant(p).fuelno[static_cast<std::size_t>(j)];
+            const int code = fuelno[static_cast<std::size_t>(j)];
             if (code <= 0 || !burned(t, u, code)) continue;
             int number = 0;
             const std::optional<int> k = text.slot_of(code);
             if (k && in_census(unit.boiler, unit.pm, unit.so2))
                 number = t.bincount(*k, unit.boiler, unit.pm, unit.so2, 4);
             line.reset(120);
-            line.put(2, sign_blank(number));
+            line.put(2, SignBlank(number));
             put_tab(line, 10, t.idunit(u).unitname);
             if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 25, t.idplant(p).name);
             if (k)
@@ -317,22 +374,59 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
     report.addline("#");
 }
 
-// The first unit-configuration row of the cell, and the first free row.
-struct RowSearch {
-    std::optional<int> match;
-    std::optional<int> free;
-};
-
-RowSearch find_row(const BinindexTable& binindex, Cell c, int code) {
-    RowSearch found;
-    for (int r = 1; r <= 300 && !found.match; ++r) {
-        const database::binindexrec& row = binindex(r);
-        if (!found.free && row.unitpm == 0 && row.unitfuel == 0 && row.unitboiler == 0) found.free = r;
-        if (row.unitboiler == c.boiler && row.unitfuel == code && row.unitpm == c.pm && row.unitso2 == c.so2)
-            found.match = r;
+// The unit-configuration rows 1 to 300 as the bin listing looks them up:
+// each row's configuration in one sorted list, so that the first row of a
+// cell's configuration is a binary search away, and the first free row. It
+// is kept in step with the rows the listing adds, so it answers as a pass
+// over the rows would.
+class ConfigurationRows {
+public:
+    explicit ConfigurationRows(const BinindexTable& binindex) : binindex_(binindex) {
+        for (int r = 1; r <= kRows; ++r) {
+            const database::binindexrec& row = binindex(r);
+            rows_.push_back({key(row.unitfuel, row.unitboiler, row.unitpm, row.unitso2), r});
+        }
+        std::sort(rows_.begin(), rows_.end());
     }
-    return found;
-}
+
+    // The first row listing the cell's configuration.
+    [[nodiscard]] std::optional<int> match(Cell c, int code) const {
+        const std::uint64_t k = key(code, c.boiler, c.pm, c.so2);
+        const auto at = std::lower_bound(rows_.begin(), rows_.end(), std::pair(k, 0));
+        if (at == rows_.end() || at->first != k) return std::nullopt;
+        return at->second;
+    }
+
+    // The first row that lists no fuel, boiler or particulate category.
+    [[nodiscard]] std::optional<int> free() {
+        for (; next_free_ <= kRows; ++next_free_) {
+            const database::binindexrec& row = binindex_(next_free_);
+            if (row.unitpm == 0 && row.unitfuel == 0 && row.unitboiler == 0) return next_free_;
+        }
+        return std::nullopt;
+    }
+
+    // Records that row r now lists the configuration.
+    void listed(int r, Cell c, int code) {
+        const std::pair<std::uint64_t, int> entry(key(code, c.boiler, c.pm, c.so2), r);
+        std::erase_if(rows_, [r](const auto& e) { return e.second == r; });
+        rows_.insert(std::lower_bound(rows_.begin(), rows_.end(), entry), entry);
+    }
+
+private:
+    static constexpr int kRows = 300;
+
+    // The four fields compared, each as the row holds it.
+    static std::uint64_t key(int fuel, int boiler, int pm, int so2) {
+        return std::uint64_t{static_cast<std::uint16_t>(fuel)} << 24 |
+               std::uint64_t{static_cast<std::uint8_t>(boiler)} << 16 |
+               std::uint64_t{static_cast<std::uint8_t>(pm)} << 8 | std::uint64_t{static_cast<std::uint8_t>(so2)};
+    }
+
+    const BinindexTable& binindex_;
+    std::vector<std::pair<std::uint64_t, int>> rows_;
+    int next_free_ = 1;
+};
 
 void section_bins(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log,
                   platform::Progress& progress, const ReportTexts& text, const std::vector<Cell>& cells) {
@@ -344,6 +438,8 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     heads.put(50, "control type");
     add(report, heads);
 
+    Numbers number_text;
+    ConfigurationRows rows(t.binindex);
     double coal_mercury = 0;
     double emissions = 0;
     int n = 0;
@@ -356,26 +452,28 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         }
         ++n;
         const int code = fuel_code(t.bincount, c.slot);
-        const float kg = t.binmercury(c.slot, c.boiler, c.pm, c.so2);
-        const RowSearch rows = find_row(t.binindex, c, code);
-        if (!rows.match) {
-            if (!rows.free) {
+        const float kg = std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2);
+        const std::optional<int> match = rows.match(c, code);
+        if (!match) {
+            const std::optional<int> free = rows.free();
+            if (!free) {
                 log.errorlog("unit type report: no free unit-configuration row for census cell" + sign_blank(n) +
                              "; no row added");
                 continue;
             }
-            add_configuration_row(t.binindex, *rows.free, code, c.boiler, c.pm, c.so2);
+            add_configuration_row(t.binindex, *free, code, c.boiler, c.pm, c.so2);
+            rows.listed(*free, c, code);
             continue;
         }
-        const int bin = t.binindex(*rows.match).unitcode;
+        const int bin = t.binindex(*match).unitcode;
         const float emf = listed_factor(t.binindex, bin, true);
         line.reset(140);
-        line.put(1, platform::render(text.units, static_cast<double>(n)));
-        line.put(4, sign_blank(t.bincount(c.slot, c.boiler, c.pm, c.so2, 0)));
-        line.put(9, platform::render(text.kg, kg));
-        line.put(22, platform::render(text.emf, emf));
-        line.put(32, platform::render(text.kg, kg * emf));
-        line.put(50, sign_blank(bin));
+        line.put(1, number_text(text.units, static_cast<double>(n)));
+        line.put(4, SignBlank(std::as_const(t.bincount)(c.slot, c.boiler, c.pm, c.so2, 0)));
+        line.put(9, number_text(text.kg, kg));
+        line.put(22, number_text(text.emf, emf));
+        line.put(32, number_text(text.kg, kg * emf));
+        line.put(50, SignBlank(bin));
         line.put(55, text.fuel[static_cast<std::size_t>(c.slot)]);
         line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);
         line.put(115, text.pm[static_cast<std::size_t>(c.pm)]);

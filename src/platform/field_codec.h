@@ -37,6 +37,27 @@ public:
         }
         for (std::size_t k = 0; k < n; ++k) out[k] = scalar<T>(offset + k * sizeof(T));
     }
+    // Reads a table of `rows` x `cols` little-endian values of T stored from
+    // `offset` with its row index varying fastest into the bytes at `out`,
+    // which hold it with its column index varying fastest: value (r, c) at
+    // offset + (r + rows x c) x sizeof(T) goes to out + (r x cols + c) x
+    // sizeof(T).
+    template <class T>
+    void transposed(std::size_t offset, void* out, std::size_t rows, std::size_t cols) const {
+        auto* to = static_cast<std::uint8_t*>(out);
+        if (std::endian::native == std::endian::little && offset + rows * cols * sizeof(T) <= record_.size()) {
+            const std::uint8_t* from = record_.data() + offset;
+            for (std::size_t c = 0; c < cols; ++c)
+                for (std::size_t r = 0; r < rows; ++r)
+                    std::memcpy(to + (r * cols + c) * sizeof(T), from + (r + rows * c) * sizeof(T), sizeof(T));
+            return;
+        }
+        for (std::size_t c = 0; c < cols; ++c)
+            for (std::size_t r = 0; r < rows; ++r) {
+                const T v = scalar<T>(offset + (r + rows * c) * sizeof(T));
+                std::memcpy(to + (r * cols + c) * sizeof(T), &v, sizeof(T));
+            }
+    }
     [[nodiscard]] std::string text(std::size_t offset, std::size_t width) const {
         std::string s(width, '\0');
         for (std::size_t i = 0; i < width; ++i) s[i] = static_cast<char>(at(offset + i));

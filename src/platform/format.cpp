@@ -11,6 +11,7 @@
 #include <functional>
 #include <limits>
 
+#include "platform/digits.h"
 #include "platform/strings.h"
 
 namespace platform {
@@ -201,34 +202,10 @@ char* put_exponent(char* at, const FormatPattern& f, int x) {
     return at;
 }
 
-// Two digits for each number below 100, "00" to "99".
-constexpr std::array<char, 200> kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (std::size_t i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
 // The number of decimal digits of v, none for 0.
 int digit_count(std::uint64_t v) {
     const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
     return guess + (v >= kPowers[guess] ? 1 : 0);
-}
-
-// Writes the n lowest digits of v, zeros in front where it has fewer, ending
-// at `end`; gives their start and leaves the digits above them in v.
-char* put_digits(char* end, std::uint64_t& v, int n) {
-    for (; n >= 2; n -= 2) {
-        std::memcpy(end -= 2, &kDigitPairs[static_cast<std::size_t>(v % 100) * 2], 2);
-        v /= 100;
-    }
-    if (n == 1) {
-        *--end = static_cast<char>('0' + v % 10);
-        v /= 10;
-    }
-    return end;
 }
 
 // The text of a whole number of the pattern's last decimal places (the value
@@ -437,6 +414,19 @@ void render_append(std::string& out, const FormatPattern& pattern, double value)
     render_number(out, pattern, value, 15);
 }
 
+namespace {
+
+// The rest of render_to, apart so that its common path stays small.
+[[gnu::noinline]] std::size_t render_cut(char* at, std::size_t room, const FormatPattern& f, double value) {
+    std::string text;
+    render_number(text, f, value, 15);
+    const std::size_t n = std::min(text.size(), room);
+    std::memcpy(at, text.data(), n);
+    return n;
+}
+
+}  // namespace
+
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double value) {
     // Most numbers take the whole-number path and fit: they are written in place.
     const double v = f.percent ? value * 100.0 : value;
@@ -450,11 +440,7 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double
             return static_cast<std::size_t>(end - at);
         }
     }
-    std::string text;
-    render_number(text, f, value, 15);
-    const std::size_t n = std::min(text.size(), room);
-    std::memcpy(at, text.data(), n);
-    return n;
+    return render_cut(at, room, f, value);
 }
 void render_append(std::string& out, const FormatPattern& pattern, float value) {
     render_number(out, pattern, value, 7);

@@ -18,72 +18,107 @@ namespace {
 
 // Why the file cannot be opened. A link to nothing has its name in the
 // folder, so "No such file or directory" would mislead.
-std::string open_failure(const std::filesystem::path& path, int err) {
+std::string open_failure(const char* path, int err) {
     struct stat st {};
-    if (err == ENOENT && ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
-        return "is a link to a file that is not there";
+    if (err == ENOENT && ::lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) return "is a link to a file that is not there";
     return std::string("cannot be opened: ") + std::strerror(err);
 }
 
-// Reads the whole regular file through `sink`: sink.room(n, kept) gives
-// storage for the first n bytes with the first `kept` of them as they were,
-// and sink.done(n) sets the size read.
-template <class Sink>
-IoStatus read_regular(const std::filesystem::path& path, Sink& sink, std::size_t limit) {
-    auto error = [&](std::string reason) { return IoError{path.string(), std::move(reason)}; };
-    auto too_large = [&] { return error("is larger than " + std::to_string(limit >> 20) + " MB"); };
-    // Opened without blocking, so that a FIFO with no writer cannot hold the
-    // program; it is refused below like every other file that is not regular.
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return error(open_failure(path, errno));
-    struct Closer {
-        int fd;
-        ~Closer() { ::close(fd); }
-    } closer{fd};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return error(std::string("cannot be read: ") + std::strerror(errno));
-    if (!S_ISREG(st.st_mode)) return error("is not a regular file");
-    if (static_cast<std::uintmax_t>(st.st_size) > limit) return too_large();
-    auto read_some = [&](char* to, std::size_t n) -> ssize_t {
-        for (;;) {
-            ssize_t got = ::read(fd, to, n);
-            if (got >= 0 || errno != EINTR) return got;
-        }
-    };
-    auto read_error = [&] { return error(std::string("cannot be read: ") + std::strerror(errno)); };
-    // One sized read: the working files are read whole at start-up, and
-    // copying them about would cost more than decoding them.
-    std::size_t capacity = static_cast<std::size_t>(st.st_size);
-    char* data = sink.room(capacity, 0);
-    std::size_t got = 0;
-    while (got < capacity) {
-        ssize_t n = read_some(data + got, capacity - got);
-        if (n < 0) return read_error();
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
+// A file opened for one whole read: refused unless it is a regular file of
+// at most `limit` bytes. It is opened without blocking, so that a FIFO with
+// no writer cannot hold the program; it is refused like every other file
+// that is not regular.
+class RegularFile {
+public:
+    RegularFile(const char* path, std::size_t limit) : path_(path), limit_(limit) {}
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+    ~RegularFile() {
+        if (fd_ >= 0) ::close(fd_);
     }
-    // The file may have grown since its size was taken: a small read on the
-    // stack finds its end without growing the storage when it has not.
-    while (got == capacity) {
-        char probe[512];
-        ssize_t n = read_some(probe, sizeof probe);
-        if (n < 0) return read_error();
-        if (n == 0) break;
-        if (got + static_cast<std::size_t>(n) > limit) return too_large();
-        capacity = std::min(limit + 1, std::max<std::size_t>(capacity * 2, got + sizeof probe + 4096));
-        data = sink.room(capacity, got);
-        std::memcpy(data + got, probe, static_cast<std::size_t>(n));
-        got += static_cast<std::size_t>(n);
-        while (got < capacity) {
-            ssize_t more = read_some(data + got, capacity - got);
+
+    [[nodiscard]] IoStatus open() {
+        fd_ = ::open(path_, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd_ < 0) return error(open_failure(path_, errno));
+        struct stat st {};
+        if (::fstat(fd_, &st) != 0) return read_error();
+        if (!S_ISREG(st.st_mode)) return error("is not a regular file");
+        if (static_cast<std::uintmax_t>(st.st_size) > limit_) return too_large();
+        size_ = static_cast<std::size_t>(st.st_size);
+        return std::nullopt;
+    }
+    // The size the file had when it was opened.
+    [[nodiscard]] std::size_t size() const { return size_; }
+
+    // Fills `to` from the file until it is full or the file ends; `got` is
+    // the count read.
+    [[nodiscard]] IoStatus fill(char* to, std::size_t n, std::size_t& got) {
+        got = 0;
+        while (got < n) {
+            ssize_t more = read_some(to + got, n - got);
             if (more < 0) return read_error();
             if (more == 0) break;
             got += static_cast<std::size_t>(more);
         }
-        if (got > limit) return too_large();
+        return std::nullopt;
     }
-    sink.done(got);
-    return std::nullopt;
+
+    // Reads the rest of the file through `sink`, `before` bytes of it having
+    // been read elsewhere: sink.room(n, kept) gives storage for the first n
+    // bytes of the rest with the first `kept` of them as they were, and
+    // sink.done(n) sets the size read.
+    template <class Sink>
+    [[nodiscard]] IoStatus read_rest(Sink& sink, std::size_t before) {
+        // One sized read: the working files are read whole at start-up, and
+        // copying them about would cost more than decoding them.
+        std::size_t capacity = size_ > before ? size_ - before : 0;
+        char* data = sink.room(capacity, 0);
+        std::size_t got = 0;
+        if (IoStatus failed = fill(data, capacity, got)) return failed;
+        // The file may have grown since its size was taken: a small read on
+        // the stack finds its end without growing the storage when it has not.
+        while (got == capacity) {
+            char probe[512];
+            ssize_t n = read_some(probe, sizeof probe);
+            if (n < 0) return read_error();
+            if (n == 0) break;
+            if (before + got + static_cast<std::size_t>(n) > limit_) return too_large();
+            capacity = std::min(limit_ + 1, std::max<std::size_t>(capacity * 2, got + sizeof probe + 4096));
+            data = sink.room(capacity, got);
+            std::memcpy(data + got, probe, static_cast<std::size_t>(n));
+            got += static_cast<std::size_t>(n);
+            std::size_t more = 0;
+            if (IoStatus failed = fill(data + got, capacity - got, more)) return failed;
+            got += more;
+            if (before + got > limit_) return too_large();
+        }
+        sink.done(got);
+        return std::nullopt;
+    }
+
+private:
+    ssize_t read_some(char* to, std::size_t n) {
+        for (;;) {
+            ssize_t got = ::read(fd_, to, n);
+            if (got >= 0 || errno != EINTR) return got;
+        }
+    }
+    // The error names the file by its full path and says why.
+    [[nodiscard]] IoError error(std::string reason) const { return IoError{path_, std::move(reason)}; }
+    [[nodiscard]] IoError read_error() const { return error(std::string("cannot be read: ") + std::strerror(errno)); }
+    [[nodiscard]] IoError too_large() const { return error("is larger than " + std::to_string(limit_ >> 20) + " MB"); }
+
+    const char* path_;
+    std::size_t limit_;
+    int fd_ = -1;
+    std::size_t size_ = 0;
+};
+
+template <class Sink>
+IoStatus read_regular(const char* path, Sink& sink, std::size_t limit) {
+    RegularFile file(path, limit);
+    if (IoStatus failed = file.open()) return failed;
+    return file.read_rest(sink, 0);
 }
 
 // Storage in a string or a byte vector, which zero-fill what they grow by.
@@ -106,7 +141,7 @@ struct BufferSink {
 template <class Bytes>
 IoStatus read_resized(const std::filesystem::path& path, Bytes& out, std::size_t limit) {
     ResizedSink<Bytes> sink{out};
-    IoStatus status = read_regular(path, sink, limit);
+    IoStatus status = read_regular(path.c_str(), sink, limit);
     if (status) out.clear();
     return status;
 }
@@ -115,7 +150,12 @@ IoStatus read_resized(const std::filesystem::path& path, Bytes& out, std::size_t
 
 std::uint8_t* ReadBuffer::room(std::size_t n, std::size_t kept) {
     if (n > capacity_) {
-        auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(n);
+        // Storage this large comes from the system as pages that cost only
+        // when first written, so a reader of many files of growing size
+        // pays for the pages of the largest rather than for those of each
+        // size it grew through.
+        n = std::max(n, first_capacity);
+        std::unique_ptr<std::uint8_t, Release> grown(static_cast<std::uint8_t*>(::operator new(n, alignment)));
         if (kept > 0) std::memcpy(grown.get(), data_.get(), std::min(kept, capacity_));
         data_ = std::move(grown);
         capacity_ = n;
@@ -128,10 +168,29 @@ IoStatus read_regular_file(const std::filesystem::path& path, std::string& bytes
 }
 
 IoStatus read_regular_file(const std::filesystem::path& path, ReadBuffer& bytes, std::size_t limit) {
+    return read_regular_file(path.c_str(), bytes, limit);
+}
+
+IoStatus read_regular_file(const char* path, ReadBuffer& bytes, std::size_t limit) {
     bytes.set_size(0);
     BufferSink sink{bytes};
     IoStatus status = read_regular(path, sink, limit);
     if (status) bytes.set_size(0);
+    return status;
+}
+
+IoStatus read_regular_file(const char* path, const HeadFor& head_for, std::size_t& head_read, ReadBuffer& rest,
+                           std::size_t limit) {
+    head_read = 0;
+    rest.set_size(0);
+    RegularFile file(path, limit);
+    if (IoStatus failed = file.open()) return failed;
+    std::span<std::uint8_t> head = head_for(file.size());
+    BufferSink sink{rest};
+    IoStatus status = file.fill(reinterpret_cast<char*>(head.data()), head.size(), head_read);
+    // A file that came to its end before the head is full has no rest.
+    if (!status && head_read == head.size()) status = file.read_rest(sink, head_read);
+    if (status) rest.set_size(0);
     return status;
 }
 

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,7 +46,16 @@ public:
     void set_size(std::size_t n) { size_ = n; }
 
 private:
-    std::unique_ptr<std::uint8_t[]> data_;
+    // The storage starts on a page boundary. A file is copied into it from
+    // whole pages, and on some processors a copy whose target lies a few
+    // bytes past the start of a page (where the C library puts a large
+    // allocation) runs several times slower than one to a page boundary.
+    static constexpr std::align_val_t alignment{4096};
+    static constexpr std::size_t first_capacity = std::size_t{1} << 20;
+    struct Release {
+        void operator()(std::uint8_t* p) const { ::operator delete(p, alignment); }
+    };
+    std::unique_ptr<std::uint8_t, Release> data_;
     std::size_t capacity_ = 0;
     std::size_t size_ = 0;
 };
@@ -130,6 +141,18 @@ inline constexpr std::size_t max_file_bytes = std::size_t{256} << 20;
 // it holds no bytes.
 [[nodiscard]] IoStatus read_regular_file(const std::filesystem::path& path, ReadBuffer& bytes,
                                          std::size_t limit = max_file_bytes);
+
+[[nodiscard]] IoStatus read_regular_file(const char* path, ReadBuffer& bytes, std::size_t limit = max_file_bytes);
+
+// Reads a whole regular file as read_regular_file does, its first bytes
+// straight into storage of the caller's: once the file's size is known,
+// head_for(size) gives that storage (at most `size` bytes), and the bytes
+// after it go into `rest`. `head_read` tells how many reached the head:
+// fewer than it holds when the file was cut short while it was read, and
+// then `rest` is empty. On an error the head may hold a part of the file.
+using HeadFor = std::function<std::span<std::uint8_t>(std::size_t size)>;
+[[nodiscard]] IoStatus read_regular_file(const char* path, const HeadFor& head_for, std::size_t& head_read,
+                                         ReadBuffer& rest, std::size_t limit = max_file_bytes);
 
 // Reads a whole regular file as read_regular_file does; no value when it
 // cannot be read.

@@ -151,8 +151,15 @@ std::string ltrim(std::string_view s) {
 }
 
 std::string_view rtrim_view(std::string_view s) {
-    std::size_t e = s.find_last_not_of(' ');
-    return e == std::string_view::npos ? std::string_view() : s.substr(0, e + 1);
+    // Report lines end in long runs of blanks: eight at a time, then the rest.
+    constexpr std::uint64_t blanks = 0x2020202020202020;
+    std::size_t n = s.size();
+    for (std::uint64_t word = 0; n >= 8; n -= 8) {
+        std::memcpy(&word, s.data() + n - 8, 8);
+        if (word != blanks) break;
+    }
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
 }
 
 std::string rtrim(std::string_view s) { return std::string(rtrim_view(s)); }

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "qt/encoding.h"
+#include "qt/font_configuration.h"
 #include "qt/form_window.h"
 
 namespace qtfront {
@@ -24,11 +25,15 @@ double screen_dpi() {
 // The font database may be asked from any thread, and its first question
 // reads the font configuration and lists every font, the longest step of
 // start-up before the first window can paint its text: a thread asks it
-// while the working files load.
+// while the windows are made, once the reading of the configuration that
+// the program may have started before the toolkit is done.
 Frontend::Frontend() : twips_(screen_dpi()) {
     QApplication::setQuitOnLastWindowClosed(false);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-        font_set_ = std::jthread([] { QFontDatabase::families(); });
+        font_set_ = std::jthread([] {
+            wait_for_font_configuration();
+            QFontDatabase::families();
+        });
 }
 
 Frontend::~Frontend() = default;
@@ -85,9 +90,18 @@ void Frontend::refresh_if_shown(const platform::Form& form) {
     if (FormWindow* w = window(form); w != nullptr && !refreshing_) w->refresh_if_shown();
 }
 
+// The first paint draws the first text, and the font database would read
+// the font configuration itself if the program's own reading were not done
+// yet, a second time and as long again: it waits for that reading instead.
+void Frontend::process_events() {
+    wait_for_font_configuration();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 int Frontend::run(const std::function<void()>& start_procedure) {
     dispatch(start_procedure);
     if (ended_) return 0;
+    wait_for_font_configuration();
     return QApplication::exec();
 }
 

@@ -52,6 +52,8 @@ public:
     // its form shows it.
     void refresh_if_shown(const platform::Form& form);
 
+    // Handles the events that wait, the paints of the windows among them.
+    void process_events();
     // Runs the start procedure as the first event, then the event loop until
     // the program ends; returns the exit code.
     int run(const std::function<void()>& start_procedure);

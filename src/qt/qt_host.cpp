@@ -269,7 +269,7 @@ void QtHost::randomize() {
 
 void QtHost::do_events() {
     frontend_.refresh_all();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    frontend_.process_events();
 }
 
 bool QtHost::start_program(const std::string& program, const std::vector<std::string>& arguments) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/format.h"
+
 namespace {
 
 using database::fmtfixed;
@@ -123,6 +125,51 @@ TEST(Fmtvalue, WrittenInPlaceIsTheSameText) {
             ASSERT_EQ(std::string_view(stretch, n), std::string_view(text).substr(0, room)) << v << " room " << room;
             ASSERT_EQ(stretch[n], '~');
         }
+    }
+}
+
+// The fixed forms that most values take are written in place by a shortcut:
+// it gives the blanks and the general writer's text of "#####0.####" (above
+// 0.1) or "#####0.#####" (below it), for values across both forms, at their
+// bounds, and at halves of the last decimal and their neighbours.
+TEST(Fmtvalue, FixedFormsInPlaceGiveTheTextOfTheGeneralPath) {
+    std::mt19937_64 random(31);
+    const platform::FormatPattern four = platform::parse_format("#####0.####");
+    const platform::FormatPattern five = platform::parse_format("#####0.#####");
+    std::vector<double> values = {0.01,
+                                  std::nextafter(0.01, 1.0),
+                                  std::nextafter(0.1, 0.0),
+                                  std::nextafter(0.1, 1.0),
+                                  9.99996,
+                                  99.99995,
+                                  999.99995,
+                                  999.99996,
+                                  1000,
+                                  0.099999996,
+                                  0.5,
+                                  10,
+                                  100};
+    for (int k = 0; k < 20000; ++k) {
+        const int d = k % 2 == 0 ? 4 : 5;
+        const double unit = std::pow(10.0, -d);
+        const double half = (static_cast<double>(random() % 10000000) + 0.5) * unit;
+        switch (k % 4) {
+            case 0: values.push_back(half); break;
+            case 1: values.push_back(std::nextafter(half, k % 8 == 1 ? 0.0 : 2000.0)); break;
+            default:
+                values.push_back(std::ldexp(static_cast<double>(random() >> 11), -53) *
+                                 std::pow(10.0, static_cast<int>(random() % 6) - 2));
+        }
+    }
+    for (double v : values) {
+        if (v < 0.01 || v > 1000 || v == 0.1) continue;
+        const std::string blanks(static_cast<std::size_t>((v < 10 ? 1 : 0) + (v < 100 ? 1 : 0)), ' ');
+        const std::string general = blanks + platform::detail::render_general(v > 0.1 ? four : five, v);
+        char stretch[65];
+        std::memset(stretch, '~', sizeof stretch);
+        const std::size_t n = database::fmtvalue_to(stretch, 64, v);
+        ASSERT_EQ(std::string_view(stretch, n), general) << v;
+        ASSERT_EQ(stretch[n], '~');
     }
 }
 

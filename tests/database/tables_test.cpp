@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -75,6 +76,33 @@ TEST(Tables, StartStateIsZeroAndNul) {
     EXPECT_EQ(t->boilers(0), "");
     EXPECT_EQ(t->unit_count(), 0);
     EXPECT_EQ(t->meas_count(), 0);
+}
+
+// A plain record whose start value is not all zero bytes.
+struct Marked {
+    int count = 0;
+    float factor = 2.5f;
+    friend bool operator==(const Marked&, const Marked&) = default;
+};
+
+// A table of plain records takes storage that comes zero-filled; a record
+// whose start value is not all zero bytes is still set to it, when the
+// table is made and when it is reset.
+TEST(BoundedTable, EveryElementStartsAndResetsAtItsStartValue) {
+    auto marked = std::make_unique<database::BoundedTable<Marked, 99, 9>>();
+    auto meas = std::make_unique<database::BoundedTable<database::measrec, 999>>();
+    auto at_start = [&] {
+        return std::ranges::all_of(marked->elements(), [](const Marked& m) { return m == Marked{}; }) &&
+               std::ranges::all_of(meas->elements(),
+                                   [](const database::measrec& m) { return m == database::measrec{}; });
+    };
+    EXPECT_TRUE(at_start());
+    (*marked)(99, 9).factor = 1;
+    (*meas)(999).year = 1999;
+    EXPECT_FALSE(at_start());
+    marked->reset();
+    meas->reset();
+    EXPECT_TRUE(at_start());
 }
 
 TEST(Tables, CountsReadTheLeadingNumberAndStayInBounds) {

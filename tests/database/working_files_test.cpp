@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <random>
 #include <span>
 #include <string>
 
@@ -220,8 +223,9 @@ TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
     ASSERT_FALSE(cmdsaveallupdate(dir.folder(), *t).error.has_value());
     // plant.dat: two whole records and part of a third
     dir.write("plant.dat", dir.read("plant.dat") + std::string(100, 'x'));
-    // fueluse.dat: units 1 and 2 whole, four records of unit 3
-    std::string fueluse = dir.read("fueluse.dat") + std::string(4 * 62, '\0');
+    // fueluse.dat: units 1 and 2 whole, four records of unit 3 and part of
+    // a fifth, which stays out of its element
+    std::string fueluse = dir.read("fueluse.dat") + std::string(4 * 62, '\0') + std::string(30, 'x');
     dir.write("fueluse.dat", fueluse);
 
     auto loaded = fresh();
@@ -230,9 +234,12 @@ TEST(WorkingFiles, ShortFilesLoadAsFarAsTheyGo) {
     ASSERT_EQ(plant.issues.size(), 1u);
     EXPECT_EQ(plant.issues[0].message(), "plant.dat: ends inside record 3; that record was not loaded");
 
-    EXPECT_TRUE(load_file(WorkingFile::fueluse, dir.folder(), *loaded).clean());
+    LoadReport use = load_file(WorkingFile::fueluse, dir.folder(), *loaded);
+    ASSERT_EQ(use.issues.size(), 1u);
+    EXPECT_EQ(use.issues[0].message(), "fueluse.dat: ends inside record 31; that record was not loaded");
     EXPECT_EQ(loaded->lastunit(), 2);
     EXPECT_EQ(loaded->unitcoal(2, 12).count[2], -1);
+    EXPECT_EQ(loaded->unitcoal(3, 4), unitcoalrec{});
 
     // Less than one unit: the count saved in record 1 does not survive.
     std::string one(5 * 62, '\0');
@@ -400,6 +407,42 @@ TEST(WorkingFiles, CensusInItsWrittenFormAndLeavingItPartWay) {
         std::vector<std::string> messages;
         for (const LoadIssue& i : report.issues) messages.push_back(i.message());
         EXPECT_EQ(messages, c.issues);
+    }
+}
+
+// Plain decimals of up to 15 digits are read by a shorter road than the
+// general number reader: random ones, with and without a sign, a point and
+// leading zeros, and a few past its reach, load as the general reader reads
+// them.
+TEST(WorkingFiles, CensusNumbersReadAsTheGeneralReaderReadsThem) {
+    std::mt19937 random(27);
+    std::string text;
+    std::vector<std::pair<std::array<int, 4>, double>> cells;
+    for (int a = 1; a <= 20; ++a)
+        for (int b = 1; b <= 25; ++b) {
+            std::string number = random() % 4 == 0 ? "-" : "";
+            const int digits = static_cast<int>(random() % 18) + 1;
+            const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 2)) - 1;
+            for (int k = 0; k < digits; ++k) {
+                if (k == point) number += '.';
+                number += static_cast<char>('0' + random() % 10);
+            }
+            double expected = 0;
+            const char* start = number.data() + (number[0] == '-' ? 1 : 0);
+            std::from_chars(start, number.data() + number.size(), expected);
+            if (number[0] == '-') expected = -expected;
+            const std::array<int, 4> cell{a, b, a % 17 + 1, b % 12 + 1};
+            cells.push_back({cell, expected});
+            text += std::to_string(a) + "," + std::to_string(b) + "," + std::to_string(cell[2]) + "," +
+                    std::to_string(cell[3]) + ",1," + number + "\r\n";
+        }
+    TempDir dir;
+    dir.write("binnumber.dat", text);
+    auto r = fresh();
+    EXPECT_TRUE(load_file(WorkingFile::binnumber, dir.folder(), *r).clean());
+    for (const auto& [cell, expected] : cells) {
+        SCOPED_TRACE(std::to_string(expected));
+        EXPECT_EQ(r->binmercury(cell[0], cell[1], cell[2], cell[3]), static_cast<Single>(expected));
     }
 }
 

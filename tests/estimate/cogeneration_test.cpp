@@ -27,6 +27,11 @@ TEST(Cogeneration, PlantCodes) {
         {__LINE__, "3456", false},
         {__LINE__, "0000000000000010002", true},  // more digits than a quick read takes
         {__LINE__, "aeshi", false},               // compared case-sensitively
+        // a long field after the digits: blanks of every kind, and a code
+        // that goes on after many of them
+        {__LINE__, "10002" + std::string(19, ' ') + "\t  \n ", true},
+        {__LINE__, "3456" + std::string(16, ' ') + "AESHI", true},
+        {__LINE__, "3456" + std::string(8, ' ') + "-1", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.line);

@@ -244,6 +244,39 @@ TEST(Census, LeavesEveryLookupAsItWasBeforeIt) {
     }
 }
 
+// A census clears only the parts of its tables written since the last one:
+// cells a loaded census file or an earlier census filled and this one does
+// not fill must still read 0 after it, every plane included.
+TEST(Census, ARunLeavesTheTablesAFirstRunWouldLeave) {
+    auto changed = [](database::Tables& t) {
+        t.unitc(1).boiler = 2;         // moves to another cell
+        t.unitc(3).so2 = 2;            // so does its mercury
+        t.unitcoal(2, 2).fuel[2] = 0;  // burns nothing now
+        t.plant(2).fuelno[3] = 0;      // a plant fuel slot emptied
+        t.plant(2).fuelno[5] = 205;    // another one taken
+        t.idunit(4).plantno = 1;       // moves to the other plant
+    };
+    database::Tables rerun = census_fixture();
+    rerun.bincount(40, 20, 15, 10, 0) = 6;  // as a loaded census file leaves them
+    rerun.binmercury(40, 20, 15, 10) = 2.5f;
+    rerun.bincount(50, 25, 17, 12, 0) = 1;
+    testsupport::TempDir dir;
+    database::ErrorLog log(dir.folder());
+    RecordedDisplay display;
+    database::ReportBuffer report;
+    cmdunittype(report, rerun, log, display.progress, display.caption_line);
+    EXPECT_EQ(rerun.bincount(40, 20, 15, 10, 0), 0);
+    changed(rerun);
+    cmdunittype(report, rerun, log, display.progress, display.caption_line);
+
+    database::Tables first = census_fixture();
+    changed(first);
+    cmdunittype(report, first, log, display.progress, display.caption_line);
+    EXPECT_TRUE(rerun.bincount == first.bincount);
+    EXPECT_TRUE(rerun.binmercury == first.binmercury);
+    EXPECT_NE(first.bincount(1, 2, 1, 4, 0), 0);  // the change moved a unit
+}
+
 TEST(Census, NoxTextOfTheBoilerName) {
     struct Row {
         int line;
