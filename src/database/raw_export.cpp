@@ -28,8 +28,8 @@ std::optional<ExportText> read_export(const std::string& path, ErrorLog& log, Im
     return text;
 }
 
-void note_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, const FieldCheck& check) {
-    if (check.notes().empty()) return;
+void write_noted_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line,
+                      const FieldCheck& check) {
     ++result.noted;
     log.errorlog(line_problem(path, file_line, check.notes()));
 }
@@ -168,11 +168,7 @@ bool has_leading_number(std::string_view text) {
     return i < text.size() && is_digit(text[i]);
 }
 
-double FieldCheck::read_number(int column, bool noted) {
-    if (!ok()) return 0;
-    const std::string_view field = line_[column];
-    // An empty column, common in the exports, reads as 0 with no note.
-    if (field.empty()) return 0;
+double FieldCheck::read_full_number(int column, std::string_view field, bool noted) {
     const double v = platform::val(field);
     // A text without a leading number reads as 0 (a number 0 needs no note).
     if (v == 0 && !has_leading_number(field)) {
@@ -207,10 +203,8 @@ int FieldCheck::whole(int column, int low, int high) {
     return rounded.value;
 }
 
-std::optional<ExportDate> FieldCheck::date(int column) {
-    if (!ok()) return std::nullopt;
-    const std::string_view field = line_[column];
-    if (field.empty() || (field.front() == ' ' && is_blank(field))) return std::nullopt;
+std::optional<ExportDate> FieldCheck::read_date(int column, std::string_view field) {
+    if (field.front() == ' ' && is_blank(field)) return std::nullopt;
     auto d = parse_export_date(field);
     if (!d)
         note("column " + std::to_string(column) + " is not a date: \"" + std::string(field) + "\", read as month 0");

@@ -14,6 +14,7 @@
 #include "platform/io_error.h"
 #include "platform/progress.h"
 #include "platform/record_file.h"
+#include "platform/strings.h"
 
 namespace database {
 
@@ -106,7 +107,12 @@ public:
     // The number rounded half to even, which must lie in low to high.
     [[nodiscard]] int whole(int column, int low, int high);
     // No value for an empty column or a text that is not a date (noted).
-    [[nodiscard]] std::optional<ExportDate> date(int column);
+    [[nodiscard]] std::optional<ExportDate> date(int column) {
+        if (!ok()) return std::nullopt;
+        const std::string_view field = line_[column];
+        if (field.empty()) return std::nullopt;
+        return read_date(column, field);
+    }
     // Records a problem found by the caller.
     void fail(std::string reason);
     // Records a note of the caller.
@@ -118,7 +124,20 @@ public:
     [[nodiscard]] const std::string& notes() const { return notes_; }
 
 private:
-    double read_number(int column, bool noted);
+    // In line for the plain numbers, which are most of every export; the
+    // rest (a 0, a text, a form the quick reading leaves) takes the full
+    // rules out of line. A quick value is at most 2^53, within range.
+    double read_number(int column, bool noted) {
+        if (!ok()) return 0;
+        const std::string_view field = line_[column];
+        // An empty column, common in the exports, reads as 0 with no note.
+        if (field.empty()) return 0;
+        const std::optional<double> quick = platform::quick_val(field);
+        if (quick && *quick != 0) return *quick;
+        return read_full_number(column, field, noted);
+    }
+    double read_full_number(int column, std::string_view field, bool noted);
+    std::optional<ExportDate> read_date(int column, std::string_view field);
     // The error texts, built out of line: the clean lines never need them.
     [[gnu::cold, gnu::noinline]] void note_not_a_number(int column, std::string_view field);
     [[gnu::cold, gnu::noinline]] void fail_out_of_range(int column, std::string_view field);
@@ -130,7 +149,13 @@ private:
 
 // Writes the error-log line of a stored line whose check holds notes:
 // "line 7 of <path>: column 34 is not a number: "N/A", read as 0".
-void note_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line, const FieldCheck& check);
+void write_noted_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line,
+                      const FieldCheck& check);
+// The same, in line for the lines without notes, which write nothing.
+inline void note_line(ImportResult& result, ErrorLog& log, std::string_view path, int file_line,
+                      const FieldCheck& check) {
+    if (!check.notes().empty()) write_noted_line(result, log, path, file_line, check);
+}
 
 // The text without the blanks at both ends, as a view.
 [[nodiscard]] std::string_view trim_blanks(std::string_view s);

@@ -38,7 +38,8 @@ struct SplitLine {
 
     // Any column past the stored ones, 0 and 50 included, reads as an empty text.
     [[nodiscard]] std::string_view operator[](int column) const {
-        if (column < 1 || column > stored) return {};
+        // One comparison for both ends: column 0 and below wrap past `stored`.
+        if (static_cast<unsigned>(column) - 1u >= static_cast<unsigned>(stored)) return {};
         const std::uint32_t start = bounds[static_cast<std::size_t>(column - 1)];
         return {text + start, bounds[static_cast<std::size_t>(column)] - 1 - start};
     }
