@@ -1,6 +1,5 @@
 #include "database/column_line.h"
 
-#include "database/number_formats.h"
 #include "platform/strings.h"
 
 namespace database {
@@ -10,14 +9,6 @@ ColumnLine::ColumnLine(int width) : text_(platform::space(width)) {}
 ColumnLine& ColumnLine::reset(int width) {
     text_.assign(width > 0 ? static_cast<std::size_t>(width) : 0, ' ');
     return *this;
-}
-
-int ColumnLine::put_number(int column, const platform::FormatPattern& pattern, double value) {
-    return put_with(column, [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
-}
-
-int ColumnLine::put_value(int column, double value) {
-    return put_with(column, [&](char* at, std::size_t room) { return fmtvalue_to(at, room, value); });
 }
 
 void add(ReportBuffer& report, const ColumnLine& line) { report.addline(std::string_view(line.text())); }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "database/number_formats.h"
 #include "database/report_buffer.h"
 #include "platform/format.h"
 
@@ -49,8 +50,13 @@ public:
     // with no text built on the way: in the pattern, or as fmtvalue writes
     // it. Each gives the column after the number (the column itself when
     // nothing is written).
-    int put_number(int column, const platform::FormatPattern& pattern, double value);
-    int put_value(int column, double value);
+    int put_number(int column, const platform::FormatPattern& pattern, double value) {
+        return put_with(column,
+                        [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
+    }
+    int put_value(int column, double value) {
+        return put_with(column, [&](char* at, std::size_t room) { return fmtvalue_to(at, room, value); });
+    }
 
     // The whole line, trailing blanks included.
     [[nodiscard]] const std::string& text() const { return text_; }

@@ -171,11 +171,10 @@ std::size_t fixed_value_to(char* at, std::size_t room, double value) {
     const int digits = integer < 10 ? 1 : integer < 100 ? 2 : integer < 1000 ? 3 : 4;
     const int blanks = (value < 10 ? 1 : 0) + (value < 100 ? 1 : 0);
     const std::size_t length = static_cast<std::size_t>(blanks + digits + 1 + decimals);
-    std::uint64_t low = fraction;
-    std::uint64_t high = integer;
-    char* end = platform::put_digits(at + length, low, decimals);
+    std::uint32_t high = integer;
+    char* end = platform::put_low_digits(at + length, fraction, decimals);
     *--end = '.';
-    end = platform::put_digits(end, high, digits);
+    end = platform::put_low_digits(end, high, digits);
     for (int k = 0; k < blanks; ++k) *--end = ' ';
     return length;
 }

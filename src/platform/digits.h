@@ -21,7 +21,8 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
 
 // Writes the n lowest digits of v, zeros in front where it has fewer, ending
 // at `end`; gives their start and leaves the digits above them in v.
-inline char* put_digits(char* end, std::uint64_t& v, int n) {
+template <class Unsigned>
+inline char* put_low_digits(char* end, Unsigned& v, int n) {
     for (; n >= 2; n -= 2) {
         std::memcpy(end -= 2, &kDigitPairs[static_cast<std::size_t>(v % 100) * 2], 2);
         v /= 100;
@@ -30,6 +31,16 @@ inline char* put_digits(char* end, std::uint64_t& v, int n) {
         *--end = static_cast<char>('0' + v % 10);
         v /= 10;
     }
+    return end;
+}
+
+// The same for any v: one below 2^32, as most are, takes the cheaper 32-bit
+// divisions.
+inline char* put_digits(char* end, std::uint64_t& v, int n) {
+    if (v > UINT32_MAX) return put_low_digits(end, v, n);
+    auto low = static_cast<std::uint32_t>(v);
+    end = put_low_digits(end, low, n);
+    v = low;
     return end;
 }
 

@@ -114,6 +114,17 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
     return true;
 }
 
+// The nearest whole number of a scaled value below 4 x 10^15 and not
+// negative, where it lies more than `margin` of itself from a half.
+[[gnu::always_inline]] inline bool nearest_off_half(double scaled, double margin, std::uint64_t& out) {
+    // Below 2^53 and not negative: the cast truncates to the floor.
+    const auto floor = static_cast<std::int64_t>(scaled);
+    const double below = static_cast<double>(floor);
+    if (!(std::fabs(scaled - below - 0.5) > margin * scaled)) return false;
+    out = static_cast<std::uint64_t>(floor + (scaled - below < 0.5 ? 0 : 1));
+    return true;
+}
+
 // The three steps of the whole-number path below are always inlined into
 // the two writers that take it: a call each would cost about as much as
 // their work.
@@ -137,16 +148,7 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
     // number of the scaled value is the answer and the exact digits are not
     // needed.
     const double scaled = magnitude * kTens[f.decimals];
-    if (scaled < 4e15) {
-        // Below 2^53 and not negative: the cast truncates to the floor.
-        const auto floor = static_cast<std::int64_t>(scaled);
-        const double below = static_cast<double>(floor);
-        const double margin = (significant >= 15 ? 1e-14 : 6e-7) * scaled;
-        if (std::fabs(scaled - below - 0.5) > margin) {
-            out = static_cast<std::uint64_t>(floor + (scaled - below < 0.5 ? 0 : 1));
-            return true;
-        }
-    }
+    if (scaled < 4e15 && nearest_off_half(scaled, significant >= 15 ? 1e-14 : 6e-7, out)) return true;
     std::uint64_t q = 0;
     int e = 0;
     if (!exact_scaled(magnitude, significant, q, e)) return false;
@@ -407,6 +409,8 @@ FormatPattern parse_format(std::string_view p) {
         }
     }
     while (i < n) literal(f.suffix);
+    f.bare =
+        f.prefix.empty() && f.suffix.empty() && !f.exponent && !f.grouping && f.decimals <= 6 && f.integer_zeros <= 20;
     return f;
 }
 
@@ -428,7 +432,18 @@ namespace {
 }  // namespace
 
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double value) {
-    // Most numbers take the whole-number path and fit: they are written in place.
+    // A positive value below 10^9 in a pattern of placeholders alone, with
+    // few decimals, is the whole-number path with nothing around the number:
+    // the commonest number of the reports, taken first.
+    if (std::uint64_t whole_number = 0;
+        f.bare && value > 0 && value < 1e9 && nearest_off_half(value * kTens[f.decimals], 1e-14, whole_number)) {
+        const WholeText text = whole_text(f, whole_number, false);
+        if (text.length <= room) {
+            put_whole(at, f, text);
+            return text.length;
+        }
+    }
+    // Most other numbers take the whole-number path and fit: they are written in place.
     const double v = f.percent ? value * 100.0 : value;
     if (std::uint64_t whole_number = 0;
         f.has_number && std::isfinite(v) && rounded_whole(f, std::fabs(v), 15, whole_number)) {

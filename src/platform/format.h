@@ -61,6 +61,9 @@ struct FormatPattern {
     int exponent_zeros = 0;      // "0" placeholders of the exponent
     bool percent = false;        // a "%" stands in the literal text
     std::string suffix;          // literal text after the number
+    // A number alone: no literal text, exponent or grouping, at most six
+    // decimals and twenty zeros.
+    bool bare = false;
 };
 
 // Never fails: every text is a pattern by the grammar above.

@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -357,6 +358,38 @@ TEST(Format, ShortcutsGiveTheTextOfTheGeneralPath) {
                 ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
                     << '"' << text << "\" " << value << " room " << room;
                 ASSERT_EQ(stretch[n], '~');  // nothing past it is touched
+            }
+        }
+    }
+}
+
+// A pattern of placeholders alone with few decimals is written by the
+// shortest path: at its bounds (values near 0 and 10^9, six and seven
+// decimals, a prefix or suffix) and at halves it gives the general text.
+TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
+    const std::vector<std::string> patterns = {"#########", "######.##", "######.####", "0.000000",
+                                               "#.#######", "x#.##",     "#.##x",       "#,###.##"};
+    std::vector<double> values = {
+        1e-300, 0.004999999, 0.005, 0.015, 2.5, 31.15, 1425234.5, 999999999.4, std::nextafter(1e9, 0.0),
+        1e9,    1e9 + 0.5,   -2.5};
+    std::mt19937_64 random(41);
+    for (int k = 0; k < 2000; ++k) {
+        const double half =
+            (static_cast<double>(random() % 1000000) + 0.5) / std::pow(10.0, static_cast<int>(random() % 8));
+        values.push_back(std::nextafter(half, k % 3 == 0 ? 0.0 : k % 3 == 1 ? half : 1e300));
+    }
+    for (const std::string& text : patterns) {
+        const platform::FormatPattern pattern = platform::parse_format(text);
+        EXPECT_EQ(pattern.bare, text.find_first_of("x,") == std::string::npos && text != "#.#######") << text;
+        for (double value : values) {
+            const std::string general = platform::detail::render_general(pattern, value);
+            char stretch[40];
+            for (std::size_t room : {sizeof stretch - 1, general.size(), general.empty() ? 0 : general.size() - 1}) {
+                std::memset(stretch, '~', sizeof stretch);
+                const std::size_t n = platform::render_to(stretch, room, pattern, value);
+                ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
+                    << '"' << text << "\" " << value << " room " << room;
+                ASSERT_EQ(stretch[n], '~');
             }
         }
     }
