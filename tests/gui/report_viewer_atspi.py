@@ -4,15 +4,14 @@ accessibility tree, as a user would: a menu item that writes a report opens
 the viewer; its buttons page, search, save and close it, each reached by its
 caption or its tip.
 
-Run it under a fresh X server and session bus:
+Run it under a fresh X server and session bus (ctest does):
 
     xvfb-run -a dbus-run-session -- /usr/bin/python3 tests/gui/report_viewer_atspi.py \\
-        build/dev/program/quentar View "National Emissions of Mercury"
+        build/dev/program/quentar OUT View "National Emissions of Mercury"
 
-The menu and item name the command that writes the report. Each step prints
-one line; the script ends with status 1 at the first step that fails. It is
-not part of ctest yet: the menu items that stay visible at every start do not
-write a report until the national and area reports are in the program.
+OUT is a folder for the script's files (unused here). The menu and item name
+the command that writes the report. Each step prints one line; the script
+ends with status 1 at the first step that fails.
 """
 
 import os
@@ -152,7 +151,7 @@ def main_window_of():
 
 
 def main():
-    program, menu, item = sys.argv[1:4]
+    program, menu, item = sys.argv[1], sys.argv[3], sys.argv[4]
     proc = start(program)
     try:
         app, main_window = main_window_of()
