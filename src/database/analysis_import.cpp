@@ -1,11 +1,12 @@
 #include "database/analysis_import.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
+#include "platform/digits.h"
 #include "platform/strings.h"
 
 namespace database {
@@ -16,19 +17,29 @@ constexpr int kHeaderLines = 1;
 constexpr std::array<std::string_view, 4> kFiles = {"hg1Qdatashort.txt", "hg2Qdatashort.txt", "hg3Qdatashort.txt",
                                                     "hg4Qdatashort.txt"};
 
-// The row number as the log line writes it, with its sign blank (" 12").
+// The row number as the log line writes it, with its sign blank (" 12"),
+// written from its last digit back: a line of the log costs little more
+// than its copy.
 struct RowNumberText {
     std::array<char, 16> chars;
-    std::size_t size;
-    operator std::string_view() const { return {chars.data(), size}; }  // NOLINT: a text part of a log line
+    std::size_t start;
+    operator std::string_view() const {  // NOLINT: a text part of a log line
+        return {chars.data() + start, chars.size() - start};
+    }
 };
 
 RowNumberText row_number_text(int n) {
-    RowNumberText t{};
-    t.chars[0] = n < 0 ? '-' : ' ';
-    const unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
-    t.size = static_cast<std::size_t>(
-        std::to_chars(t.chars.data() + 1, t.chars.data() + t.chars.size(), magnitude).ptr - t.chars.data());
+    RowNumberText t;
+    unsigned magnitude = n < 0 ? 0u - static_cast<unsigned>(n) : static_cast<unsigned>(n);
+    char* p = t.chars.data() + t.chars.size();
+    auto put_pair = [&](unsigned v) { std::memcpy(p -= 2, &platform::kDigitPairs[v * 2], 2); };
+    for (; magnitude >= 100; magnitude /= 100) put_pair(magnitude % 100);
+    if (magnitude >= 10)
+        put_pair(magnitude);
+    else
+        *--p = static_cast<char>('0' + magnitude);
+    *--p = n < 0 ? '-' : ' ';
+    t.start = static_cast<std::size_t>(p - t.chars.data());
     return t;
 }
 
@@ -37,19 +48,20 @@ RowNumberText row_number_text(int n) {
 ImportResult processHg(Tables& tables, RegistryState& registry, const std::string& path, ErrorLog& log,
                        platform::Progress& progress) {
     ImportResult result;
-    auto lines = read_export(path, log, result);
-    if (!lines) return result;
+    const std::optional<platform::ReadBuffer> bytes = read_export_bytes(path, log, result);
+    if (!bytes) return result;
     show_reading(progress, path);
     int n = tables.meas_count();
     const PlantCodeIndex plants(tables);
     NameIndex fuels(tables, CodeKind::fuel);
     EveryEleventhLine bar;
-    for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
-        const int file_line = static_cast<int>(i) + 1;
+    TabbedLines lines(bytes->text());
+    SplitLine f;
+    for (int file_line = 1; lines.next(f); ++file_line) {
+        if (file_line <= kHeaderLines) continue;
         ++result.lines;
         // The row the line would take.
         if (bar.next()) progress.set((n + 1) / 500.0);
-        const SplitLine f = splittabs(lines->lines[i]);
         if (f[1].find_first_not_of(' ') == std::string_view::npos) continue;
 
         FieldCheck check(f);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,16 @@ struct Unmatched {
 
 std::string num(int n) { return platform::str(static_cast<std::int16_t>(n)); }
 
+// True when none of the month's four fuel slots holds a fuel code: every
+// step below passes such a month over, and most unit-months of the tables
+// are such months. Four zero codes are tested at once.
+bool no_fuel_codes(const unitcoalrec& month) {
+    static_assert(sizeof(month.fuel[1]) == 2);
+    std::uint64_t codes = 0;
+    std::memcpy(&codes, &month.fuel[1], sizeof codes);
+    return codes == 0;
+}
+
 void write_report(const Tables& t, ReportBuffer& report, const std::vector<int>& part1,
                   const std::vector<Unmatched>& part2) {
     report.start_after_empty_line();
@@ -74,6 +85,7 @@ void write_report(const Tables& t, ReportBuffer& report, const std::vector<int>&
     for (int u = 1; u <= kUnits; ++u)
         for (int m = 1; m <= kMonths; ++m) {
             const auto& month = t.unitcoal(u, m);
+            if (no_fuel_codes(month)) continue;
             for (std::size_t s = 1; s <= 4; ++s) {
                 if (month.fuel[s] <= 0 || !(month.burn[s] > 0) || month.count[s] >= 0) continue;
                 report.addline(unit_plant_name(t, u) + "  " + t.idunit(u).unitname.str() + " " + num(m) +
@@ -90,6 +102,7 @@ void write_report(const Tables& t, ReportBuffer& report, const std::vector<int>&
     for (int u = 1; u <= kUnits; ++u)
         for (int m = 1; m <= kMonths; ++m) {
             const auto& month = t.unitcoal(u, m);
+            if (no_fuel_codes(month)) continue;
             for (std::size_t s = 1; s <= 4; ++s) {
                 if (month.fuel[s] <= 0 || !(month.burn[s] > 0) || month.conc[s] != 0) continue;
                 report.addline(unit_plant_name(t, u) + "  " + unit_plant_code(t, u) + "    " +
@@ -148,6 +161,10 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
     // 3. Monthly means into the plant slots and the unit-month slots.
     for (int p = 1; p <= kPlants; ++p) {
         auto& plant = t.plant(p);
+        // The plant's units in place order, walked for each of its means.
+        std::array<int, kUnitPlaces> units{};
+        std::size_t unit_count = 0;
+        for_each_unit(t, p, [&](int, int u) { units[unit_count++] = u; });
         for (int i = 1; i <= kAnalysisSlots; ++i)
             for (int m = 1; m <= kMonths; ++m) {
                 const AnalysisSlot& slot = work.at(p, m, i);
@@ -163,15 +180,15 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
                     plant.mercury[static_cast<std::size_t>(m)][0] = mean;
                 }
                 bool matched = false;
-                for_each_unit(t, p, [&](int, int u) {
-                    auto& month = t.unitcoal(u, m);
+                for (std::size_t k = 0; k < unit_count; ++k) {
+                    auto& month = t.unitcoal(units[k], m);
                     for (std::size_t s = 1; s <= 4; ++s)
                         if (month.fuel[s] == c) {
                             month.conc[s] = mean;
                             month.count[s] = static_cast<std::int16_t>(std::min(slot.n, 32767));
                             matched = true;
                         }
-                });
+                }
                 if (!matched && mean > 0) part2.push_back({p, c, m});
             }
     }
@@ -198,6 +215,7 @@ ConcentrationFillResult cmdupdateconc(Tables& t, ReportBuffer& report, ErrorLog&
         for_each_unit(t, p, [&](int, int u) {
             for (int m = 1; m <= kMonths; ++m) {
                 auto& month = t.unitcoal(u, m);
+                if (no_fuel_codes(month)) continue;
                 for (std::size_t s = 1; s <= 4; ++s) {
                     const std::int16_t c = month.fuel[s];
                     if (c <= 0) continue;

@@ -29,8 +29,8 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
                                 platform::Progress& progress) {
     FuelUseImportResult result;
     show_reading(progress, path);
-    auto lines = read_export(path, log, result);
-    if (!lines) {
+    const std::optional<platform::ReadBuffer> bytes = read_export_bytes(path, log, result);
+    if (!bytes) {
         progress.done();
         return result;
     }
@@ -40,12 +40,13 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
     const PlantCodeIndex plants(tables);
     NameIndex fuels(tables, CodeKind::fuel);
     UnitPlaceIndex places(tables);
-    for (std::size_t i = kHeaderLines; i < lines->lines.size(); ++i) {
-        const int file_line = static_cast<int>(i) + 1;
+    TabbedLines lines(bytes->text());
+    SplitLine f;
+    for (int file_line = 1; lines.next(f); ++file_line) {
+        if (file_line <= kHeaderLines) continue;
         ++result.lines;
         // The bar moves on every line from the tenth on.
         if (result.lines >= 10) progress.set(result.lines / 160.0);
-        const SplitLine f = splittabs(lines->lines[i]);
 
         FieldCheck check(f);
         if (f.columns == 0) check.fail("the line holds no field");

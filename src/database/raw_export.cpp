@@ -16,13 +16,20 @@ std::string export_path(std::string_view datadir, std::string_view name) {
     return platform::find_file_case_insensitive(datadir, name).value_or(platform::join_path(datadir, name));
 }
 
-std::optional<ExportText> read_export(const std::string& path, ErrorLog& log, ImportResult& result) {
-    ExportText text;
-    if (platform::IoStatus error = platform::read_regular_file(path, text.bytes)) {
+std::optional<platform::ReadBuffer> read_export_bytes(const std::string& path, ErrorLog& log, ImportResult& result) {
+    platform::ReadBuffer bytes;
+    if (platform::IoStatus error = platform::read_regular_file(path, bytes)) {
         log.errorlog("cannot read " + error->message());
         result.file_error = std::move(error);
         return std::nullopt;
     }
+    return bytes;
+}
+
+std::optional<ExportText> read_export(const std::string& path, ErrorLog& log, ImportResult& result) {
+    std::optional<platform::ReadBuffer> bytes = read_export_bytes(path, log, result);
+    if (!bytes) return std::nullopt;
+    ExportText text{std::move(*bytes), {}};
     // The lines view the buffer's storage, which moves with it.
     text.lines = platform::split_line_views(text.bytes.text());
     return text;
@@ -100,20 +107,7 @@ bool valid_time(std::string_view s) {
 }  // namespace
 
 std::optional<ExportDate> parse_export_date(std::string_view text) {
-    // The exports' own form, mm/dd/yyyy, read at once.
-    if (text.size() == 10 && text[2] == '/' && text[5] == '/') {
-        auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0'; };
-        const unsigned m0 = digit(0), m1 = digit(1), d0 = digit(3), d1 = digit(4);
-        const unsigned y0 = digit(6), y1 = digit(7), y2 = digit(8), y3 = digit(9);
-        // One test for all eight, with no branch for each.
-        const bool digits = !((m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9) | (y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9));
-        if (digits) {
-            const ExportDate d{static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3), static_cast<int>(m0 * 10 + m1),
-                               static_cast<int>(d0 * 10 + d1)};
-            if (!valid_day(d.year, d.month, d.day)) return std::nullopt;
-            return d;
-        }
-    }
+    if (std::optional<ExportDate> quick = quick_export_date(text)) return quick;
     std::string_view date = trim_blanks(text);
     std::size_t blank = date.find(' ');
     if (blank != std::string_view::npos) {

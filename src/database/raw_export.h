@@ -44,6 +44,9 @@ struct ExportText {
 // that it cannot be read (a FIFO, a device, a folder), which is also written
 // to the log.
 [[nodiscard]] std::optional<ExportText> read_export(const std::string& path, ErrorLog& log, ImportResult& result);
+// The same, the lines left for the caller to split (with TabbedLines).
+[[nodiscard]] std::optional<platform::ReadBuffer> read_export_bytes(const std::string& path, ErrorLog& log,
+                                                                    ImportResult& result);
 
 // The progress display of an importer: shows it with the caption "reading "
 // and the last 18 characters of the path.
@@ -88,6 +91,25 @@ struct ExportDate {
 // to 99 are 1930 to 1999, 0 to 29 are 2000 to 2029.
 [[nodiscard]] std::optional<ExportDate> parse_export_date(std::string_view text);
 
+// The exports' own form, mm/dd/yyyy with a day that the month has, read in
+// line for the date columns of every line; no value for any other text,
+// which parse_export_date reads (and finds no date in when the digits are
+// there and the day is not).
+[[nodiscard]] inline std::optional<ExportDate> quick_export_date(std::string_view text) {
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
+    auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0'; };
+    const unsigned m0 = digit(0), m1 = digit(1), d0 = digit(3), d1 = digit(4);
+    const unsigned y0 = digit(6), y1 = digit(7), y2 = digit(8), y3 = digit(9);
+    // One test for all eight, with no branch for each.
+    if ((m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9) | (y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9)) return std::nullopt;
+    const auto year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
+    const unsigned month = m0 * 10 + m1, day = d0 * 10 + d1;
+    static constexpr unsigned char days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month - 1 >= 12 || day == 0 || day > days[month - 1]) return std::nullopt;
+    if (month == 2 && day == 29 && !((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return std::nullopt;
+    return ExportDate{year, static_cast<int>(month), static_cast<int>(day)};
+}
+
 // Reads the fields of one split line as the imports read them: a number
 // column gives its leading number (val), 0 for a text without one and for a
 // column missing at the end of the line; a date column gives no date when it
@@ -111,6 +133,7 @@ public:
         if (!ok()) return std::nullopt;
         const std::string_view field = line_[column];
         if (field.empty()) return std::nullopt;
+        if (std::optional<ExportDate> quick = quick_export_date(field)) return quick;
         return read_date(column, field);
     }
     // Records a problem found by the caller.

@@ -101,23 +101,22 @@ int category_code(Tables& t, const RegistryState& state, int group, std::string_
 
 }  // namespace
 
-SplitLine splittabs(std::string_view line) {
-    SplitLine out;
-    if (line.empty()) return out;
-    const char* const begin = line.data();
-    const std::size_t size = line.size();
-    out.text = begin;
-    std::uint32_t* const after = out.bounds.data();
-    after[0] = 0;
-    // The column that the next tab closes. Only columns 1 to 49 are stored
-    // (a trailing empty one reads as empty either way); the tabs past them
-    // are only counted.
+namespace {
+
+// The column bounds of one line, set as its tabs are found. Only columns 1
+// to 49 are stored (a trailing empty one reads as empty either way); the
+// tabs past them are only counted.
+struct ColumnBounds {
+    std::uint32_t* after;
+    // The column that the next tab closes.
     int field = 1;
     int uncounted_tabs = 0;
-    std::size_t i = 0;
+
+    explicit ColumnBounds(SplitLine& out) : after(out.bounds.data()) { after[0] = 0; }
+
     // Closes the columns at the tabs of `tabs`, bit k standing for byte
-    // `at` + k.
-    auto close_at = [&](std::size_t at, unsigned tabs) {
+    // `at` + k of the line.
+    void close_at(std::size_t at, unsigned tabs) {
         auto close = [&] {
             after[field++] = static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(tabs)) + 1);
         };
@@ -128,38 +127,120 @@ SplitLine splittabs(std::string_view line) {
             for (; tabs != 0 && field < 50; tabs &= tabs - 1) close();
             if (tabs != 0) uncounted_tabs += std::popcount(tabs);
         }
-    };
+    }
+    // Closes the column at the tab at byte `at`.
+    void close_one(std::size_t at) {
+        if (field < 50)
+            after[field++] = static_cast<std::uint32_t>(at + 1);
+        else
+            ++uncounted_tabs;
+    }
+    // Ends the last column at the line's end, `size` bytes from its start.
+    void finish(SplitLine& out, std::size_t size) const {
+        if (field < 50) {
+            after[field] = static_cast<std::uint32_t>(size + 1);
+            out.stored = field;
+        } else {
+            out.stored = 49;
+        }
+        out.columns = field + uncounted_tabs;
+    }
+};
+
+#if defined(__SSE2__)
+// Bit k set where byte k of the sixteen at `p` is `c`.
+unsigned bytes_equal(const char* p, __m128i c) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, c)));
+}
+#endif
+
+}  // namespace
+
+SplitLine splittabs(std::string_view line) {
+    SplitLine out;
+    if (line.empty()) return out;
+    const char* const begin = line.data();
+    const std::size_t size = line.size();
+    out.text = begin;
+    ColumnBounds columns(out);
+    std::size_t i = 0;
 #if defined(__SSE2__)
     // Sixteen bytes at a time: the raw fields are short, and a search call
     // for each would cost more than the field.
     const __m128i tab = _mm_set1_epi8('\t');
-    auto tabs_at = [&](std::size_t at) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin + at));
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)));
-    };
-    for (; i + 16 <= size; i += 16) close_at(i, tabs_at(i));
+    for (; i + 16 <= size; i += 16) columns.close_at(i, bytes_equal(begin + i, tab));
     // The rest of a line of 16 bytes or more: the last sixteen, less the
     // bytes already read.
     if (i < size && size >= 16) {
-        close_at(i, tabs_at(size - 16) >> (16 - (size - i)));
+        columns.close_at(i, bytes_equal(begin + size - 16, tab) >> (16 - (size - i)));
         i = size;
     }
 #endif
-    for (; i < size; ++i) {
-        if (begin[i] != '\t') continue;
-        if (field < 50)
-            after[field++] = static_cast<std::uint32_t>(i + 1);
-        else
-            ++uncounted_tabs;
-    }
-    if (field < 50) {
-        after[field] = static_cast<std::uint32_t>(size + 1);
-        out.stored = field;
-    } else {
-        out.stored = 49;
-    }
-    out.columns = field + uncounted_tabs;
+    for (; i < size; ++i)
+        if (begin[i] == '\t') columns.close_one(i);
+    columns.finish(out, size);
     return out;
+}
+
+bool TabbedLines::next(SplitLine& out) {
+    if (pos_ >= size_) return false;
+    const char* const begin = data_ + pos_;
+    const std::size_t avail = size_ - pos_;
+    ColumnBounds columns(out);
+    // The line's length: up to its CR or LF, or to the end of the bytes.
+    std::size_t size = avail;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i tab = _mm_set1_epi8('\t');
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    // Sixteen bytes at a time, then the last sixteen of the bytes for the
+    // rest of them (less the bytes already read); a scalar reading only when
+    // all the bytes are fewer.
+    bool ended = false;
+    auto chunk = [&](const char* at, unsigned shift) {
+        const unsigned tabs = bytes_equal(at, tab) >> shift;
+        const unsigned ends = (bytes_equal(at, cr) | bytes_equal(at, lf)) >> shift;
+        if (ends == 0) {
+            columns.close_at(i, tabs);
+            return;
+        }
+        const auto end = static_cast<unsigned>(std::countr_zero(ends));
+        columns.close_at(i, tabs & ((1u << end) - 1));
+        size = i + end;
+        ended = true;
+    };
+    for (; i + 16 <= avail; i += 16) {
+        chunk(begin + i, 0);
+        if (ended) break;
+    }
+    if (!ended && i < avail && size_ >= 16) {
+        chunk(data_ + size_ - 16, static_cast<unsigned>(16 - (avail - i)));
+        ended = true;
+    }
+    if (!ended)
+#endif
+        for (; i < avail; ++i) {
+            const char c = begin[i];
+            if (c == '\r' || c == '\n') {
+                size = i;
+                break;
+            }
+            if (c == '\t') columns.close_one(i);
+        }
+    // Past the line end, a CR LF taken as one.
+    pos_ += size + 1;
+    if (size < avail && begin[size] == '\r' && pos_ < size_ && data_[pos_] == '\n') ++pos_;
+    if (size == 0) {
+        out.text = nullptr;
+        out.stored = 0;
+        out.columns = 0;
+    } else {
+        out.text = begin;
+        columns.finish(out, size);
+    }
+    return true;
 }
 
 void cleanname(std::string& name) {
@@ -201,6 +282,20 @@ int getcode(Tables& tables, const RegistryState& state, CodeKind kind, std::stri
     return code_of_clean(tables, state, kind, clean.view());
 }
 
+namespace {
+
+// Upper-cases eight plain ASCII bytes at once: a to z lose their 0x20.
+std::uint64_t ascii_upper(std::uint64_t word) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    // With every byte below 0x80 no sum carries into the next byte; the top
+    // bit of a byte tells whether it reached 'a', or passed 'z'.
+    const std::uint64_t from_a = word + ones * (0x80 - 'a');
+    const std::uint64_t past_z = word + ones * (0x80 - 'z' - 1);
+    return word ^ ((from_a & ~past_z & ones * 0x80) >> 2);
+}
+
+}  // namespace
+
 CleanedName::CleanedName(std::string_view raw) {
     const std::string_view t = trimmed(raw);
     char* out = small_.data();
@@ -208,14 +303,26 @@ CleanedName::CleanedName(std::string_view raw) {
         large_.resize(t.size());
         out = large_.data();
     }
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        // The names are mostly plain ASCII, whose only pairs are a to z.
-        const char c = t[i];
-        if (static_cast<unsigned char>(c) >= 0x80)
-            out[i] = platform::ucase(c);
-        else
-            out[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+    auto upper_each = [&](std::size_t from) {
+        for (std::size_t i = from; i < t.size(); ++i) {
+            // The names are mostly plain ASCII, whose only pairs are a to z.
+            const char c = t[i];
+            if (static_cast<unsigned char>(c) >= 0x80)
+                out[i] = platform::ucase(c);
+            else
+                out[i] = c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+        }
+    };
+    // Eight bytes at a time while they are plain ASCII, the rest one by one.
+    std::size_t i = 0;
+    for (; i + 8 <= t.size(); i += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, t.data() + i, sizeof word);
+        if ((word & 0x8080808080808080) != 0) break;
+        word = ascii_upper(word);
+        std::memcpy(out + i, &word, sizeof word);
     }
+    upper_each(i);
     std::string_view v(out, t.size());
     if (!v.empty() && v.back() == '"') v.remove_suffix(1);
     if (!v.empty() && v.front() == '"') v.remove_prefix(1);
@@ -306,17 +413,30 @@ int UnitPlaceIndex::place_of(int plant, std::string_view name) {
 
 PlantCodeIndex::PlantCodeIndex(const Tables& t) {
     const int count = t.plant_count();
-    last_.reserve(static_cast<std::size_t>(count));
-    for (int p = 1; p <= count; ++p) last_[std::string(trimmed(t.idplant(p).pfcode.view()))] = p;
+    std::size_t size = 16;
+    while (size < 2 * static_cast<std::size_t>(count)) size *= 2;
+    slots_.assign(size, 0);
+    codes_.resize(static_cast<std::size_t>(count) + 1);
+    for (int p = 1; p <= count; ++p) {
+        const std::string_view code = trimmed(t.idplant(p).pfcode.view());
+        codes_[static_cast<std::size_t>(p)] = code;
+        std::size_t i = TextHash{}(code) & (size - 1);
+        while (slots_[i] != 0 && codes_[static_cast<std::size_t>(slots_[i])] != code) i = (i + 1) & (size - 1);
+        slots_[i] = p;  // the last plant with the code counts
+    }
+}
+
+int PlantCodeIndex::plant_of(std::string_view code) const {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = TextHash{}(code)&mask; slots_[i] != 0; i = (i + 1) & mask)
+        if (codes_[static_cast<std::size_t>(slots_[i])] == code) return slots_[i];
+    return 0;
 }
 
 int PlantCodeIndex::look_up(std::string_view code) const {
     const CleanedName name(code);
     int answer = 0;
-    if (!name.view().empty()) {
-        auto it = last_.find(cut_to(name.view(), 20));
-        if (it != last_.end()) answer = it->second;
-    }
+    if (!name.view().empty()) answer = plant_of(cut_to(name.view(), 20));
     recent_.keep(code, answer);
     return answer;
 }

@@ -51,6 +51,22 @@ struct SplitLine {
 // The fields are views into `line`, which must outlive them.
 [[nodiscard]] SplitLine splittabs(std::string_view line);
 
+// The lines of a whole export, each split as splittabs splits it, found in
+// the same pass as their tabs. A line ends at a CR, an LF or a CR LF; the
+// bytes after the last line end make a last line when there are any. The
+// fields are views into `bytes`, which must outlive them.
+class TabbedLines {
+public:
+    explicit TabbedLines(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()) {}
+    // Splits the next line into `out`; false when no line is left.
+    [[nodiscard]] bool next(SplitLine& out);
+
+private:
+    const char* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;  // where the next line starts
+};
+
 // Trims blanks, upper-cases, then drops one trailing and then one leading
 // double quote; blanks inside the quotes stay.
 void cleanname(std::string& name);
@@ -162,10 +178,10 @@ template <class T>
 using TextMap = std::unordered_map<std::string, T, TextHash, std::equal_to<>>;
 
 // The plant codes of plants 1 to the plant count, indexed for an import that
-// looks up one code a line while the plant table does not change. find()
-// gives what getcode of kind pfcode gives (the last plant carrying the code,
-// after the same cleaning of the name); it costs the same for any number of
-// plants.
+// looks up one code a line while the plant table does not change (the index
+// views the codes in it). find() gives what getcode of kind pfcode gives
+// (the last plant carrying the code, after the same cleaning of the name);
+// it costs the same for any number of plants.
 class PlantCodeIndex {
 public:
     explicit PlantCodeIndex(const Tables& tables);
@@ -178,7 +194,15 @@ private:
     // Finds a name that is not among the recent ones, and keeps it there.
     [[nodiscard]] int look_up(std::string_view name) const;
 
-    TextMap<int> last_;
+    // The plant of a trimmed code, 0 when no plant carries it.
+    [[nodiscard]] int plant_of(std::string_view code) const;
+
+    // Each plant's trimmed code, by plant number.
+    std::vector<std::string_view> codes_;
+    // Open addressing over the codes: each slot holds the last plant with
+    // its code, or 0 when it is free. Twice as many slots as plants at least,
+    // a power of two.
+    std::vector<int> slots_;
     mutable RecentNames recent_;
 };
 

@@ -28,9 +28,10 @@ struct AcceptedLine {
     const FieldCheck& check;        // what reading the line noted
 };
 
-std::string dequote(std::string s) {
-    if (!s.empty() && s.back() == '"') s.pop_back();
-    if (!s.empty() && s.front() == '"') s.erase(0, 1);
+// The text without one trailing and then one leading double quote.
+std::string_view dequoted(std::string_view s) {
+    if (!s.empty() && s.back() == '"') s.remove_suffix(1);
+    if (!s.empty() && s.front() == '"') s.remove_prefix(1);
     return s;
 }
 
@@ -52,6 +53,8 @@ Numbering walk_units(const std::vector<std::string_view>& lines, const std::stri
                      SkippedLines skipped, ImportResult& result, platform::Progress& progress, OnLine on_line) {
     int u = 0, o = 0, r = 0, k = 0, place = 0;
     std::string prev_owner, prev_operator, prev_plant, prev_unit;
+    // The line's plant name and unit id, in storage kept from line to line.
+    std::string plant_name, unit_id;
     auto skip = [&](int file_line, const std::string& reason) {
         ++result.skipped;
         if (skipped == SkippedLines::logged) log.errorlog(skipped_line(path, file_line, reason));
@@ -72,16 +75,16 @@ Numbering walk_units(const std::vector<std::string_view>& lines, const std::stri
         // a repeated line with another owner still advances the number.
         const int next_o = o + (f[1] != prev_owner ? 1 : 0);
         const int next_r = r + (f[2] != prev_operator ? 1 : 0);
-        std::string plant_name = platform::trim(f[13]);
-        std::string unit_id(f[33]);
-        cleanname(unit_id);
-        if (unit_id == prev_unit && plant_name == prev_plant) {
+        // The repeat test compares the plant name before its quotes go.
+        const std::string_view trimmed_plant = trim_blanks(f[13]);
+        unit_id.assign(CleanedName(f[33]).view());
+        if (unit_id == prev_unit && trimmed_plant == prev_plant) {
             // Kept within the tables, so that the counts never pass them.
             o = std::min(next_o, kOwners);
             r = std::min(next_r, kOperators);
             continue;
         }
-        plant_name = dequote(std::move(plant_name));
+        plant_name.assign(dequoted(trimmed_plant));
         const bool new_plant = plant_name != prev_plant;
         const int next_k = k + (new_plant ? 1 : 0);
         const int next_place = new_plant ? 1 : place + 1;
@@ -116,6 +119,28 @@ Numbering walk_units(const std::vector<std::string_view>& lines, const std::stri
 }
 
 bool has_x(std::string_view field) { return field.find('x') != std::string_view::npos; }
+
+// The codes that getcode gave the raw names of one reported-name list, kept
+// for the rest of an import: a list only fills an empty slot, so a name,
+// once it is in the list or the list is full, keeps the answer it had, and
+// the unit lines repeat a few names many times.
+class ReportedNameCodes {
+public:
+    ReportedNameCodes(Tables& tables, const RegistryState& registry, CodeKind kind)
+        : tables_(tables), registry_(registry), kind_(kind) {}
+    [[nodiscard]] int code(std::string_view raw) {
+        if (auto it = known_.find(raw); it != known_.end()) return it->second;
+        const int x = getcode(tables_, registry_, kind_, raw);
+        known_.emplace(std::string(raw), x);
+        return x;
+    }
+
+private:
+    Tables& tables_;
+    const RegistryState& registry_;
+    CodeKind kind_;
+    TextMap<int> known_;
+};
 
 std::string count_text(int n) { return platform::str(static_cast<std::int16_t>(n)); }
 
@@ -264,16 +289,18 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
         return result;
     }
     NameIndex fuels(tables, CodeKind::fuel);
+    ReportedNameCodes boilers(tables, registry, CodeKind::boilers), pms(tables, registry, CodeKind::pms),
+        scrubs(tables, registry, CodeKind::scrubs), noxs(tables, registry, CodeKind::noxs);
     (void)walk_units(lines->lines, path, log, skipped, result, progress, [&](const AcceptedLine& a) {
         const SplitLine& f = a.f;
         auto& unit = tables.unitc(a.u);
-        std::string other = dequote(platform::trim(f[28]));
+        const std::string_view other = dequoted(trim_blanks(f[28]));
         unit.otherfuel = static_cast<std::int16_t>(fuels.code(registry, other));
 
         // The unit record keeps a name-list index in one byte: an index above
         // 255 leaves the field as it was.
-        auto spec = [&](std::uint8_t& field, CodeKind kind, int column, std::string_view what) {
-            int x = getcode(tables, registry, kind, f[column]);
+        auto spec = [&](std::uint8_t& field, ReportedNameCodes& codes, int column, std::string_view what) {
+            int x = codes.code(f[column]);
             if (x < 256) {
                 field = static_cast<std::uint8_t>(x);
             } else {
@@ -284,10 +311,10 @@ ImportResult processunits2(Tables& tables, RegistryState& registry, const std::s
                                               ", above 255; unit" + count_text(a.u) + " keeps its earlier one"));
             }
         };
-        spec(unit.boilerspec, CodeKind::boilers, 37, "boiler");
-        spec(unit.pmspec, CodeKind::pms, 40, "particulate control");
-        spec(unit.scrubspec, CodeKind::scrubs, 39, "SO2 scrubber");
-        spec(unit.noxspec, CodeKind::noxs, 38, "NOx control");
+        spec(unit.boilerspec, boilers, 37, "boiler");
+        spec(unit.pmspec, pms, 40, "particulate control");
+        spec(unit.scrubspec, scrubs, 39, "SO2 scrubber");
+        spec(unit.noxspec, noxs, 38, "NOx control");
 
         if (unit.plantno == 0) log.errorlog(" The plant identification is trash for line " + count_text(a.u));
     });

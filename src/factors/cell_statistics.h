@@ -14,17 +14,31 @@ namespace factors {
 // Values of one accepted test: particulate, oxidized, elemental, total.
 using TestValues = std::array<double, 4>;
 
+// Runs 1 to count sorted into the cells (row 0 to Rows, column 0 to Columns)
+// of a table, each cell's runs in run order, in one walk over the runs
+// instead of one walk for each cell: `place(run, add)` calls add(row,
+// column) for each cell that takes the run, within those bounds.
+template <int Rows, int Columns>
+using RunsByCell = std::array<std::array<std::vector<int>, Columns + 1>, Rows + 1>;
+
+template <int Rows, int Columns, class Place>
+[[nodiscard]] RunsByCell<Rows, Columns> runs_by_cell(const TestTable& test, int count, Place place) {
+    RunsByCell<Rows, Columns> runs;
+    for (int k = 1; k <= count; ++k)
+        place(test(k), [&](int row, int column) {
+            runs[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)].push_back(k);
+        });
+    return runs;
+}
+
 // The accepted tests of one cell: the values that `values` gives each of the
-// runs 1 to count that `accept` takes, in run order. A run that gives no
+// runs that runs_by_cell put into it, in run order. A run that gives no
 // values (no mercury to divide by) is left out.
-template <class Accept, class Values>
-[[nodiscard]] std::vector<TestValues> collect_cell(const TestTable& test, int count, Accept accept, Values values) {
+template <class Values>
+[[nodiscard]] std::vector<TestValues> cell_values(const TestTable& test, const std::vector<int>& runs, Values values) {
     std::vector<TestValues> rows;
-    for (int k = 1; k <= count; ++k) {
-        const database::testrec& run = test(k);
-        if (!accept(run)) continue;
-        if (std::optional<TestValues> v = values(run)) rows.push_back(*v);
-    }
+    for (int k : runs)
+        if (std::optional<TestValues> v = values(test(k))) rows.push_back(*v);
     return rows;
 }
 

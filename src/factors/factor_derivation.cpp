@@ -115,11 +115,15 @@ std::optional<TestValues> emfactor_values(const database::testrec& run) {
 }
 
 void derive_emfactor(EmfactorTable& emfactor, const TestTable& test, int count, int efmean) {
+    // Test types 1 to 3 in rows 0 to 2.
+    const auto runs = runs_by_cell<2, database::kCategories>(test, count, [](const database::testrec& run, auto add) {
+        if (run.testtype >= 1 && run.testtype <= 3 && run.unittype >= 1 && run.unittype <= database::kCategories)
+            add(run.testtype - 1, run.unittype);
+    });
     for (int g = 1; g <= 3; ++g) {
         for (int i = 1; i <= database::kCategories; ++i) {
-            std::vector<TestValues> rows = collect_cell(
-                test, count, [&](const database::testrec& run) { return run.testtype == g && run.unittype == i; },
-                emfactor_values);
+            std::vector<TestValues> rows =
+                cell_values(test, runs[static_cast<std::size_t>(g - 1)][static_cast<std::size_t>(i)], emfactor_values);
             store_cell(emfactor(i, g - 1), std::move(rows), efmean == 1, g == 1);
         }
     }

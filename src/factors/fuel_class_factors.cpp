@@ -1,5 +1,6 @@
 #include "factors/fuel_class_factors.h"
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -34,6 +35,17 @@ void store_cell(database::emfactorrec& cell, std::vector<TestValues> rows, bool 
 void clear_counts_and_factors(database::emfactorrec& cell) {
     cell.ntests = 0;
     cell.efpart = cell.efoxid = cell.efelem = cell.eftotal = 0;
+}
+
+// Puts a boiler test (test type 1) with a fuel number of the tables into
+// the cells of its fuel number and of the columns that `columns` gives.
+template <class Columns>
+auto boiler_tests(Columns columns) {
+    return [columns](const database::testrec& run, auto add) {
+        const int f = test_fuel_number(run);
+        if (run.testtype != 1 || f < 0 || f > database::kFuelNumbers) return;
+        columns(run, [&](int column) { add(f, column); });
+    };
 }
 
 }  // namespace
@@ -71,14 +83,14 @@ std::array<bool, 19> coal_classes(const database::testrec& run) {
 }
 
 void derive_emfactorf(EmfactorfTable& emfactorf, const TestTable& test, int count, int efmean) {
+    const auto runs = runs_by_cell<database::kFuelNumbers, database::kCategories>(
+        test, count, boiler_tests([](const database::testrec& run, auto add) {
+            if (run.unittype >= 1 && run.unittype <= database::kCategories) add(run.unittype);
+        }));
     for (int f = 0; f <= database::kFuelNumbers; ++f) {
         for (int i = 1; i <= database::kCategories; ++i) {
-            std::vector<TestValues> rows = collect_cell(
-                test, count,
-                [&](const database::testrec& run) {
-                    return run.testtype == 1 && run.unittype == i && test_fuel_number(run) == f;
-                },
-                fuel_class_values);
+            std::vector<TestValues> rows =
+                cell_values(test, runs[static_cast<std::size_t>(f)][static_cast<std::size_t>(i)], fuel_class_values);
             database::emfactorrec& cell = emfactorf(f, i);
             if (rows.empty()) {
                 clear_counts_and_factors(cell);
@@ -91,15 +103,17 @@ void derive_emfactorf(EmfactorfTable& emfactorf, const TestTable& test, int coun
 }
 
 void derive_emfactorfs(EmfactorfsTable& emfactorfs, const TestTable& test, int count) {
+    constexpr int kClasses = 18;
+    const auto runs = runs_by_cell<database::kFuelNumbers, kClasses>(
+        test, count, boiler_tests([](const database::testrec& run, auto add) {
+            const std::array<bool, 19> in = coal_classes(run);
+            for (int s = 1; s <= kClasses; ++s)
+                if (in[static_cast<std::size_t>(s)]) add(s);
+        }));
     for (int f = 0; f <= database::kFuelNumbers; ++f) {
-        for (int s = 1; s <= 18; ++s) {
-            std::vector<TestValues> rows = collect_cell(
-                test, count,
-                [&](const database::testrec& run) {
-                    return run.testtype == 1 && test_fuel_number(run) == f &&
-                           coal_classes(run)[static_cast<std::size_t>(s)];
-                },
-                fuel_class_values);
+        for (int s = 1; s <= kClasses; ++s) {
+            std::vector<TestValues> rows =
+                cell_values(test, runs[static_cast<std::size_t>(f)][static_cast<std::size_t>(s)], fuel_class_values);
             database::emfactorrec& cell = emfactorfs(f, s);
             if (rows.empty())
                 clear_counts_and_factors(cell);  // the deviations carry over

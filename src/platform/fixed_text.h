@@ -20,9 +20,11 @@ public:
 
     // Cuts the text after N characters or pads it on the right with blanks.
     void assign(std::string_view text) {
-        std::size_t n = text.size() < N ? text.size() : N;
-        for (std::size_t i = 0; i < n; ++i) chars_[i] = text[i];
-        for (std::size_t i = n; i < N; ++i) chars_[i] = ' ';
+        const std::size_t n = text.size() < N ? text.size() : N;
+        // The blanks over the whole width first: a fixed-size fill costs a
+        // few stores, less than a fill of the part the text leaves.
+        chars_.fill(' ');
+        if (n != 0) std::memcpy(chars_.data(), text.data(), n);
     }
     FixedText& operator=(std::string_view text) {
         assign(text);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "import_test_support.h"
+#include "platform/text_input.h"
 
 namespace {
 
@@ -76,6 +77,47 @@ TEST(Splittabs, MatchesAPlainSplitOnRandomLines) {
             const bool stored = c >= 1 && c <= 49 && c <= static_cast<int>(plain.size());
             EXPECT_EQ(f[c], stored ? plain[static_cast<std::size_t>(c - 1)] : "") << "column " << c;
         }
+    }
+}
+
+// Whole exports of random lines, with CR, LF and CR LF ends, blank lines,
+// a last line with or without its end and exports shorter than the 16-byte
+// steps, split as the line split and splittabs split them.
+TEST(TabbedLines, SplitsAsTheLineSplitAndSplittabs) {
+    std::mt19937 rng(27u);
+    constexpr std::string_view alphabet = "\t\t\t\r\nab";
+    for (int n = 0; n < 4000; ++n) {
+        std::string bytes(rng() % (n % 4 == 0 ? 12 : 400), 'a');
+        const unsigned density = 1 + rng() % 12;
+        for (char& c : bytes)
+            c = rng() % density == 0 ? alphabet[rng() % alphabet.size()] : static_cast<char>('a' + rng() % 26);
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        const std::vector<std::string_view> lines = platform::split_line_views(bytes);
+        database::TabbedLines tabbed(bytes);
+        database::SplitLine f;
+        for (std::string_view line : lines) {
+            ASSERT_TRUE(tabbed.next(f));
+            const database::SplitLine want = database::splittabs(line);
+            EXPECT_EQ(f.columns, want.columns);
+            for (int c = 0; c <= 50; ++c) EXPECT_EQ(f[c], want[c]) << "column " << c;
+        }
+        EXPECT_FALSE(tabbed.next(f));
+    }
+}
+
+// Names with blanks, quotes, lower case and Windows-1252 letters on either
+// side of the eight-byte steps the cleaning takes, cleaned as cleanname does.
+TEST(CleanedName, CleansAsCleanname) {
+    std::mt19937 rng(64u);
+    constexpr std::string_view alphabet = "aAzZ{`@[ \"09\xe9\xc9\x9a\xff\xdf";
+    for (int n = 0; n < 5000; ++n) {
+        std::string raw(rng() % 80, ' ');
+        for (char& c : raw)
+            c = rng() % 3 == 0 ? alphabet[rng() % alphabet.size()] : static_cast<char>('a' + rng() % 26);
+        std::string want = raw;
+        database::cleanname(want);
+        SCOPED_TRACE(raw);
+        EXPECT_EQ(database::CleanedName(raw).view(), want);
     }
 }
 
