@@ -21,10 +21,9 @@ public:
     // Cuts the text after N characters or pads it on the right with blanks.
     void assign(std::string_view text) {
         const std::size_t n = text.size() < N ? text.size() : N;
-        // The blanks over the whole width first: a fixed-size fill costs a
-        // few stores, less than a fill of the part the text leaves.
-        chars_.fill(' ');
-        if (n != 0) std::memcpy(chars_.data(), text.data(), n);
+        // A move, for a text that views this field itself.
+        if (n != 0) std::memmove(chars_.data(), text.data(), n);
+        std::memset(chars_.data() + n, ' ', N - n);
     }
     FixedText& operator=(std::string_view text) {
         assign(text);

@@ -61,6 +61,19 @@ TEST(FieldCodec, NulTextSurvivesAndShortRecordReadsZero) {
     EXPECT_EQ(r.text(0, 3), std::string("\x01\0\0", 3));
 }
 
+TEST(FixedText, AssignmentCutsOrPadsWithBlanks) {
+    platform::FixedText<6> f;
+    f = "abc";
+    EXPECT_EQ(f.view(), "abc   ");
+    f = "abcdefgh";
+    EXPECT_EQ(f.view(), "abcdef");
+    // A text that views the field itself.
+    f = f.view().substr(2);
+    EXPECT_EQ(f.view(), "cdef  ");
+    f = "";
+    EXPECT_EQ(f.view(), "      ");
+}
+
 TEST(RecordFile, RecordsAtTheirOffsetsAndPartialLast) {
     testsupport::TempDir dir;
     dir.write("r.dat", "aaabbbc");
