@@ -121,6 +121,27 @@ def click(node):
     xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
 
 
+def x_windows(caption_start):
+    """The X server's shown windows whose captions begin with the text."""
+    pattern = "^" + "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in caption_start)
+    return subprocess.run(["xdotool", "search", "--onlyvisible", "--name", pattern],
+                          capture_output=True, text=True).stdout.split()
+
+
+def enlarge(caption, width, height):
+    """Gives the window whose caption begins with the text a new size at the X server, as a
+    window manager does when the user drags the window's edge."""
+    for window in x_windows(caption):
+        xdotool("windowsize", window, str(width), str(height))
+
+
+def bring_to_front(caption):
+    """Raises the window whose caption begins with the text above the others at the X server,
+    as a window manager does when the user clicks a window behind others."""
+    for window in x_windows(caption):
+        xdotool("windowraise", window)
+
+
 def inside(node, outer):
     """Whether the node's centre, where a click goes, lies on the outer node."""
     x, y = centre(node)

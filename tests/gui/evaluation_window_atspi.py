@@ -17,7 +17,7 @@ import os
 
 import pyatspi
 
-from atspi_common import (MAIN_CAPTION, all_nodes, application, by, check, children, choose, click, file_dialog_answer,
+from atspi_common import (MAIN_CAPTION, all_nodes, application, bring_to_front, by, check, children, choose, click, file_dialog_answer,
                           find, frame, run, screenshot, showing, text_of, top_menu, type_into, wait_for)
 
 EVALUATION_CAPTION = "Unit Control Evaluation"
@@ -102,8 +102,10 @@ def drive(out):
     screenshot(os.path.join(out, "evaluation_after_load.png"))
 
     # The window laid out for a new unit.
-    new_unit = find(main_window, by("menu item", name="New Unit window"))
-    new_unit.queryAction().doAction(0)
+    # The window covers the main window's menu bar: the user brings the main
+    # window to the front first.
+    bring_to_front(MAIN_CAPTION)
+    choose(main_window, "Unit control evaluation", "New Unit window")
     check(wait_for(lambda: not showing(find(form, by("label", name="Existing configuration"))), 10),
           "New Unit window hides the existing configuration")
     screenshot(os.path.join(out, "evaluation_new_unit.png"))

@@ -18,18 +18,9 @@ import os
 import subprocess
 import sys
 
-from atspi_common import (VIEWER_CAPTION, application, by, check, choose, click, close_viewer, find, main_window_of,
-                          open_dialog, page_text, run, save_report, screenshot, inside, showing, type_into, xdotool, viewer_of,
+from atspi_common import (VIEWER_CAPTION, application, by, check, choose, click, close_viewer, enlarge, find, main_window_of,
+                          open_dialog, page_text, run, save_report, screenshot, inside, showing, type_into, viewer_of,
                           wait_for)
-
-
-def enlarge(caption, width, height):
-    """Gives the window with the caption a new size at the X server, as a
-    window manager does when the user drags the window's edge."""
-    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % caption],
-                           capture_output=True, text=True).stdout.split()
-    for window in found:
-        xdotool("windowsize", window, str(width), str(height))
 
 
 # The colour the viewer marks a found search text in.
