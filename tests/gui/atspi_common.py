@@ -289,6 +289,9 @@ def run(drive, *options):
     program and exits with 1 when a check failed."""
     program, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
+    # The accessibility registry runs first, so that the program finds it
+    # when it starts.
+    pyatspi.Registry.getDesktop(0)
     proc = subprocess.Popen([program, *options])
     try:
         drive(out)
