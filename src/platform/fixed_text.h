@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,9 +22,17 @@ public:
     // Cuts the text after N characters or pads it on the right with blanks.
     void assign(std::string_view text) {
         const std::size_t n = text.size() < N ? text.size() : N;
-        // A move, for a text that views this field itself.
-        if (n != 0) std::memmove(chars_.data(), text.data(), n);
-        std::memset(chars_.data() + n, ' ', N - n);
+        const char* const from = text.data();
+        if (std::less<const char*>{}(from, chars_.data()) || !std::less<const char*>{}(from, chars_.data() + N)) {
+            // The blanks over the whole width first: a fill of a fixed size
+            // costs a few stores.
+            chars_.fill(' ');
+            if (n != 0) std::memcpy(chars_.data(), from, n);
+        } else {
+            // A text that views this field itself.
+            std::memmove(chars_.data(), from, n);
+            std::memset(chars_.data() + n, ' ', N - n);
+        }
     }
     FixedText& operator=(std::string_view text) {
         assign(text);
