@@ -9,6 +9,7 @@
 //     add(report, line);
 
 #include <algorithm>
+#include <concepts>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -27,7 +28,14 @@ public:
     explicit ColumnLine(int width);
     // Blanks the line again at `width`, keeping its storage: a writer that
     // builds many lines reuses one.
-    ColumnLine& reset(int width);
+    ColumnLine& reset(int width) {
+        const std::size_t n = width > 0 ? static_cast<std::size_t>(width) : 0;
+        if (n == text_.size())
+            std::memset(text_.data(), ' ', n);
+        else
+            text_.assign(n, ' ');
+        return *this;
+    }
 
     // Writes text over the line from column (1-based) onward, a later text
     // overwriting an earlier one. The part that runs past the line's width is
@@ -49,8 +57,10 @@ public:
     // Write a number over the line from column onward as put writes a text,
     // with no text built on the way: in the pattern, or as fmtvalue writes
     // it. Each gives the column after the number (the column itself when
-    // nothing is written).
-    int put_number(int column, const platform::FormatPattern& pattern, double value) {
+    // nothing is written). A Single is written to its 7 digits, as format
+    // writes it.
+    template <std::floating_point F>
+    int put_number(int column, const platform::FormatPattern& pattern, F value) {
         return put_with(column,
                         [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
     }

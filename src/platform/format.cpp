@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 #include "platform/digits.h"
 #include "platform/strings.h"
@@ -125,6 +126,11 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
     return true;
 }
 
+// The distance from a half, relative to the value, beyond which a value
+// scaled to its last decimal rounds as its nearest whole number (see
+// rounded_whole).
+constexpr double half_margin(int significant) { return significant >= 15 ? 1e-14 : 6e-7; }
+
 // The three steps of the whole-number path below are always inlined into
 // the two writers that take it: a call each would cost about as much as
 // their work.
@@ -148,7 +154,7 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
     // number of the scaled value is the answer and the exact digits are not
     // needed.
     const double scaled = magnitude * kTens[f.decimals];
-    if (scaled < 4e15 && nearest_off_half(scaled, significant >= 15 ? 1e-14 : 6e-7, out)) return true;
+    if (scaled < 4e15 && nearest_off_half(scaled, half_margin(significant), out)) return true;
     std::uint64_t q = 0;
     int e = 0;
     if (!exact_scaled(magnitude, significant, q, e)) return false;
@@ -421,22 +427,26 @@ void render_append(std::string& out, const FormatPattern& pattern, double value)
 namespace {
 
 // The rest of render_to, apart so that its common path stays small.
-[[gnu::noinline]] std::size_t render_cut(char* at, std::size_t room, const FormatPattern& f, double value) {
+template <class F>
+[[gnu::noinline]] std::size_t render_cut(char* at, std::size_t room, const FormatPattern& f, F value, int significant) {
     std::string text;
-    render_number(text, f, value, 15);
+    render_number(text, f, value, significant);
     const std::size_t n = std::min(text.size(), room);
     std::memcpy(at, text.data(), n);
     return n;
 }
 
-}  // namespace
-
-std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double value) {
+// render_to for a Double (15 significant digits) or a Single (7).
+template <class F>
+std::size_t render_in_place(char* at, std::size_t room, const FormatPattern& f, F number) {
+    constexpr int significant = std::is_same_v<F, float> ? 7 : 15;
+    const double value = static_cast<double>(number);
     // A positive value below 10^9 in a pattern of placeholders alone, with
     // few decimals, is the whole-number path with nothing around the number:
     // the commonest number of the reports, taken first.
     if (std::uint64_t whole_number = 0;
-        f.bare && value > 0 && value < 1e9 && nearest_off_half(value * kTens[f.decimals], 1e-14, whole_number)) {
+        f.bare && value > 0 && value < 1e9 &&
+        nearest_off_half(value * kTens[f.decimals], half_margin(significant), whole_number)) {
         const WholeText text = whole_text(f, whole_number, false);
         if (text.length <= room) {
             put_whole(at, f, text);
@@ -446,7 +456,7 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double
     // Most other numbers take the whole-number path and fit: they are written in place.
     const double v = f.percent ? value * 100.0 : value;
     if (std::uint64_t whole_number = 0;
-        f.has_number && std::isfinite(v) && rounded_whole(f, std::fabs(v), 15, whole_number)) {
+        f.has_number && std::isfinite(v) && rounded_whole(f, std::fabs(v), significant, whole_number)) {
         const WholeText text = whole_text(f, whole_number, v < 0);
         if (f.prefix.size() + text.length + f.suffix.size() <= room) {
             char* end = std::copy(f.prefix.begin(), f.prefix.end(), at);
@@ -455,7 +465,16 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double
             return static_cast<std::size_t>(end - at);
         }
     }
-    return render_cut(at, room, f, value);
+    return render_cut(at, room, f, number, significant);
+}
+
+}  // namespace
+
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double value) {
+    return render_in_place(at, room, f, value);
+}
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, float value) {
+    return render_in_place(at, room, f, value);
 }
 void render_append(std::string& out, const FormatPattern& pattern, float value) {
     render_number(out, pattern, value, 7);
