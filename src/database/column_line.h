@@ -18,6 +18,7 @@
 
 #include "database/number_formats.h"
 #include "database/report_buffer.h"
+#include "platform/fixed_text.h"
 #include "platform/format.h"
 
 namespace database {
@@ -52,6 +53,17 @@ public:
         else if (n > 0)
             std::memmove(text_.data() + at, text.data(), n);
         return *this;
+    }
+
+    // The same for a fixed field, all its characters as they stand: a
+    // field that fits takes a copy of its fixed width.
+    template <std::size_t N>
+    ColumnLine& put(int column, const platform::FixedText<N>& field) {
+        if (column >= 1 && static_cast<std::size_t>(column) - 1 + N <= text_.size()) {
+            std::memcpy(text_.data() + (column - 1), field.view().data(), N);
+            return *this;
+        }
+        return put(column, field.view());
     }
 
     // Write a number over the line from column onward as put writes a text,

@@ -57,7 +57,7 @@ inline void put_tab(database::ColumnLine& line, int column, std::string_view tex
 template <std::size_t N>
 void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
     if (!field.has_nul())
-        put_tab(line, column, field.view());
+        line.put(column, "\t").put(column + 1, field);
     else
         put_tab(line, column, field_text(field));
 }
