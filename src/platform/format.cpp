@@ -131,6 +131,28 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
 // rounded_whole).
 constexpr double half_margin(int significant) { return significant >= 15 ? 1e-14 : 6e-7; }
 
+// The number of decimal digits of v, none for 0.
+int digit_count(std::uint64_t v) {
+    const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
+    return guess + (v >= kPowers[guess] ? 1 : 0);
+}
+
+// A Single's value scaled to its last decimal, at least 1 and below 10^7,
+// rounded as the general path rounds it: to 7 significant digits, a half to
+// even, then a half away from zero at the last decimal. A Single's 24-bit
+// mantissa times 5^12 fits a Double's 53 bits, so the value scaled by up to
+// 10^6 and then to its 7 digits (by up to 10^6 more) is exact, and so are
+// both roundings.
+[[gnu::always_inline]] inline std::uint64_t single_rounded_whole(double scaled) {
+    const int k = 7 - digit_count(static_cast<std::uint64_t>(scaled));  // digits below the last decimal
+    const double seven = scaled * kTens[k];
+    auto digits = static_cast<std::uint64_t>(seven);
+    const double rest = seven - static_cast<double>(digits);
+    if (rest > 0.5 || (rest == 0.5 && (digits & 1) != 0)) ++digits;
+    if (k == 0) return digits;
+    return (digits + 5 * kPowers[k - 1]) / kPowers[k];
+}
+
 // The three steps of the whole-number path below are always inlined into
 // the two writers that take it: a call each would cost about as much as
 // their work.
@@ -154,6 +176,10 @@ constexpr double half_margin(int significant) { return significant >= 15 ? 1e-14
     // number of the scaled value is the answer and the exact digits are not
     // needed.
     const double scaled = magnitude * kTens[f.decimals];
+    if (significant == 7 && !f.percent && f.decimals <= 6 && scaled >= 1 && scaled < 1e7) {
+        out = single_rounded_whole(scaled);
+        return true;
+    }
     if (scaled < 4e15 && nearest_off_half(scaled, half_margin(significant), out)) return true;
     std::uint64_t q = 0;
     int e = 0;
@@ -208,12 +234,6 @@ char* put_exponent(char* at, const FormatPattern& f, int x) {
     for (int k = count; k < f.exponent_zeros; ++k) *at++ = '0';
     for (const char* c = buf; c < res.ptr; ++c) *at++ = *c;
     return at;
-}
-
-// The number of decimal digits of v, none for 0.
-int digit_count(std::uint64_t v) {
-    const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
-    return guess + (v >= kPowers[guess] ? 1 : 0);
 }
 
 // The text of a whole number of the pattern's last decimal places (the value
@@ -443,10 +463,17 @@ std::size_t render_in_place(char* at, std::size_t room, const FormatPattern& f, 
     const double value = static_cast<double>(number);
     // A positive value below 10^9 in a pattern of placeholders alone, with
     // few decimals, is the whole-number path with nothing around the number:
-    // the commonest number of the reports, taken first.
-    if (std::uint64_t whole_number = 0;
-        f.bare && value > 0 && value < 1e9 &&
-        nearest_off_half(value * kTens[f.decimals], half_margin(significant), whole_number)) {
+    // the commonest number of the reports, taken first. A Single that
+    // rounded_whole rounds exactly is rounded so here.
+    const auto bare_whole = [&](std::uint64_t& out) {
+        const double scaled = value * kTens[f.decimals];
+        if (significant == 7 && scaled >= 1 && scaled < 1e7) {
+            out = single_rounded_whole(scaled);
+            return true;
+        }
+        return nearest_off_half(scaled, half_margin(significant), out);
+    };
+    if (std::uint64_t whole_number = 0; f.bare && value > 0 && value < 1e9 && bare_whole(whole_number)) {
         const WholeText text = whole_text(f, whole_number, false);
         if (text.length <= room) {
             put_whole(at, f, text);

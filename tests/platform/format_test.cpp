@@ -375,9 +375,10 @@ TEST(Format, ShortcutsGiveTheTextOfTheGeneralPath) {
 TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
     const std::vector<std::string> patterns = {"#########", "######.##", "######.####", "0.000000",
                                                "#.#######", "x#.##",     "#.##x",       "#,###.##"};
-    std::vector<double> values = {
-        1e-300, 0.004999999, 0.005, 0.015, 2.5, 31.15, 1425234.5, 999999999.4, std::nextafter(1e9, 0.0),
-        1e9,    1e9 + 0.5,   -2.5};
+    std::vector<double> values = {1e-300, 0.004999999, 0.005, 0.015, 2.5, 31.15, 1425234.5, 999999999.4,
+                                  std::nextafter(1e9, 0.0), 1e9, 1e9 + 0.5, -2.5,
+                                  // ties of a Single at its seventh digit and at the last decimal
+                                  1048576.5, 1048577.5, 8388607.5, 131072.25, 131072.75, 1.5, 9.5};
     std::mt19937_64 random(41);
     for (int k = 0; k < 2000; ++k) {
         const double half =
