@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 #include "platform/convert.h"
@@ -96,17 +95,7 @@ void ReportBuffer::add_plain_line(std::string_view line) {
     if (linecount < 1) return;
     const auto i = static_cast<std::size_t>(linecount);
     if (i >= reportlines.size()) reportlines.resize(i + 1);
-    const std::string_view text = platform::rtrim_view(line);
-    std::string& stored = reportlines[i];
-    // A line that is not part of the stored one is appended to it emptied,
-    // which copies it without assign's care for a source inside its target.
-    const std::less<const char*> before;
-    if (before(text.data(), stored.data()) || !before(text.data(), stored.data() + stored.capacity())) {
-        stored.clear();
-        stored.append(text);
-    } else {
-        stored.assign(text);
-    }
+    reportlines[i].assign(platform::rtrim_view(line));
 }
 
 void ReportBuffer::addlines(std::initializer_list<std::string_view> lines) {
