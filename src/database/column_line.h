@@ -70,9 +70,10 @@ public:
     // with no text built on the way: in the pattern, or as fmtvalue writes
     // it. Each gives the column after the number (the column itself when
     // nothing is written). A Single is written to its 7 digits, as format
-    // writes it.
-    template <std::floating_point F>
-    int put_number(int column, const platform::FormatPattern& pattern, F value) {
+    // writes it; a whole number as a Double of its value.
+    template <class N>
+        requires std::floating_point<N> || std::same_as<N, int>
+    int put_number(int column, const platform::FormatPattern& pattern, N value) {
         return put_with(column,
                         [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
     }

@@ -63,8 +63,8 @@ void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N
 }
 
 // A tab at the column and the number after it, written in place.
-template <std::floating_point F>
-void put_tab(database::ColumnLine& line, int column, const platform::FormatPattern& pattern, F value) {
+template <class N>
+void put_tab(database::ColumnLine& line, int column, const platform::FormatPattern& pattern, N value) {
     line.put(column, "\t").put_number(column + 1, pattern, value);
 }
 
@@ -267,7 +267,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         if (use <= 0) continue;
         const int unit = static_cast<int>(u);
         line.reset(80);
-        line.put_number(2, text.unit_number, static_cast<double>(unit));
+        line.put_number(2, text.unit_number, unit);
         put_tab(line, 8, text.tons, use);
         const int p = t.idunit(unit).plantno;
         if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
@@ -301,11 +301,11 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
             if (n >= 0 && n <= kFewUnits)
                 put_tab(line, column, text.few_units[static_cast<std::size_t>(n)]);
             else
-                put_tab(line, column, text.units, static_cast<double>(n));
+                put_tab(line, column, text.units, n);
         };
         auto index = [&](int v) { return std::string_view(text.indexes[static_cast<std::size_t>(v)]); };
         line.reset(152);
-        line.put_number(1, text.cell_number, static_cast<double>(number));
+        line.put_number(1, text.cell_number, number);
         put_tab(line, 5, SignBlank(count(c.slot, c.boiler, c.pm, c.so2, 0)));
         put_tab(line, 12, text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2));
         put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
@@ -459,7 +459,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         const int bin = t.binindex(*match).unitcode;
         const float emf = listed_factor(t.binindex, bin, true);
         line.reset(140);
-        line.put_number(1, text.units, static_cast<double>(n));
+        line.put_number(1, text.units, n);
         line.put(4, SignBlank(std::as_const(t.bincount)(c.slot, c.boiler, c.pm, c.so2, 0)));
         line.put_number(9, text.kg, kg);
         line.put_number(22, text.emf, emf);

@@ -503,6 +503,22 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, float value) {
     return render_in_place(at, room, f, value);
 }
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, int value) {
+    // Its magnitude (below 2^31) times 10^9 fits the 64 bits of the
+    // whole-number path, which it takes without rounding.
+    if (f.has_number && !f.exponent && !f.grouping && !f.percent && f.decimals <= 9 && f.integer_zeros <= 20) {
+        const std::uint64_t magnitude =
+            value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        const WholeText text = whole_text(f, magnitude * kPowers[f.decimals], value < 0);
+        if (f.prefix.size() + text.length + f.suffix.size() <= room) {
+            char* end = std::copy(f.prefix.begin(), f.prefix.end(), at);
+            put_whole(end, f, text);
+            end = std::copy(f.suffix.begin(), f.suffix.end(), end + text.length);
+            return static_cast<std::size_t>(end - at);
+        }
+    }
+    return render_in_place(at, room, f, static_cast<double>(value));
+}
 void render_append(std::string& out, const FormatPattern& pattern, float value) {
     render_number(out, pattern, value, 7);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -363,6 +364,18 @@ TEST(Format, ShortcutsGiveTheTextOfTheGeneralPath) {
                 ASSERT_EQ(std::string_view(stretch, m), std::string_view(general_single).substr(0, room))
                     << '"' << text << "\" " << single << " room " << room;
                 ASSERT_EQ(stretch[m], '~');
+            }
+            // A whole number as a Double of its value.
+            const int whole = pick(4) == 0   ? (pick(2) == 0 ? INT_MIN : INT_MAX)
+                              : pick(2) == 0 ? pick(2001) - 1000
+                                             : static_cast<int>(static_cast<std::uint32_t>(random()));
+            const std::string general_whole = platform::detail::render_general(pattern, static_cast<double>(whole));
+            for (std::size_t room : {sizeof stretch, general_whole.size(), static_cast<std::size_t>(pick(12))}) {
+                std::memset(stretch, '~', sizeof stretch);
+                const std::size_t n = platform::render_to(stretch, room, pattern, whole);
+                ASSERT_EQ(std::string_view(stretch, n), std::string_view(general_whole).substr(0, room))
+                    << '"' << text << "\" " << whole << " room " << room;
+                ASSERT_EQ(stretch[n], '~');
             }
         }
     }
