@@ -169,17 +169,18 @@ int digit_count(std::uint64_t v) {
         out = 0;
         return true;
     }
+    // A Single (7 digits) scaled exactly, without a percent, is rounded in doubles.
+    const double scaled = magnitude * kTens[f.decimals];
+    if (significant == 7 && !f.percent && f.decimals <= 6 && scaled >= 1 && scaled < 1e7) {
+        out = single_rounded_whole(scaled);
+        return true;
+    }
     // Most values lie far from a half at the last decimal. Rounding to
     // `significant` digits first moves a value by at most 5 x 10^-significant
     // of itself (and the scaling by a few parts in 10^17), so where the
     // scaled value's distance from the half is above that, the nearest whole
     // number of the scaled value is the answer and the exact digits are not
     // needed.
-    const double scaled = magnitude * kTens[f.decimals];
-    if (significant == 7 && !f.percent && f.decimals <= 6 && scaled >= 1 && scaled < 1e7) {
-        out = single_rounded_whole(scaled);
-        return true;
-    }
     if (scaled < 4e15 && nearest_off_half(scaled, half_margin(significant), out)) return true;
     std::uint64_t q = 0;
     int e = 0;
