@@ -366,58 +366,23 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
     report.addline("#");
 }
 
-// The unit-configuration rows 1 to 300 as the bin listing looks them up:
-// each row's configuration in one sorted list, so that the first row of a
-// cell's configuration is a binary search away, and the first free row. It
-// is kept in step with the rows the listing adds, so it answers as a pass
-// over the rows would.
-class ConfigurationRows {
+// The first unit-configuration row (1 to 300) that lists no fuel, boiler or
+// particulate category, from the row after the last one it gave.
+class FreeRows {
 public:
-    explicit ConfigurationRows(const BinindexTable& binindex) : binindex_(binindex) {
-        for (int r = 1; r <= kRows; ++r) {
-            const database::binindexrec& row = binindex(r);
-            rows_.push_back({key(row.unitfuel, row.unitboiler, row.unitpm, row.unitso2), r});
-        }
-        std::sort(rows_.begin(), rows_.end());
-    }
+    explicit FreeRows(const BinindexTable& binindex) : binindex_(binindex) {}
 
-    // The first row listing the cell's configuration.
-    [[nodiscard]] std::optional<int> match(Cell c, int code) const {
-        const std::uint64_t k = key(code, c.boiler, c.pm, c.so2);
-        const auto at = std::lower_bound(rows_.begin(), rows_.end(), std::pair(k, 0));
-        if (at == rows_.end() || at->first != k) return std::nullopt;
-        return at->second;
-    }
-
-    // The first row that lists no fuel, boiler or particulate category.
-    [[nodiscard]] std::optional<int> free() {
-        for (; next_free_ <= kRows; ++next_free_) {
-            const database::binindexrec& row = binindex_(next_free_);
-            if (row.unitpm == 0 && row.unitfuel == 0 && row.unitboiler == 0) return next_free_;
+    [[nodiscard]] std::optional<int> next() {
+        for (; next_ <= database::kBinRows; ++next_) {
+            const database::binindexrec& row = binindex_(next_);
+            if (row.unitpm == 0 && row.unitfuel == 0 && row.unitboiler == 0) return next_;
         }
         return std::nullopt;
     }
 
-    // Records that row r now lists the configuration.
-    void listed(int r, Cell c, int code) {
-        const std::pair<std::uint64_t, int> entry(key(code, c.boiler, c.pm, c.so2), r);
-        std::erase_if(rows_, [r](const auto& e) { return e.second == r; });
-        rows_.insert(std::lower_bound(rows_.begin(), rows_.end(), entry), entry);
-    }
-
 private:
-    static constexpr int kRows = 300;
-
-    // The four fields compared, each as the row holds it.
-    static std::uint64_t key(int fuel, int boiler, int pm, int so2) {
-        return std::uint64_t{static_cast<std::uint16_t>(fuel)} << 24 |
-               std::uint64_t{static_cast<std::uint8_t>(boiler)} << 16 |
-               std::uint64_t{static_cast<std::uint8_t>(pm)} << 8 | std::uint64_t{static_cast<std::uint8_t>(so2)};
-    }
-
     const BinindexTable& binindex_;
-    std::vector<std::pair<std::uint64_t, int>> rows_;
-    int next_free_ = 1;
+    int next_ = 1;
 };
 
 void section_bins(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log,
@@ -430,7 +395,13 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     heads.put(50, "control type");
     add(report, heads);
 
-    ConfigurationRows rows(t.binindex);
+    // The rows are indexed once, before the listing adds any: each cell is
+    // looked up once, and no two cells share a configuration (no two fuel
+    // slots hold the same code), so a row the listing adds is never looked
+    // up again; and the free row it overwrites lists boiler category 0,
+    // which no listed cell has. The index answers as the rows stand.
+    const ConfigurationIndex rows(t.binindex);
+    FreeRows free_rows(t.binindex);
     double coal_mercury = 0;
     double emissions = 0;
     int n = 0;
@@ -444,16 +415,15 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         ++n;
         const int code = fuel_code(t.bincount, c.slot);
         const float kg = std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2);
-        const std::optional<int> match = rows.match(c, code);
+        const std::optional<int> match = rows.row(code, c.boiler, c.so2, c.pm);
         if (!match) {
-            const std::optional<int> free = rows.free();
+            const std::optional<int> free = free_rows.next();
             if (!free) {
                 log.errorlog("unit type report: no free unit-configuration row for census cell" + sign_blank(n) +
                              "; no row added");
                 continue;
             }
             add_configuration_row(t.binindex, *free, code, c.boiler, c.pm, c.so2);
-            rows.listed(*free, c, code);
             continue;
         }
         const int bin = t.binindex(*match).unitcode;
