@@ -102,18 +102,37 @@ struct ReportTexts {
         for (int k = 0; k <= kFuelSlots; ++k) {
             code.push_back(t.bincount(k, 0, 0, 0, 0));
             fuel.push_back(code.back() == 0 ? std::string() : database::fuelname(t, code.back()));
+            // The first slot of a code is the one slot_of gives.
+            if (k >= 1 && code.back() >= 0 && code.back() <= kLastFuelCode &&
+                slot_by_code[static_cast<std::size_t>(code.back())] == 0)
+                slot_by_code[static_cast<std::size_t>(code.back())] = static_cast<std::int8_t>(k);
         }
         for (int v = 0; v <= kFewUnits; ++v) {
-            indexes.push_back(platform::render(index, static_cast<double>(v)));
-            few_units.push_back(platform::render(units, static_cast<double>(v)));
+            indexes.push_back(rendered(index, v));
+            few_units.push_back(rendered(units, v));
         }
     }
 
     // The census slot of a code: the first of slots 1 to 50 that holds it.
     [[nodiscard]] std::optional<int> slot_of(int c) const {
+        if (c >= 0 && c <= kLastFuelCode) {
+            const int k = slot_by_code[static_cast<std::size_t>(c)];
+            if (k == 0) return std::nullopt;
+            return k;
+        }
         for (int k = 1; k <= kFuelSlots; ++k)
             if (code[static_cast<std::size_t>(k)] == c) return k;
         return std::nullopt;
+    }
+
+private:
+    static_assert(kFuelSlots <= INT8_MAX);
+    // The first slot holding each code 0 to kLastFuelCode, 0 for none.
+    std::array<std::int8_t, kLastFuelCode + 1> slot_by_code{};
+
+    static std::string rendered(const platform::FormatPattern& pattern, int v) {
+        std::array<char, 32> text;
+        return std::string(text.data(), platform::render_to(text.data(), text.size(), pattern, v));
     }
 };
 
