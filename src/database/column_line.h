@@ -65,6 +65,17 @@ public:
         }
         return put(column, field.view());
     }
+    // A tab at the column and the fixed field after it, as put(column, "\t")
+    // and put(column + 1, field) write them.
+    template <std::size_t N>
+    ColumnLine& put_after_tab(int column, const platform::FixedText<N>& field) {
+        if (column >= 1 && static_cast<std::size_t>(column) + N <= text_.size()) {
+            text_[static_cast<std::size_t>(column - 1)] = '\t';
+            std::memcpy(text_.data() + column, field.view().data(), N);
+            return *this;
+        }
+        return put(column, "\t").put(column + 1, field);
+    }
 
     // Write a number over the line from column onward as put writes a text,
     // with no text built on the way: in the pattern, or as fmtvalue writes

@@ -57,7 +57,7 @@ inline void put_tab(database::ColumnLine& line, int column, std::string_view tex
 template <std::size_t N>
 void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
     if (!field.has_nul())
-        line.put(column, "\t").put(column + 1, field);
+        line.put_after_tab(column, field);
     else
         put_tab(line, column, field_text(field));
 }
@@ -314,9 +314,10 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         }
         ++number;
         t.bincount(c.slot, c.boiler, c.pm, c.so2, 4) = static_cast<database::Integer>(std::min(number, INT16_MAX + 0));
-        const CountTable& count = t.bincount;
+        // The cell's five planes lie side by side.
+        const database::Integer* planes = &std::as_const(t.bincount)(c.slot, c.boiler, c.pm, c.so2, 0);
         auto put_units = [&](int column, int plane) {
-            const int n = count(c.slot, c.boiler, c.pm, c.so2, plane);
+            const int n = planes[plane];
             if (n >= 0 && n <= kFewUnits)
                 put_tab(line, column, text.few_units[static_cast<std::size_t>(n)]);
             else
@@ -325,7 +326,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         auto index = [&](int v) { return std::string_view(text.indexes[static_cast<std::size_t>(v)]); };
         line.reset(152);
         line.put_number(1, text.cell_number, number);
-        put_tab(line, 5, SignBlank(count(c.slot, c.boiler, c.pm, c.so2, 0)));
+        put_tab(line, 5, SignBlank(planes[0]));
         put_tab(line, 12, text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2));
         put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
         put_tab(line, 62, text.boiler[static_cast<std::size_t>(c.boiler)]);
