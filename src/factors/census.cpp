@@ -155,8 +155,6 @@ private:
 
 std::string sign_blank(int n) { return std::string(std::string_view(SignBlank(n))); }
 
-int fuel_code(const CountTable& count, int slot) { return count(slot, 0, 0, 0, 0); }
-
 // The slot that holds the code or the first free one, which takes it. The
 // slots are read through the const table, so that only the slot taken
 // counts as written.
@@ -433,7 +431,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
             progress.set(3.0 * c.slot);
         }
         ++n;
-        const int code = fuel_code(t.bincount, c.slot);
+        const int code = text.code[static_cast<std::size_t>(c.slot)];
         const float kg = std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2);
         const std::optional<int> match = rows.row(code, c.boiler, c.so2, c.pm);
         if (!match) {
