@@ -65,8 +65,18 @@ public:
         }
         return put(column, field.view());
     }
-    // A tab at the column and the fixed field after it, as put(column, "\t")
-    // and put(column + 1, field) write them.
+    // A tab at the column and the text after it, as put(column, "\t") and
+    // put(column + 1, text) write them: a text that fits takes one write.
+    ColumnLine& put_after_tab(int column, std::string_view text) {
+        if (column >= 1 && static_cast<std::size_t>(column) + text.size() <= text_.size()) {
+            text_[static_cast<std::size_t>(column - 1)] = '\t';
+            // memmove: the text may be part of the line itself.
+            if (!text.empty()) std::memmove(text_.data() + column, text.data(), text.size());
+            return *this;
+        }
+        return put(column, "\t").put(column + 1, text);
+    }
+    // The same for a fixed field.
     template <std::size_t N>
     ColumnLine& put_after_tab(int column, const platform::FixedText<N>& field) {
         if (column >= 1 && static_cast<std::size_t>(column) + N <= text_.size()) {

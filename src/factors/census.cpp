@@ -50,12 +50,12 @@ std::string field_text(const platform::FixedText<N>& field) {
 
 // Writes a tab at the column and the text after it, cut at the line's end.
 inline void put_tab(database::ColumnLine& line, int column, std::string_view text) {
-    line.put(column, "\t").put(column + 1, text);
+    line.put_after_tab(column, text);
 }
 
 // The same for a fixed field, whose NULs (a field never written) show as blanks.
 template <std::size_t N>
-void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
+inline void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
     if (!field.has_nul())
         line.put_after_tab(column, field);
     else

@@ -32,12 +32,19 @@ TEST(ColumnLine, PutOverwritesAndCutsButNeverChangesTheWidth) {
     }
 }
 
-// A tab and a fixed field written as one are written as the two puts write
-// them, at every column, cut at the width or left out past it.
-TEST(ColumnLine, TabAndFixedFieldAsOneWriteAsTwoPuts) {
+// A tab and a text or fixed field written as one are written as the two
+// puts write them, at every column, cut at the width or left out past it.
+TEST(ColumnLine, TabAndTextAsOneWriteAsTwoPuts) {
     const platform::FixedText<4> field("ab c");
     for (int column = -1; column <= 12; ++column) {
         SCOPED_TRACE(column);
+        for (std::string_view text : {"", "x", "xyz", "abcdefghijk"}) {
+            ColumnLine one(10);
+            ColumnLine two(10);
+            one.put(1, "..ABC..|..").put_after_tab(column, text);
+            two.put(1, "..ABC..|..").put(column, "\t").put(column + 1, text);
+            EXPECT_EQ(one.text(), two.text()) << text;
+        }
         ColumnLine one(10);
         ColumnLine two(10);
         one.put(1, "..ABC..|..").put_after_tab(column, field);
