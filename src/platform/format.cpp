@@ -505,6 +505,18 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, float 
     return render_in_place(at, room, f, value);
 }
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, int value) {
+    // A count or number in placeholders alone ("###", "000"): its digits,
+    // with zeros in front up to the "0" placeholders; none for 0 without one.
+    if (f.bare && !f.point && !f.percent && value >= 0) {
+        auto v = static_cast<std::uint32_t>(value);
+        const int count = digit_count(v);
+        const int length = std::max(count, f.integer_zeros);
+        if (static_cast<std::size_t>(length) <= room) {
+            char* end = put_low_digits(at + length, v, count);
+            while (end > at) *--end = '0';
+            return static_cast<std::size_t>(length);
+        }
+    }
     // Its magnitude (below 2^31) times 10^9 fits the 64 bits of the
     // whole-number path, which it takes without rounding.
     if (f.has_number && !f.exponent && !f.grouping && !f.percent && f.decimals <= 9 && f.integer_zeros <= 20) {

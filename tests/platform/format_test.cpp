@@ -417,6 +417,24 @@ TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
             check(static_cast<float>(value));  // a Single, to its 7 digits
         }
     }
+    // Whole numbers in placeholders alone, as a Double of their value: 0
+    // (which "#" shows as nothing), every digit count, leading zeros, and a
+    // room too small.
+    for (const std::string text : {"#", "##", "###", "000", "0#", "####################0"}) {
+        const platform::FormatPattern pattern = platform::parse_format(text);
+        for (int value : {0, 1, 7, 9, 10, 99, 100, 249, 999, 1000, 65535, 999999999, 1000000000, INT_MAX, -1, -250,
+                          INT_MIN}) {
+            const std::string general = platform::detail::render_general(pattern, static_cast<double>(value));
+            char stretch[40];
+            for (std::size_t room : {sizeof stretch - 1, general.size(), general.empty() ? 0 : general.size() - 1}) {
+                std::memset(stretch, '~', sizeof stretch);
+                const std::size_t n = platform::render_to(stretch, room, pattern, value);
+                ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
+                    << '"' << text << "\" " << value << " room " << room;
+                ASSERT_EQ(stretch[n], '~');
+            }
+        }
+    }
 }
 
 }  // namespace
