@@ -417,10 +417,10 @@ TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
             check(static_cast<float>(value));  // a Single, to its 7 digits
         }
     }
-    // Whole numbers in placeholders alone, as a Double of their value: 0
-    // (which "#" shows as nothing), every digit count, leading zeros, and a
-    // room too small.
-    for (const std::string text : {"#", "##", "###", "000", "0#", "####################0"}) {
+    // Whole numbers in integer placeholders, as a Double of their value: 0
+    // (which "#" shows as nothing), every digit count, leading zeros, a text
+    // after them, and a room too small.
+    for (const std::string text : {"#", "##", "###", "000", "0#", "####################0", "####   ", "00 kg"}) {
         const platform::FormatPattern pattern = platform::parse_format(text);
         for (int value : {0, 1, 7, 9, 10, 99, 100, 249, 999, 1000, 65535, 999999999, 1000000000, INT_MAX, -1, -250,
                           INT_MIN}) {
