@@ -49,9 +49,7 @@ std::string field_text(const platform::FixedText<N>& field) {
 }
 
 // Writes a tab at the column and the text after it, cut at the line's end.
-inline void put_tab(database::ColumnLine& line, int column, std::string_view text) {
-    line.put_after_tab(column, text);
-}
+inline void put_tab(database::ColumnLine& line, int column, std::string_view text) { line.put_after_tab(column, text); }
 
 // The same for a fixed field, whose NULs (a field never written) show as blanks.
 template <std::size_t N>

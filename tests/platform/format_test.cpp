@@ -422,8 +422,8 @@ TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
     // after them, and a room too small.
     for (const std::string text : {"#", "##", "###", "000", "0#", "####################0", "####   ", "00 kg"}) {
         const platform::FormatPattern pattern = platform::parse_format(text);
-        for (int value : {0, 1, 7, 9, 10, 99, 100, 249, 999, 1000, 65535, 999999999, 1000000000, INT_MAX, -1, -250,
-                          INT_MIN}) {
+        for (int value :
+             {0, 1, 7, 9, 10, 99, 100, 249, 999, 1000, 65535, 999999999, 1000000000, INT_MAX, -1, -250, INT_MIN}) {
             const std::string general = platform::detail::render_general(pattern, static_cast<double>(value));
             char stretch[40];
             for (std::size_t room : {sizeof stretch - 1, general.size(), general.empty() ? 0 : general.size() - 1}) {
