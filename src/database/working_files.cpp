@@ -477,6 +477,17 @@ LoadReport load_file(WorkingFile file, std::string_view dir, Tables& t) {
     return report;
 }
 
+std::vector<std::span<const std::byte>> load_storage(const Tables& t) {
+    platform::ReadBuffer& buffer = load_buffer();
+    buffer.room(1, 0);  // its first storage when it has none; what it holds stays
+    std::vector<std::span<const std::byte>> storage{std::as_bytes(buffer.storage())};
+    auto add = [&storage](const auto&... table) { (storage.push_back(std::as_bytes(table.elements())), ...); };
+    add(t.idfuel, t.idplant, t.idunit, t.unitc, t.plant, t.owner, t.operator_, t.meas, t.unitcoal, t.coalsupply,
+        t.binindex, t.test, t.emfactor, t.emfactorf, t.emfactorfs, t.bincount, t.binmercury, t.partfactors1,
+        t.partfactors2);
+    return storage;
+}
+
 LoadReport load_all(std::string_view programdir, Tables& tables) {
     LoadReport report;
     for (WorkingFile f : load_order) report.append(load_file(f, programdir, tables));
