@@ -482,9 +482,8 @@ std::vector<std::span<const std::byte>> load_storage(const Tables& t) {
     buffer.room(1, 0);  // its first storage when it has none; what it holds stays
     std::vector<std::span<const std::byte>> storage{std::as_bytes(buffer.storage())};
     auto add = [&storage](const auto&... table) { (storage.push_back(std::as_bytes(table.elements())), ...); };
-    add(t.idfuel, t.idplant, t.idunit, t.unitc, t.plant, t.owner, t.operator_, t.meas, t.unitcoal, t.coalsupply,
-        t.binindex, t.test, t.emfactor, t.emfactorf, t.emfactorfs, t.bincount, t.binmercury, t.partfactors1,
-        t.partfactors2);
+    add(t.idfuel, t.partfactors1, t.coalsupply, t.partfactors2, t.idplant, t.idunit, t.unitc, t.plant, t.meas, t.owner,
+        t.operator_, t.binindex, t.unitcoal, t.test, t.emfactor, t.emfactorf, t.emfactorfs);
     return storage;
 }
 

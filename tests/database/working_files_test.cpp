@@ -150,7 +150,7 @@ TEST(WorkingFiles, PagesGivenDuringTheLoadChangeNothingLoaded) {
     };
     EXPECT_TRUE(named(loaded->meas));
     EXPECT_TRUE(named(loaded->unitcoal));
-    EXPECT_TRUE(named(loaded->bincount));
+    EXPECT_TRUE(named(loaded->idfuel));
     ASSERT_FALSE(storage.empty());
     EXPECT_GE(storage.front().size(), std::size_t{1} << 20);  // the read buffer at its first size
 
