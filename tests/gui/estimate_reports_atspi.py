@@ -1,29 +1,25 @@
 #!/usr/bin/python3
-"""Drives the emissions reports of the real program on an X server through
-the accessibility tree, as a user would: View > "National Emissions of
-Mercury" shows page 1 in the viewer and File saves the report, whose total
-line agrees with its unit lines; View > "Report by region" opens the area
-frame, a click on a region and OK show the units of its states; the two
-reports on the selected unit open the viewer on their titles.
+"""Drives the emissions reports of the real program, clicked and typed
+through xdotool at the places the accessibility tree reports: View >
+"National Emissions of Mercury" shows page 1 in the viewer and File saves the
+report, whose total line agrees with its unit lines; View > "Report by
+region" opens the area frame, a click on a region selects its states and OK
+shows the units of that region; the two reports on the selected unit open
+the viewer on their titles.
 
-Run it under a fresh X server and session bus:
-
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 tests/gui/estimate_reports_atspi.py \\
-        build/dev/program/quentar
-
-Each step prints one line; the script ends with status 1 at the first step
-that fails.
+Run under a private session bus and X server, for example
+  sh run_under_xvfb.sh dbus-run-session -- env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \\
+      QT_QPA_PLATFORM=xcb /usr/bin/python3 estimate_reports_atspi.py PROGRAM_FOLDER/quentar OUT_FOLDER
+The saved reports and the screenshots go to OUT_FOLDER. Exits with 0 when
+every check holds.
 """
 
 import os
-import sys
-import tempfile
 
 import pyatspi
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from report_viewer_atspi import (fail, find, frame, main_window_of, menu_item, open_dialog, page_text,  # noqa: E402
-                                 press, start, step, wait_for)
+from atspi_common import (by, application, check, children, choose, click, close_viewer, find, inside, main_window_of,
+                          page_text, run, save_report, screenshot, showing, viewer_of, wait_for)
 
 
 def number(text):
@@ -40,105 +36,110 @@ def number(text):
         return 0.0
 
 
-def save_report(app, viewer, name):
-    out = os.path.join(tempfile.mkdtemp(), name)
-    press(find(viewer, role="push button", name="File"))
-    dialog = wait_for("the save dialog", lambda: open_dialog(app))
-    box = wait_for("the file name box", lambda: find(dialog, role="text"))
-    box.queryEditableText().setTextContents(out)
-    press(find(dialog, role="push button", name="Save"))
-    wait_for("the saved report", lambda: os.path.exists(out) and os.path.getsize(out) > 0)
-    with open(out, "rb") as f:
-        return f.read().decode("cp1252")
-
-
-def close_viewer(app, viewer):
-    press(find(viewer, role="push button", name="Exit"))
-    wait_for("the viewer to close", lambda: frame(app, "Data Display") is None)
-
-
-def national(app, main_window):
-    menu_item(main_window, "View", "National Emissions of Mercury")
-    viewer = wait_for("the viewer", lambda: frame(app, "Data Display"))
-    first = wait_for("the page text", lambda: page_text(viewer))
-    if not first.startswith("page 1 of"):
-        fail("the viewer opens on " + first)
-    step("View > National Emissions of Mercury shows " + first)
-    text = save_report(app, viewer, "national.txt")
-    lines = [l for l in text.replace("\f", "").split("\r\n")]
-    kg = 0.0
-    total = None
-    for line in lines:
-        fields = line.split("\t")
-        if len(fields) == 10 and fields[1].strip() != "Plant":
-            kg += number(fields[3])
-        elif len(fields) == 6 and fields[1].strip() == "National total":
-            total = line
-    if total is None:
-        fail("the saved report has no total line")
-    fields = total.split("\t")
-    total_kg, total_tons = number(fields[3]), number(fields[5])
-    step("saved as text: " + " ".join(total.split()))
-    if abs(total_kg - kg) > 1e-3 * total_kg:
-        fail("the total %.2f kg is not the sum %.2f kg of the unit lines" % (total_kg, kg))
-    step("the total line's %.2f kg is the sum of the unit lines' %.2f kg" % (total_kg, kg))
-    if not 40 <= total_tons <= 56:
-        fail("the national total is %.2f short tons" % total_tons)
-    close_viewer(app, viewer)
+def words(text):
+    return " ".join(text.split())
 
 
 def selected(node):
     return node.getState().contains(pyatspi.STATE_SELECTED)
 
 
-def area_report(app, main_window):
-    menu_item(main_window, "View", "Report by region")
-    area = wait_for("the area frame", lambda: find(main_window, name="Select the area for emissions"))
-    step("View > Report by region opens the frame \"%s\"" % area.name)
-    region = wait_for("the item Region 5", lambda: find(area, role="list item", name="Region   5"))
-    toggle = region.queryAction()
-    toggle.doAction(next(i for i in range(toggle.nActions) if toggle.getName(i) == "Toggle"))
-    ohio = wait_for("OH selected with its region", lambda: next(
-        (n for n in [find(area, role="list item", name="OH   (  5)")] if n is not None and selected(n)), None))
-    step("a click on Region 5 selects its states, among them " + ohio.name)
-    press(find(area, role="push button", name="OK"))
-    viewer = wait_for("the viewer", lambda: frame(app, "Data Display"))
-    first = wait_for("the page text", lambda: page_text(viewer))
-    step("OK shows the report in the viewer: " + first)
-    text = save_report(app, viewer, "area.txt")
-    units = [l.split("\t") for l in text.split("\r\n") if len(l.split("\t")) == 10]
-    units = [f for f in units if f[0].strip() != "Unit"]
-    regions = sorted({f[3].strip() for f in units})
-    if not units or regions != ["5"]:
-        fail("the area report lists %d unit fuels of regions %s" % (len(units), regions))
-    step("the report lists %d unit fuels, all of region 5, the first %s" % (len(units), " ".join(units[0])))
-    close_viewer(app, viewer)
+def report_of(app, main_window, menu_item, out, name):
+    """View > the item, then the report saved from the viewer; gives the
+    viewer and the saved text (None when either did not come)."""
+    if not choose(main_window, "View", menu_item):
+        return None, None
+    viewer = viewer_of(app)
+    check(viewer is not None, "View > %s opens the viewer" % menu_item)
+    if viewer is None:
+        return None, None
+    return viewer, saved_text(app, viewer, out, name)
 
 
-def unit_reports(app, main_window):
-    for item, title in (("unit specifications", "A LISTING OF UNIT SPECIFICATIONS"),
-                        ("Detailed calculation details", "A DETAILED CALCULATION LISTING FOR A UNIT")):
-        menu_item(main_window, "View", item)
-        viewer = wait_for("the viewer", lambda: frame(app, "Data Display"))
-        first = wait_for("the page text", lambda: page_text(viewer))
-        text = save_report(app, viewer, "unit.txt")
-        if title not in text:
-            fail("View > %s saved no \"%s\"" % (item, title))
-        step("View > %s shows %s, headed \"%s\"" % (item, first, title))
-        close_viewer(app, viewer)
+def saved_text(app, viewer, out, name):
+    _, data = save_report(app, viewer, os.path.join(out, name))
+    check(data is not None, "File saves the report as " + name)
+    return data.decode("cp1252") if data is not None else None
 
 
-def main():
-    proc = start(sys.argv[1])
-    try:
-        app, main_window = main_window_of()
-        national(app, main_window)
-        area_report(app, main_window)
-        unit_reports(app, main_window)
-    finally:
-        proc.terminate()
-        proc.wait(10)
+def national(app, main_window, out):
+    viewer, text = report_of(app, main_window, "National Emissions of Mercury", out, "national.txt")
+    if viewer is None:
+        return
+    check(page_text(viewer).startswith("page 1 of"), "the national report opens on " + page_text(viewer))
+    if text is not None:
+        kg = 0.0
+        total = None
+        for line in text.replace("\f", "").split("\r\n"):
+            fields = line.split("\t")
+            if len(fields) == 10 and fields[1].strip() != "Plant":
+                kg += number(fields[3])
+            elif len(fields) == 6 and fields[1].strip() == "National total":
+                total = fields
+        check(total is not None, "the saved report has a total line: " + (words(" ".join(total)) if total else ""))
+        if total is not None:
+            total_kg, total_tons = number(total[3]), number(total[5])
+            check(abs(total_kg - kg) <= 1e-3 * total_kg,
+                  "the total line's %.2f kg is the sum of the unit lines' %.2f kg" % (total_kg, kg))
+            check(40 <= total_tons <= 56, "the national total, %.2f short tons, is near 47" % total_tons)
+    check(close_viewer(app, viewer), "Exit closes the viewer")
+
+
+def area_report(app, main_window, out):
+    if not choose(main_window, "View", "Report by region"):
+        return
+    area = wait_for(lambda: (lambda n: n if showing(n) else None)(
+        find(main_window, lambda n: n.name == "Select the area for emissions" and n.getRoleName() != "list")), 10)
+    check(area is not None, "View > Report by region opens the area frame")
+    if area is None:
+        return
+    lists = [n for n in children(area) if n.getRoleName() == "list"]
+    regions = next((l for l in lists if any(words(e.name) == "Region 5" for e in children(l))), None)
+    states = next((l for l in lists if any(words(e.name) == "OH ( 5)" for e in children(l))), None)
+    check(regions is not None and states is not None, "the area frame lists the regions and the states")
+    if regions is None or states is None:
+        return
+    region = next(e for e in children(regions) if words(e.name) == "Region 5")
+    ohio = next(e for e in children(states) if words(e.name) == "OH ( 5)")
+    check(inside(region, regions), "Region 5 shows in the region list")
+    click(region)
+    check(wait_for(lambda: selected(region) and selected(ohio), 10), "a click on Region 5 selects its states, OH among them")
+    picked = [words(e.name) for e in children(states) if selected(e)]
+    check(picked and all(p.endswith("( 5)") for p in picked), "only states of region 5 are selected: " + " ".join(picked))
+    screenshot(os.path.join(out, "area_region_5.png"))
+    click(find(area, by("push button", name="OK")))
+    viewer = viewer_of(app)
+    check(viewer is not None, "OK shows the region report in the viewer")
+    if viewer is None:
+        return
+    text = saved_text(app, viewer, out, "area.txt")
+    if text is not None:
+        units = [f for f in (l.split("\t") for l in text.split("\r\n")) if len(f) == 10 and f[0].strip() != "Unit"]
+        in_regions = sorted({f[3].strip() for f in units})
+        check(bool(units) and in_regions == ["5"], "the report lists %d unit fuels, of the regions %s, the first %s"
+              % (len(units), in_regions, words(" ".join(units[0])) if units else "none"))
+    check(close_viewer(app, viewer), "Exit closes the viewer")
+
+
+def unit_reports(app, main_window, out):
+    for item, title, name in (("unit specifications", "A LISTING OF UNIT SPECIFICATIONS", "unit.txt"),
+                              ("Detailed calculation details", "A DETAILED CALCULATION LISTING FOR A UNIT", "details.txt")):
+        viewer, text = report_of(app, main_window, item, out, name)
+        if viewer is None:
+            continue
+        check(text is not None and title in text, "View > %s shows %s, headed \"%s\"" % (item, page_text(viewer), title))
+        check(close_viewer(app, viewer), "Exit closes the viewer")
+
+
+def drive(out):
+    app = wait_for(application, timeout=30)
+    main_window = main_window_of(app)
+    if main_window is None:
+        return
+    national(app, main_window, out)
+    area_report(app, main_window, out)
+    unit_reports(app, main_window, out)
 
 
 if __name__ == "__main__":
-    main()
+    run(drive)

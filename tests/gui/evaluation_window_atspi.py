@@ -14,107 +14,13 @@ lays the window out for a new unit. Screenshots go to OUT_FOLDER. Exits with
 """
 
 import os
-import time
 
 import pyatspi
 
-from atspi_common import (MAIN_CAPTION, application, by, check, children, click, run, screenshot, showing, xdotool)
+from atspi_common import (MAIN_CAPTION, all_nodes, application, bring_to_front, by, check, children, choose, click, file_dialog_answer,
+                          find, frame, run, screenshot, showing, text_of, top_menu, type_into, wait_for)
 
 EVALUATION_CAPTION = "Unit Control Evaluation"
-
-
-def wait_for(get, timeout=15.0):
-    """Polls `get` until it gives a true value or the time is up."""
-    end = time.time() + timeout
-    while time.time() < end:
-        value = get()
-        if value:
-            return value
-        time.sleep(0.05)
-    return get()
-
-
-def all_nodes(node, depth=0):
-    yield node
-    if depth > 16 or node.getRoleName() in ("list", "table", "tree table"):
-        return
-    for child in children(node):
-        yield from all_nodes(child, depth + 1)
-
-
-def find(node, predicate):
-    for n in all_nodes(node):
-        try:
-            if predicate(n):
-                return n
-        except Exception:
-            pass
-    return None
-
-
-def window(app, role, name_start):
-    for f in children(app):
-        if f.getRoleName() == role and f.name.startswith(name_start) and showing(f):
-            return f
-    return None
-
-
-def type_into(box, text):
-    """Clicks the box, selects what it holds and types the text over it."""
-    click(box)
-    wait_for(lambda: box.getState().contains(pyatspi.STATE_FOCUSED), timeout=5)
-    xdotool("key", "ctrl+a")
-    xdotool("type", "--delay", "20", "--", text)
-
-
-def text_of(node):
-    try:
-        return node.queryText().getText(0, -1)
-    except Exception:
-        return node.name
-
-
-def top_menu(top, caption):
-    """The menu of the window's menu bar with the caption, when it shows."""
-    bar = find(top, by("menu bar"))
-    if bar is None:
-        return None
-    return next((m for m in children(bar) if m.name == caption and showing(m)), None)
-
-
-def choose(top, menu_caption, item_caption):
-    """Opens the menu bar's menu by a click and clicks its item."""
-    menu = top_menu(top, menu_caption)
-    check(menu is not None, "the menu " + menu_caption + " shows")
-    if menu is None:
-        return False
-    click(menu)
-    item = wait_for(lambda: (lambda i: i if showing(i) else None)(find(menu, by("menu item", name=item_caption))), 5)
-    check(item is not None, "the menu item " + item_caption + " shows")
-    if item is None:
-        return False
-    click(item)
-    return True
-
-
-def file_dialog_answer(app, path):
-    """Types the path into the file dialog that opens, and accepts it."""
-    dialog = wait_for(lambda: next((d for d in children(app) if d.getRoleName() == "dialog" and showing(d)), None), 10)
-    check(dialog is not None, "the file dialog opens")
-    if dialog is None:
-        return
-    name_box = wait_for(lambda: find(dialog, lambda n: n.getRoleName() == "text" and showing(n)
-                                     and n.getState().contains(pyatspi.STATE_EDITABLE)
-                                     and "name" in (n.name + n.description).lower()), 5)
-    if name_box is None:
-        name_box = find(dialog, lambda n: n.getRoleName() == "text" and showing(n)
-                        and n.getState().contains(pyatspi.STATE_EDITABLE))
-    check(name_box is not None, "the file dialog has its file name box")
-    if name_box is None:
-        return
-    type_into(name_box, path)
-    xdotool("key", "Return")
-    wait_for(lambda: not showing(dialog), 10)
 
 
 def cells(form, tip_start):
@@ -132,7 +38,7 @@ def drive(out):
     check(app is not None, "the program shows in the accessibility tree")
     if app is None:
         return
-    main_window = wait_for(lambda: window(app, "frame", MAIN_CAPTION), timeout=30)
+    main_window = wait_for(lambda: frame(app, MAIN_CAPTION), timeout=30)
     check(main_window is not None, "the main window is shown")
     if main_window is None:
         return
@@ -157,7 +63,7 @@ def drive(out):
 
     # Unit control evaluation > "Existing Unit window".
     choose(main_window, "Unit control evaluation", "Existing Unit window")
-    form = wait_for(lambda: window(app, "frame", EVALUATION_CAPTION), 15)
+    form = wait_for(lambda: frame(app, EVALUATION_CAPTION), 15)
     check(form is not None, "the window Unit Control Evaluation opens")
     if form is None:
         return
@@ -196,8 +102,10 @@ def drive(out):
     screenshot(os.path.join(out, "evaluation_after_load.png"))
 
     # The window laid out for a new unit.
-    new_unit = find(main_window, by("menu item", name="New Unit window"))
-    new_unit.queryAction().doAction(0)
+    # The window covers the main window's menu bar: the user brings the main
+    # window to the front first.
+    bring_to_front(MAIN_CAPTION)
+    choose(main_window, "Unit control evaluation", "New Unit window")
     check(wait_for(lambda: not showing(find(form, by("label", name="Existing configuration"))), 10),
           "New Unit window hides the existing configuration")
     screenshot(os.path.join(out, "evaluation_new_unit.png"))

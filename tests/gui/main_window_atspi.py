@@ -1,4 +1,5 @@
-"""Drives the real program through the accessibility tree, as a user would.
+"""Drives the real program as a user would, clicked and typed through the X
+server (xdotool) at the places the accessibility tree reports.
 
 Every step waits for the effect that shows it was taken (a list shown or
 hidden, a label's new text, the drawing changed), never for a fixed time, so
@@ -17,42 +18,8 @@ import os
 
 import pyatspi
 
-from atspi_common import (MAIN_CAPTION, all_nodes, application, by, check, children, differs, find, frame,
-                          main_window_of, run, screenshot, showing, wait_for)
-
-
-def click(node):
-    """A left click in the middle of the node, through the X server. The
-    caller waits for what the click does."""
-    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    pyatspi.Registry.generateMouseEvent(box.x + box.width // 2, box.y + box.height // 2, "b1c")
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-def focused(node):
-    return node.getState().contains(pyatspi.STATE_FOCUSED)
-
-
-def type_text(box, text):
-    """Types into the focused box, each key once the one before it shows."""
-    start = text_of(box)
-    for i, ch in enumerate(text):
-        pyatspi.Registry.generateKeyboardEvent(ord(ch), None, pyatspi.KEY_SYM)
-        wait_for(lambda: text_of(box).endswith(text[: i + 1]) and text_of(box) != start, timeout=5)
-
-
-def select_all(box):
-    """Ctrl+A in the focused box, once the whole text shows selected."""
-    control = 37  # Control_L on the X server's standard keymap
-    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.KEY_PRESS)
-    pyatspi.Registry.generateKeyboardEvent(ord("a"), None, pyatspi.KEY_SYM)
-    pyatspi.Registry.generateKeyboardEvent(control, None, pyatspi.KEY_RELEASE)
-    if text_of(box):
-        wait_for(lambda: box.queryText().getNSelections() > 0, timeout=5)
+from atspi_common import (all_nodes, application, by, check, children, choose, click, differs, find, frame,
+                          main_window_of, run, screenshot, showing, type_into, wait_for)
 
 
 def selected_names(lst):
@@ -86,10 +53,7 @@ def drive(out):
     check(plant_label.name.strip() == third.name.strip(), "a click on a plant name picks it: " + third.name.strip())
 
     # Type a search text: the first plant whose name holds it is picked.
-    click(search)
-    wait_for(lambda: focused(search), timeout=5)
-    select_all(search)
-    type_text(search, "station")
+    check(type_into(search, "station"), "the search box takes \"station\"")
     wait_for(lambda: "station" in plant_label.name.lower(), timeout=5)
     check("station" in plant_label.name.lower(), "typing a search text picks a plant holding it: " + plant_label.name.strip())
     first_plant = plant_label.name
@@ -130,10 +94,7 @@ def drive(out):
     check(differs(before_shot, after_shot), "the drawing of the unit appears on the window")
 
     # Help notes > "Review information for an individual plant".
-    menu = find(main_window, by("menu item", name="Review information for an individual plant"))
-    check(menu is not None, "the Help notes menu item is found by its caption")
-    if menu is not None:
-        menu.queryAction().doAction(0)
+    if choose(main_window, "Help notes", "Review information for an individual plant"):
         notes = wait_for(lambda: frame(app, "Help notes for unit"), timeout=10)
         check(notes is not None, "the help notes window opens, captioned Help notes for unit")
         if notes is not None:

@@ -15,15 +15,8 @@ import os
 
 import pyatspi
 
-from atspi_common import (MAIN_CAPTION, application, by, centre, check, children, click, differs, find, frame,
+from atspi_common import (MAIN_CAPTION, application, by, check, children, click, differs, find, inside,
                           main_window_of, run, screenshot, showing, wait_for)
-
-
-def inside(node, outer):
-    """Whether the node's centre, where a click goes, lies on the outer node."""
-    x, y = centre(node)
-    b = outer.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    return b.x <= x < b.x + b.width and b.y <= y < b.y + b.height
 
 
 def words(text):
