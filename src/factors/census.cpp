@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,17 +49,23 @@ std::string field_text(const platform::FixedText<N>& field) {
 }
 
 // Writes a tab at the column and the text after it, cut at the line's end.
-void put_tab(database::ColumnLine& line, int column, std::string_view text) {
+inline void put_tab(database::ColumnLine& line, int column, std::string_view text) {
     line.put(column, "\t").put(column + 1, text);
 }
 
 // The same for a fixed field, whose NULs (a field never written) show as blanks.
 template <std::size_t N>
 void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
-    if (field.view().find('\0') == std::string_view::npos)
-        put_tab(line, column, field.view());
+    if (!field.has_nul())
+        line.put(column, "\t").put(column + 1, field);
     else
         put_tab(line, column, field_text(field));
+}
+
+// A tab at the column and the number after it, written in place.
+template <class N>
+void put_tab(database::ColumnLine& line, int column, const platform::FormatPattern& pattern, N value) {
+    line.put(column, "\t").put_number(column + 1, pattern, value);
 }
 
 std::string category_name(const database::Tables& t, int category, int group) {
@@ -128,22 +135,6 @@ private:
 };
 
 std::string sign_blank(int n) { return std::string(std::string_view(SignBlank(n))); }
-
-// A number rendered into one text that every number of the report reuses,
-// so that building a line makes no strings. The text is good until the
-// next number.
-class Numbers {
-public:
-    template <class F>
-    std::string_view operator()(const platform::FormatPattern& pattern, F value) {
-        text_.clear();
-        platform::render_append(text_, pattern, value);
-        return text_;
-    }
-
-private:
-    std::string text_;
-};
 
 int fuel_code(const CountTable& count, int slot) { return count(slot, 0, 0, 0, 0); }
 
@@ -264,7 +255,6 @@ std::vector<Cell> listed_cells(std::vector<Cell> counted) {
 void section_census(database::ReportBuffer& report, database::Tables& t, platform::Progress& progress,
                     const CaptionLine& caption_line, const Totals& totals, const ReportTexts& text,
                     const std::vector<Cell>& cells) {
-    Numbers number_text;
     report.addline("FUEL TYPE SUMMARY OF COAL USE");
     for (int c = 1; c <= kLastFuelCode; ++c) {
         const float use = totals.fuel_use[static_cast<std::size_t>(c)];
@@ -277,8 +267,8 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         if (use <= 0) continue;
         const int unit = static_cast<int>(u);
         line.reset(80);
-        line.put(2, number_text(text.unit_number, static_cast<double>(unit)));
-        put_tab(line, 8, number_text(text.tons, use));
+        line.put_number(2, text.unit_number, unit);
+        put_tab(line, 8, text.tons, use);
         const int p = t.idunit(unit).plantno;
         if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
         put_tab(line, 50, t.idunit(unit).unitname);
@@ -306,24 +296,26 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         ++number;
         t.bincount(c.slot, c.boiler, c.pm, c.so2, 4) = static_cast<database::Integer>(std::min(number, INT16_MAX + 0));
         const CountTable& count = t.bincount;
-        auto units = [&](int plane) {
+        auto put_units = [&](int column, int plane) {
             const int n = count(c.slot, c.boiler, c.pm, c.so2, plane);
-            if (n >= 0 && n <= kFewUnits) return std::string_view(text.few_units[static_cast<std::size_t>(n)]);
-            return number_text(text.units, static_cast<double>(n));
+            if (n >= 0 && n <= kFewUnits)
+                put_tab(line, column, text.few_units[static_cast<std::size_t>(n)]);
+            else
+                put_tab(line, column, text.units, n);
         };
         auto index = [&](int v) { return std::string_view(text.indexes[static_cast<std::size_t>(v)]); };
         line.reset(152);
-        line.put(1, number_text(text.cell_number, static_cast<double>(number)));
+        line.put_number(1, text.cell_number, number);
         put_tab(line, 5, SignBlank(count(c.slot, c.boiler, c.pm, c.so2, 0)));
-        put_tab(line, 12, number_text(text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2)));
+        put_tab(line, 12, text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2));
         put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
         put_tab(line, 62, text.boiler[static_cast<std::size_t>(c.boiler)]);
         put_tab(line, 82, text.pm[static_cast<std::size_t>(c.pm)]);
         put_tab(line, 102, text.so2[static_cast<std::size_t>(c.so2)]);
         put_tab(line, 115, text.nox[static_cast<std::size_t>(c.boiler)]);
-        put_tab(line, 125, units(3));
-        put_tab(line, 130, units(2));
-        put_tab(line, 135, units(1));
+        put_units(125, 3);
+        put_units(130, 2);
+        put_units(135, 1);
         put_tab(line, 140, index(c.slot));
         put_tab(line, 143, index(c.boiler));
         put_tab(line, 146, index(c.pm));
@@ -438,7 +430,6 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     heads.put(50, "control type");
     add(report, heads);
 
-    Numbers number_text;
     ConfigurationRows rows(t.binindex);
     double coal_mercury = 0;
     double emissions = 0;
@@ -468,11 +459,11 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         const int bin = t.binindex(*match).unitcode;
         const float emf = listed_factor(t.binindex, bin, true);
         line.reset(140);
-        line.put(1, number_text(text.units, static_cast<double>(n)));
+        line.put_number(1, text.units, n);
         line.put(4, SignBlank(std::as_const(t.bincount)(c.slot, c.boiler, c.pm, c.so2, 0)));
-        line.put(9, number_text(text.kg, kg));
-        line.put(22, number_text(text.emf, emf));
-        line.put(32, number_text(text.kg, kg * emf));
+        line.put_number(9, text.kg, kg);
+        line.put_number(22, text.emf, emf);
+        line.put_number(32, text.kg, kg * emf);
         line.put(50, SignBlank(bin));
         line.put(55, text.fuel[static_cast<std::size_t>(c.slot)]);
         line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);
