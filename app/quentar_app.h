@@ -3,6 +3,8 @@
 // form model, the Qt host, and the program state that Main fills. main.cpp
 // runs it; the Qt smoke tests start it on a fixture program folder.
 
+#include <thread>
+
 #include "program/program.h"
 #include "qt/frontend.h"
 #include "qt/qt_host.h"
@@ -27,6 +29,9 @@ private:
     qtfront::Frontend frontend_;
     qtfront::QtHost host_;
     program::Program program_;
+    // Gives the load's tables and buffer their pages (joined first when the
+    // application ends, before the tables go).
+    std::jthread pages_;
 };
 
 }  // namespace app

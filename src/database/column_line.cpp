@@ -6,11 +6,6 @@ namespace database {
 
 ColumnLine::ColumnLine(int width) : text_(platform::space(width)) {}
 
-ColumnLine& ColumnLine::reset(int width) {
-    text_.assign(width > 0 ? static_cast<std::size_t>(width) : 0, ' ');
-    return *this;
-}
-
 void add(ReportBuffer& report, const ColumnLine& line) { report.addline(std::string_view(line.text())); }
 void add_plain(ReportBuffer& report, const ColumnLine& line) { report.add_plain_line(line.text()); }
 

@@ -9,6 +9,7 @@
 //     add(report, line);
 
 #include <algorithm>
+#include <concepts>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -17,6 +18,7 @@
 
 #include "database/number_formats.h"
 #include "database/report_buffer.h"
+#include "platform/fixed_text.h"
 #include "platform/format.h"
 
 namespace database {
@@ -27,7 +29,14 @@ public:
     explicit ColumnLine(int width);
     // Blanks the line again at `width`, keeping its storage: a writer that
     // builds many lines reuses one.
-    ColumnLine& reset(int width);
+    ColumnLine& reset(int width) {
+        const std::size_t n = width > 0 ? static_cast<std::size_t>(width) : 0;
+        if (n == text_.size())
+            std::memset(text_.data(), ' ', n);
+        else
+            text_.assign(n, ' ');
+        return *this;
+    }
 
     // Writes text over the line from column (1-based) onward, a later text
     // overwriting an earlier one. The part that runs past the line's width is
@@ -46,11 +55,46 @@ public:
         return *this;
     }
 
+    // The same for a fixed field, all its characters as they stand: a
+    // field that fits takes a copy of its fixed width.
+    template <std::size_t N>
+    ColumnLine& put(int column, const platform::FixedText<N>& field) {
+        if (column >= 1 && static_cast<std::size_t>(column) - 1 + N <= text_.size()) {
+            std::memcpy(text_.data() + (column - 1), field.view().data(), N);
+            return *this;
+        }
+        return put(column, field.view());
+    }
+    // A tab at the column and the text after it, as put(column, "\t") and
+    // put(column + 1, text) write them: a text that fits takes one write.
+    ColumnLine& put_after_tab(int column, std::string_view text) {
+        if (column >= 1 && static_cast<std::size_t>(column) + text.size() <= text_.size()) {
+            text_[static_cast<std::size_t>(column - 1)] = '\t';
+            // memmove: the text may be part of the line itself.
+            if (!text.empty()) std::memmove(text_.data() + column, text.data(), text.size());
+            return *this;
+        }
+        return put(column, "\t").put(column + 1, text);
+    }
+    // The same for a fixed field.
+    template <std::size_t N>
+    ColumnLine& put_after_tab(int column, const platform::FixedText<N>& field) {
+        if (column >= 1 && static_cast<std::size_t>(column) + N <= text_.size()) {
+            text_[static_cast<std::size_t>(column - 1)] = '\t';
+            std::memcpy(text_.data() + column, field.view().data(), N);
+            return *this;
+        }
+        return put(column, "\t").put(column + 1, field);
+    }
+
     // Write a number over the line from column onward as put writes a text,
     // with no text built on the way: in the pattern, or as fmtvalue writes
     // it. Each gives the column after the number (the column itself when
-    // nothing is written).
-    int put_number(int column, const platform::FormatPattern& pattern, double value) {
+    // nothing is written). A Single is written to its 7 digits, as format
+    // writes it; a whole number as a Double of its value.
+    template <class N>
+        requires std::floating_point<N> || std::same_as<N, int>
+    int put_number(int column, const platform::FormatPattern& pattern, N value) {
         return put_with(column,
                         [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
     }

@@ -477,6 +477,16 @@ LoadReport load_file(WorkingFile file, std::string_view dir, Tables& t) {
     return report;
 }
 
+std::vector<std::span<const std::byte>> load_storage(const Tables& t) {
+    platform::ReadBuffer& buffer = load_buffer();
+    buffer.room(1, 0);  // its first storage when it has none; what it holds stays
+    std::vector<std::span<const std::byte>> storage{std::as_bytes(buffer.storage())};
+    auto add = [&storage](const auto&... table) { (storage.push_back(std::as_bytes(table.elements())), ...); };
+    add(t.idfuel, t.partfactors1, t.coalsupply, t.partfactors2, t.idplant, t.idunit, t.unitc, t.plant, t.meas, t.owner,
+        t.operator_, t.binindex, t.unitcoal, t.test, t.emfactor, t.emfactorf, t.emfactorfs);
+    return storage;
+}
+
 LoadReport load_all(std::string_view programdir, Tables& tables) {
     LoadReport report;
     for (WorkingFile f : load_order) report.append(load_file(f, programdir, tables));

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,13 @@ struct LoadReport {
 // what lies beyond the table's bounds, a trailing partial record and garbled
 // census lines are left out and named in the report.
 [[nodiscard]] LoadReport load_file(WorkingFile file, std::string_view programdir, Tables& tables);
+// The storage that loading the working files on this thread fills: the
+// load's read buffer, taken here at its first size if it was not yet, then
+// every table of plain records in load order. The census tables, of which a
+// load writes scattered cells only, are not among them. Giving these their
+// pages beforehand (platform::populate_pages) changes no byte, so it may
+// run on another thread while the load does.
+[[nodiscard]] std::vector<std::span<const std::byte>> load_storage(const Tables& tables);
 // All 22 files in load order.
 [[nodiscard]] LoadReport load_all(std::string_view programdir, Tables& tables);
 

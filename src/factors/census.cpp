@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,17 +49,21 @@ std::string field_text(const platform::FixedText<N>& field) {
 }
 
 // Writes a tab at the column and the text after it, cut at the line's end.
-void put_tab(database::ColumnLine& line, int column, std::string_view text) {
-    line.put(column, "\t").put(column + 1, text);
-}
+inline void put_tab(database::ColumnLine& line, int column, std::string_view text) { line.put_after_tab(column, text); }
 
 // The same for a fixed field, whose NULs (a field never written) show as blanks.
 template <std::size_t N>
-void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
-    if (field.view().find('\0') == std::string_view::npos)
-        put_tab(line, column, field.view());
+inline void put_tab(database::ColumnLine& line, int column, const platform::FixedText<N>& field) {
+    if (!field.has_nul())
+        line.put_after_tab(column, field);
     else
         put_tab(line, column, field_text(field));
+}
+
+// A tab at the column and the number after it, written in place.
+template <class N>
+void put_tab(database::ColumnLine& line, int column, const platform::FormatPattern& pattern, N value) {
+    line.put(column, "\t").put_number(column + 1, pattern, value);
 }
 
 std::string category_name(const database::Tables& t, int category, int group) {
@@ -95,18 +100,37 @@ struct ReportTexts {
         for (int k = 0; k <= kFuelSlots; ++k) {
             code.push_back(t.bincount(k, 0, 0, 0, 0));
             fuel.push_back(code.back() == 0 ? std::string() : database::fuelname(t, code.back()));
+            // The first slot of a code is the one slot_of gives.
+            if (k >= 1 && code.back() >= 0 && code.back() <= kLastFuelCode &&
+                slot_by_code[static_cast<std::size_t>(code.back())] == 0)
+                slot_by_code[static_cast<std::size_t>(code.back())] = static_cast<std::int8_t>(k);
         }
         for (int v = 0; v <= kFewUnits; ++v) {
-            indexes.push_back(platform::render(index, static_cast<double>(v)));
-            few_units.push_back(platform::render(units, static_cast<double>(v)));
+            indexes.push_back(rendered(index, v));
+            few_units.push_back(rendered(units, v));
         }
     }
 
     // The census slot of a code: the first of slots 1 to 50 that holds it.
     [[nodiscard]] std::optional<int> slot_of(int c) const {
+        if (c >= 0 && c <= kLastFuelCode) {
+            const int k = slot_by_code[static_cast<std::size_t>(c)];
+            if (k == 0) return std::nullopt;
+            return k;
+        }
         for (int k = 1; k <= kFuelSlots; ++k)
             if (code[static_cast<std::size_t>(k)] == c) return k;
         return std::nullopt;
+    }
+
+private:
+    static_assert(kFuelSlots <= INT8_MAX);
+    // The first slot holding each code 0 to kLastFuelCode, 0 for none.
+    std::array<std::int8_t, kLastFuelCode + 1> slot_by_code{};
+
+    static std::string rendered(const platform::FormatPattern& pattern, int v) {
+        std::array<char, 32> text;
+        return std::string(text.data(), platform::render_to(text.data(), text.size(), pattern, v));
     }
 };
 
@@ -128,24 +152,6 @@ private:
 };
 
 std::string sign_blank(int n) { return std::string(std::string_view(SignBlank(n))); }
-
-// A number rendered into one text that every number of the report reuses,
-// so that building a line makes no strings. The text is good until the
-// next number.
-class Numbers {
-public:
-    template <class F>
-    std::string_view operator()(const platform::FormatPattern& pattern, F value) {
-        text_.clear();
-        platform::render_append(text_, pattern, value);
-        return text_;
-    }
-
-private:
-    std::string text_;
-};
-
-int fuel_code(const CountTable& count, int slot) { return count(slot, 0, 0, 0, 0); }
 
 // The slot that holds the code or the first free one, which takes it. The
 // slots are read through the const table, so that only the slot taken
@@ -264,7 +270,6 @@ std::vector<Cell> listed_cells(std::vector<Cell> counted) {
 void section_census(database::ReportBuffer& report, database::Tables& t, platform::Progress& progress,
                     const CaptionLine& caption_line, const Totals& totals, const ReportTexts& text,
                     const std::vector<Cell>& cells) {
-    Numbers number_text;
     report.addline("FUEL TYPE SUMMARY OF COAL USE");
     for (int c = 1; c <= kLastFuelCode; ++c) {
         const float use = totals.fuel_use[static_cast<std::size_t>(c)];
@@ -277,8 +282,8 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         if (use <= 0) continue;
         const int unit = static_cast<int>(u);
         line.reset(80);
-        line.put(2, number_text(text.unit_number, static_cast<double>(unit)));
-        put_tab(line, 8, number_text(text.tons, use));
+        line.put_number(2, text.unit_number, unit);
+        put_tab(line, 8, text.tons, use);
         const int p = t.idunit(unit).plantno;
         if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
         put_tab(line, 50, t.idunit(unit).unitname);
@@ -305,25 +310,28 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         }
         ++number;
         t.bincount(c.slot, c.boiler, c.pm, c.so2, 4) = static_cast<database::Integer>(std::min(number, INT16_MAX + 0));
-        const CountTable& count = t.bincount;
-        auto units = [&](int plane) {
-            const int n = count(c.slot, c.boiler, c.pm, c.so2, plane);
-            if (n >= 0 && n <= kFewUnits) return std::string_view(text.few_units[static_cast<std::size_t>(n)]);
-            return number_text(text.units, static_cast<double>(n));
+        // The cell's five planes lie side by side.
+        const database::Integer* planes = &std::as_const(t.bincount)(c.slot, c.boiler, c.pm, c.so2, 0);
+        auto put_units = [&](int column, int plane) {
+            const int n = planes[plane];
+            if (n >= 0 && n <= kFewUnits)
+                put_tab(line, column, text.few_units[static_cast<std::size_t>(n)]);
+            else
+                put_tab(line, column, text.units, n);
         };
         auto index = [&](int v) { return std::string_view(text.indexes[static_cast<std::size_t>(v)]); };
         line.reset(152);
-        line.put(1, number_text(text.cell_number, static_cast<double>(number)));
-        put_tab(line, 5, SignBlank(count(c.slot, c.boiler, c.pm, c.so2, 0)));
-        put_tab(line, 12, number_text(text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2)));
+        line.put_number(1, text.cell_number, number);
+        put_tab(line, 5, SignBlank(planes[0]));
+        put_tab(line, 12, text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2));
         put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
         put_tab(line, 62, text.boiler[static_cast<std::size_t>(c.boiler)]);
         put_tab(line, 82, text.pm[static_cast<std::size_t>(c.pm)]);
         put_tab(line, 102, text.so2[static_cast<std::size_t>(c.so2)]);
         put_tab(line, 115, text.nox[static_cast<std::size_t>(c.boiler)]);
-        put_tab(line, 125, units(3));
-        put_tab(line, 130, units(2));
-        put_tab(line, 135, units(1));
+        put_units(125, 3);
+        put_units(130, 2);
+        put_units(135, 1);
         put_tab(line, 140, index(c.slot));
         put_tab(line, 143, index(c.boiler));
         put_tab(line, 146, index(c.pm));
@@ -374,58 +382,23 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
     report.addline("#");
 }
 
-// The unit-configuration rows 1 to 300 as the bin listing looks them up:
-// each row's configuration in one sorted list, so that the first row of a
-// cell's configuration is a binary search away, and the first free row. It
-// is kept in step with the rows the listing adds, so it answers as a pass
-// over the rows would.
-class ConfigurationRows {
+// The first unit-configuration row (1 to 300) that lists no fuel, boiler or
+// particulate category, from the row after the last one it gave.
+class FreeRows {
 public:
-    explicit ConfigurationRows(const BinindexTable& binindex) : binindex_(binindex) {
-        for (int r = 1; r <= kRows; ++r) {
-            const database::binindexrec& row = binindex(r);
-            rows_.push_back({key(row.unitfuel, row.unitboiler, row.unitpm, row.unitso2), r});
-        }
-        std::sort(rows_.begin(), rows_.end());
-    }
+    explicit FreeRows(const BinindexTable& binindex) : binindex_(binindex) {}
 
-    // The first row listing the cell's configuration.
-    [[nodiscard]] std::optional<int> match(Cell c, int code) const {
-        const std::uint64_t k = key(code, c.boiler, c.pm, c.so2);
-        const auto at = std::lower_bound(rows_.begin(), rows_.end(), std::pair(k, 0));
-        if (at == rows_.end() || at->first != k) return std::nullopt;
-        return at->second;
-    }
-
-    // The first row that lists no fuel, boiler or particulate category.
-    [[nodiscard]] std::optional<int> free() {
-        for (; next_free_ <= kRows; ++next_free_) {
-            const database::binindexrec& row = binindex_(next_free_);
-            if (row.unitpm == 0 && row.unitfuel == 0 && row.unitboiler == 0) return next_free_;
+    [[nodiscard]] std::optional<int> next() {
+        for (; next_ <= database::kBinRows; ++next_) {
+            const database::binindexrec& row = binindex_(next_);
+            if (row.unitpm == 0 && row.unitfuel == 0 && row.unitboiler == 0) return next_;
         }
         return std::nullopt;
     }
 
-    // Records that row r now lists the configuration.
-    void listed(int r, Cell c, int code) {
-        const std::pair<std::uint64_t, int> entry(key(code, c.boiler, c.pm, c.so2), r);
-        std::erase_if(rows_, [r](const auto& e) { return e.second == r; });
-        rows_.insert(std::lower_bound(rows_.begin(), rows_.end(), entry), entry);
-    }
-
 private:
-    static constexpr int kRows = 300;
-
-    // The four fields compared, each as the row holds it.
-    static std::uint64_t key(int fuel, int boiler, int pm, int so2) {
-        return std::uint64_t{static_cast<std::uint16_t>(fuel)} << 24 |
-               std::uint64_t{static_cast<std::uint8_t>(boiler)} << 16 |
-               std::uint64_t{static_cast<std::uint8_t>(pm)} << 8 | std::uint64_t{static_cast<std::uint8_t>(so2)};
-    }
-
     const BinindexTable& binindex_;
-    std::vector<std::pair<std::uint64_t, int>> rows_;
-    int next_free_ = 1;
+    int next_ = 1;
 };
 
 void section_bins(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log,
@@ -438,8 +411,13 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     heads.put(50, "control type");
     add(report, heads);
 
-    Numbers number_text;
-    ConfigurationRows rows(t.binindex);
+    // The rows are indexed once, before the listing adds any: each cell is
+    // looked up once, and no two cells share a configuration (no two fuel
+    // slots hold the same code), so a row the listing adds is never looked
+    // up again; and the free row it overwrites lists boiler category 0,
+    // which no listed cell has. The index answers as the rows stand.
+    const ConfigurationIndex rows(t.binindex);
+    FreeRows free_rows(t.binindex);
     double coal_mercury = 0;
     double emissions = 0;
     int n = 0;
@@ -451,28 +429,27 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
             progress.set(3.0 * c.slot);
         }
         ++n;
-        const int code = fuel_code(t.bincount, c.slot);
+        const int code = text.code[static_cast<std::size_t>(c.slot)];
         const float kg = std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2);
-        const std::optional<int> match = rows.match(c, code);
+        const std::optional<int> match = rows.row(code, c.boiler, c.so2, c.pm);
         if (!match) {
-            const std::optional<int> free = rows.free();
+            const std::optional<int> free = free_rows.next();
             if (!free) {
                 log.errorlog("unit type report: no free unit-configuration row for census cell" + sign_blank(n) +
                              "; no row added");
                 continue;
             }
             add_configuration_row(t.binindex, *free, code, c.boiler, c.pm, c.so2);
-            rows.listed(*free, c, code);
             continue;
         }
         const int bin = t.binindex(*match).unitcode;
         const float emf = listed_factor(t.binindex, bin, true);
         line.reset(140);
-        line.put(1, number_text(text.units, static_cast<double>(n)));
+        line.put_number(1, text.units, n);
         line.put(4, SignBlank(std::as_const(t.bincount)(c.slot, c.boiler, c.pm, c.so2, 0)));
-        line.put(9, number_text(text.kg, kg));
-        line.put(22, number_text(text.emf, emf));
-        line.put(32, number_text(text.kg, kg * emf));
+        line.put_number(9, text.kg, kg);
+        line.put_number(22, text.emf, emf);
+        line.put_number(32, text.kg, kg * emf);
         line.put(50, SignBlank(bin));
         line.put(55, text.fuel[static_cast<std::size_t>(c.slot)]);
         line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);

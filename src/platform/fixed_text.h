@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -52,6 +53,27 @@ public:
     [[nodiscard]] std::string str() const { return std::string(chars_.data(), N); }
     [[nodiscard]] std::string_view view() const { return std::string_view(chars_.data(), N); }
     [[nodiscard]] char operator[](std::size_t i) const { return chars_[i]; }
+
+    // True when any character is a NUL, as in a field never written: eight
+    // characters at a time, as a writer asks this of every field it shows.
+    [[nodiscard]] bool has_nul() const {
+        if constexpr (N < 8) {
+            for (char c : chars_)
+                if (c == '\0') return true;
+            return false;
+        } else {
+            // A word holds a zero byte where subtracting 1 from each byte
+            // borrows out of a byte whose top bit was clear.
+            auto zero_byte = [this](std::size_t at) {
+                std::uint64_t word;
+                std::memcpy(&word, chars_.data() + at, 8);
+                return ((word - 0x0101010101010101) & ~word & 0x8080808080808080) != 0;
+            };
+            for (std::size_t at = 0; at + 8 <= N; at += 8)
+                if (zero_byte(at)) return true;
+            return N % 8 != 0 && zero_byte(N - 8);
+        }
+    }
 
     // True when only blanks remain after trimming; a NUL field is not empty.
     [[nodiscard]] bool empty() const {

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <type_traits>
 
 #include "platform/digits.h"
 #include "platform/strings.h"
@@ -125,6 +126,33 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
     return true;
 }
 
+// The distance from a half, relative to the value, beyond which a value
+// scaled to its last decimal rounds as its nearest whole number (see
+// rounded_whole).
+constexpr double half_margin(int significant) { return significant >= 15 ? 1e-14 : 6e-7; }
+
+// The number of decimal digits of v, none for 0.
+int digit_count(std::uint64_t v) {
+    const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
+    return guess + (v >= kPowers[guess] ? 1 : 0);
+}
+
+// A Single's value scaled to its last decimal, at least 1 and below 10^7,
+// rounded as the general path rounds it: to 7 significant digits, a half to
+// even, then a half away from zero at the last decimal. A Single's 24-bit
+// mantissa times 5^12 fits a Double's 53 bits, so the value scaled by up to
+// 10^6 and then to its 7 digits (by up to 10^6 more) is exact, and so are
+// both roundings.
+[[gnu::always_inline]] inline std::uint64_t single_rounded_whole(double scaled) {
+    const int k = 7 - digit_count(static_cast<std::uint64_t>(scaled));  // digits below the last decimal
+    const double seven = scaled * kTens[k];
+    auto digits = static_cast<std::uint64_t>(seven);
+    const double rest = seven - static_cast<double>(digits);
+    if (rest > 0.5 || (rest == 0.5 && (digits & 1) != 0)) ++digits;
+    if (k == 0) return digits;
+    return (digits + 5 * kPowers[k - 1]) / kPowers[k];
+}
+
 // The three steps of the whole-number path below are always inlined into
 // the two writers that take it: a call each would cost about as much as
 // their work.
@@ -141,14 +169,19 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
         out = 0;
         return true;
     }
+    // A Single (7 digits) scaled exactly, without a percent, is rounded in doubles.
+    const double scaled = magnitude * kTens[f.decimals];
+    if (significant == 7 && !f.percent && f.decimals <= 6 && scaled >= 1 && scaled < 1e7) {
+        out = single_rounded_whole(scaled);
+        return true;
+    }
     // Most values lie far from a half at the last decimal. Rounding to
     // `significant` digits first moves a value by at most 5 x 10^-significant
     // of itself (and the scaling by a few parts in 10^17), so where the
     // scaled value's distance from the half is above that, the nearest whole
     // number of the scaled value is the answer and the exact digits are not
     // needed.
-    const double scaled = magnitude * kTens[f.decimals];
-    if (scaled < 4e15 && nearest_off_half(scaled, significant >= 15 ? 1e-14 : 6e-7, out)) return true;
+    if (scaled < 4e15 && nearest_off_half(scaled, half_margin(significant), out)) return true;
     std::uint64_t q = 0;
     int e = 0;
     if (!exact_scaled(magnitude, significant, q, e)) return false;
@@ -202,12 +235,6 @@ char* put_exponent(char* at, const FormatPattern& f, int x) {
     for (int k = count; k < f.exponent_zeros; ++k) *at++ = '0';
     for (const char* c = buf; c < res.ptr; ++c) *at++ = *c;
     return at;
-}
-
-// The number of decimal digits of v, none for 0.
-int digit_count(std::uint64_t v) {
-    const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
-    return guess + (v >= kPowers[guess] ? 1 : 0);
 }
 
 // The text of a whole number of the pattern's last decimal places (the value
@@ -421,22 +448,33 @@ void render_append(std::string& out, const FormatPattern& pattern, double value)
 namespace {
 
 // The rest of render_to, apart so that its common path stays small.
-[[gnu::noinline]] std::size_t render_cut(char* at, std::size_t room, const FormatPattern& f, double value) {
+template <class F>
+[[gnu::noinline]] std::size_t render_cut(char* at, std::size_t room, const FormatPattern& f, F value, int significant) {
     std::string text;
-    render_number(text, f, value, 15);
+    render_number(text, f, value, significant);
     const std::size_t n = std::min(text.size(), room);
     std::memcpy(at, text.data(), n);
     return n;
 }
 
-}  // namespace
-
-std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double value) {
+// render_to for a Double (15 significant digits) or a Single (7).
+template <class F>
+std::size_t render_in_place(char* at, std::size_t room, const FormatPattern& f, F number) {
+    constexpr int significant = std::is_same_v<F, float> ? 7 : 15;
+    const double value = static_cast<double>(number);
     // A positive value below 10^9 in a pattern of placeholders alone, with
     // few decimals, is the whole-number path with nothing around the number:
-    // the commonest number of the reports, taken first.
-    if (std::uint64_t whole_number = 0;
-        f.bare && value > 0 && value < 1e9 && nearest_off_half(value * kTens[f.decimals], 1e-14, whole_number)) {
+    // the commonest number of the reports, taken first. A Single that
+    // rounded_whole rounds exactly is rounded so here.
+    const auto bare_whole = [&](std::uint64_t& out) {
+        const double scaled = value * kTens[f.decimals];
+        if (significant == 7 && scaled >= 1 && scaled < 1e7) {
+            out = single_rounded_whole(scaled);
+            return true;
+        }
+        return nearest_off_half(scaled, half_margin(significant), out);
+    };
+    if (std::uint64_t whole_number = 0; f.bare && value > 0 && value < 1e9 && bare_whole(whole_number)) {
         const WholeText text = whole_text(f, whole_number, false);
         if (text.length <= room) {
             put_whole(at, f, text);
@@ -446,7 +484,7 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double
     // Most other numbers take the whole-number path and fit: they are written in place.
     const double v = f.percent ? value * 100.0 : value;
     if (std::uint64_t whole_number = 0;
-        f.has_number && std::isfinite(v) && rounded_whole(f, std::fabs(v), 15, whole_number)) {
+        f.has_number && std::isfinite(v) && rounded_whole(f, std::fabs(v), significant, whole_number)) {
         const WholeText text = whole_text(f, whole_number, v < 0);
         if (f.prefix.size() + text.length + f.suffix.size() <= room) {
             char* end = std::copy(f.prefix.begin(), f.prefix.end(), at);
@@ -455,7 +493,47 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double
             return static_cast<std::size_t>(end - at);
         }
     }
-    return render_cut(at, room, f, value);
+    return render_cut(at, room, f, number, significant);
+}
+
+}  // namespace
+
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, double value) {
+    return render_in_place(at, room, f, value);
+}
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, float value) {
+    return render_in_place(at, room, f, value);
+}
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, int value) {
+    // A count or number in integer placeholders ("###", "000", "####   "):
+    // its digits, with zeros in front up to the "0" placeholders (none for 0
+    // without one), and the text after them.
+    if (value >= 0 && f.has_number && f.prefix.empty() && !f.point && !f.exponent && !f.grouping && !f.percent &&
+        f.integer_zeros <= 20) {
+        auto v = static_cast<std::uint32_t>(value);
+        const int count = digit_count(v);
+        const std::size_t length = static_cast<std::size_t>(std::max(count, f.integer_zeros));
+        if (length + f.suffix.size() <= room) {
+            char* end = put_low_digits(at + length, v, count);
+            while (end > at) *--end = '0';
+            if (!f.suffix.empty()) std::memcpy(at + length, f.suffix.data(), f.suffix.size());
+            return length + f.suffix.size();
+        }
+    }
+    // Its magnitude (below 2^31) times 10^9 fits the 64 bits of the
+    // whole-number path, which it takes without rounding.
+    if (f.has_number && !f.exponent && !f.grouping && !f.percent && f.decimals <= 9 && f.integer_zeros <= 20) {
+        const std::uint64_t magnitude =
+            value < 0 ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+        const WholeText text = whole_text(f, magnitude * kPowers[f.decimals], value < 0);
+        if (f.prefix.size() + text.length + f.suffix.size() <= room) {
+            char* end = std::copy(f.prefix.begin(), f.prefix.end(), at);
+            put_whole(end, f, text);
+            end = std::copy(f.suffix.begin(), f.suffix.end(), end + text.length);
+            return static_cast<std::size_t>(end - at);
+        }
+    }
+    return render_in_place(at, room, f, static_cast<double>(value));
 }
 void render_append(std::string& out, const FormatPattern& pattern, float value) {
     render_number(out, pattern, value, 7);

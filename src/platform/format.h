@@ -78,6 +78,10 @@ void render_append(std::string& out, const FormatPattern& pattern, float value);
 // number of characters written. For a writer that puts numbers straight
 // into its line.
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& pattern, double value);
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& pattern, float value);
+// The same for a whole number, which needs no rounding: the text a Double of
+// its value gives.
+std::size_t render_to(char* at, std::size_t room, const FormatPattern& pattern, int value);
 [[nodiscard]] std::string render(const FormatPattern& pattern, float value);
 
 // The text by the general digit path alone, which the shortcuts above (the

@@ -44,6 +44,8 @@ public:
     // they were; the others are not set.
     std::uint8_t* room(std::size_t n, std::size_t kept);
     void set_size(std::size_t n) { size_ = n; }
+    // All the storage taken so far, the bytes past size() included.
+    [[nodiscard]] std::span<const std::uint8_t> storage() const { return {data_.get(), capacity_}; }
 
 private:
     // The storage starts on a page boundary. A file is copied into it from

@@ -1,6 +1,7 @@
 #include "platform/strings.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -151,12 +152,19 @@ std::string ltrim(std::string_view s) {
 }
 
 std::string_view rtrim_view(std::string_view s) {
-    // Report lines end in long runs of blanks: eight at a time, then the rest.
+    // Report lines end in long runs of blanks: eight at a time. In the last
+    // word that is not all blanks, the blanks after its last other character
+    // are its highest bytes (the word is read little-endian) that equal a
+    // blank, counted by the leading zeros of the word's difference from blanks.
     constexpr std::uint64_t blanks = 0x2020202020202020;
     std::size_t n = s.size();
-    for (std::uint64_t word = 0; n >= 8; n -= 8) {
-        std::memcpy(&word, s.data() + n - 8, 8);
-        if (word != blanks) break;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; n >= 8; n -= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data() + n - 8, 8);
+            if (const std::uint64_t other = word ^ blanks; other != 0)
+                return s.substr(0, n - static_cast<std::size_t>(std::countl_zero(other) / 8));
+        }
     }
     while (n > 0 && s[n - 1] == ' ') --n;
     return s.substr(0, n);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QScreen>
 #include <exception>
@@ -27,10 +28,15 @@ double screen_dpi() {
 // start-up before the first window can paint its text: a thread asks it
 // while the windows are made, once the reading of the configuration that
 // the program may have started before the toolkit is done.
+// Before that it loads the image format plugins, which may also be loaded
+// from any thread: each window's menu bar reads an icon as it is made, and
+// the first such read loads every plugin to ask which can read it, which
+// would otherwise hold up the first window.
 Frontend::Frontend() : twips_(screen_dpi()) {
     QApplication::setQuitOnLastWindowClosed(false);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
         font_set_ = std::jthread([] {
+            QImageReader::supportedImageFormats();
             wait_for_font_configuration();
             QFontDatabase::families();
         });

@@ -66,8 +66,8 @@ public:
 
 private:
     Twips twips_;
-    // Reads the system's font set while start-up goes on; the first text
-    // drawn waits for it.
+    // Loads the image format plugins and reads the system's font set while
+    // start-up goes on; the first text drawn waits for the font set.
     std::jthread font_set_;
     std::vector<std::unique_ptr<FormWindow>> windows_;
     bool refreshing_ = false;

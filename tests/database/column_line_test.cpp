@@ -32,6 +32,27 @@ TEST(ColumnLine, PutOverwritesAndCutsButNeverChangesTheWidth) {
     }
 }
 
+// A tab and a text or fixed field written as one are written as the two
+// puts write them, at every column, cut at the width or left out past it.
+TEST(ColumnLine, TabAndTextAsOneWriteAsTwoPuts) {
+    const platform::FixedText<4> field("ab c");
+    for (int column = -1; column <= 12; ++column) {
+        SCOPED_TRACE(column);
+        for (std::string_view text : {"", "x", "xyz", "abcdefghijk"}) {
+            ColumnLine one(10);
+            ColumnLine two(10);
+            one.put(1, "..ABC..|..").put_after_tab(column, text);
+            two.put(1, "..ABC..|..").put(column, "\t").put(column + 1, text);
+            EXPECT_EQ(one.text(), two.text()) << text;
+        }
+        ColumnLine one(10);
+        ColumnLine two(10);
+        one.put(1, "..ABC..|..").put_after_tab(column, field);
+        two.put(1, "..ABC..|..").put(column, "\t").put(column + 1, field);
+        EXPECT_EQ(one.text(), two.text());
+    }
+}
+
 TEST(ColumnLine, StartsBlankAndIsAppendedWithoutTrailingBlanks) {
     EXPECT_EQ(ColumnLine(4).text(), "    ");
     EXPECT_EQ(ColumnLine(0).text(), "");

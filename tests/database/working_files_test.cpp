@@ -13,8 +13,11 @@
 #include <random>
 #include <span>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "database/record_layouts.h"
+#include "platform/memory_pages.h"
 #include "support/step_files.h"
 #include "support/temp_dir.h"
 #include "support/unit_database.h"
@@ -128,6 +131,42 @@ TEST(WorkingFiles, LoadThenSaveGivesTheSameFiles) {
     EXPECT_EQ(loaded->binindex(5), original->binindex(5));
     EXPECT_EQ(loaded->unitc(2).description.str(), std::string(35, '\0'));  // NUL survives
     EXPECT_EQ(loaded->lastunit(), 2);
+}
+
+// The load's storage given its pages by another thread while the load
+// runs: the load reads the same tables, and the storage named holds every
+// table of plain records and the read buffer.
+TEST(WorkingFiles, PagesGivenDuringTheLoadChangeNothingLoaded) {
+    TempDir first, second;
+    save_everything(first.folder(), *sample_tables());
+
+    auto loaded = fresh();
+    std::vector<std::span<const std::byte>> storage = load_storage(*loaded);
+    auto named = [&storage](const auto& table) {
+        std::span<const std::byte> bytes = std::as_bytes(table.elements());
+        return std::find_if(storage.begin(), storage.end(), [&](std::span<const std::byte> s) {
+                   return s.data() == bytes.data() && s.size() == bytes.size();
+               }) != storage.end();
+    };
+    EXPECT_TRUE(named(loaded->meas));
+    EXPECT_TRUE(named(loaded->unitcoal));
+    EXPECT_TRUE(named(loaded->idfuel));
+    ASSERT_FALSE(storage.empty());
+    EXPECT_GE(storage.front().size(), std::size_t{1} << 20);  // the read buffer at its first size
+
+    LoadReport report;
+    {
+        std::jthread pages([&storage] {
+            for (std::span<const std::byte> bytes : storage) platform::populate_pages(bytes);
+        });
+        report = load_all(first.folder(), *loaded);
+    }
+    for (const LoadIssue& i : report.issues) ADD_FAILURE() << i.message();
+    save_everything(second.folder(), *loaded);
+    for (WorkingFile f : load_order) {
+        SCOPED_TRACE(std::string(file_name(f)));
+        EXPECT_EQ(second.read(file_name(f)), first.read(file_name(f)));
+    }
 }
 
 TEST(WorkingFiles, SaveWritesCountedRecordsAndFixedSizes) {

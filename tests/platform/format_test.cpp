@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -349,8 +350,8 @@ TEST(Format, ShortcutsGiveTheTextOfTheGeneralPath) {
             const std::string general = platform::detail::render_general(pattern, value);
             ASSERT_EQ(platform::render(pattern, value), general) << '"' << text << "\" " << value;
             const auto single = static_cast<float>(value);
-            ASSERT_EQ(platform::render(pattern, single), platform::detail::render_general(pattern, single))
-                << '"' << text << "\" " << single;
+            const std::string general_single = platform::detail::render_general(pattern, single);
+            ASSERT_EQ(platform::render(pattern, single), general_single) << '"' << text << "\" " << single;
             char stretch[400];
             for (std::size_t room : {sizeof stretch, general.size(), static_cast<std::size_t>(pick(12))}) {
                 std::memset(stretch, '~', sizeof stretch);
@@ -358,6 +359,23 @@ TEST(Format, ShortcutsGiveTheTextOfTheGeneralPath) {
                 ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
                     << '"' << text << "\" " << value << " room " << room;
                 ASSERT_EQ(stretch[n], '~');  // nothing past it is touched
+                std::memset(stretch, '~', sizeof stretch);
+                const std::size_t m = platform::render_to(stretch, room, pattern, single);
+                ASSERT_EQ(std::string_view(stretch, m), std::string_view(general_single).substr(0, room))
+                    << '"' << text << "\" " << single << " room " << room;
+                ASSERT_EQ(stretch[m], '~');
+            }
+            // A whole number as a Double of its value.
+            const int whole = pick(4) == 0   ? (pick(2) == 0 ? INT_MIN : INT_MAX)
+                              : pick(2) == 0 ? pick(2001) - 1000
+                                             : static_cast<int>(static_cast<std::uint32_t>(random()));
+            const std::string general_whole = platform::detail::render_general(pattern, static_cast<double>(whole));
+            for (std::size_t room : {sizeof stretch, general_whole.size(), static_cast<std::size_t>(pick(12))}) {
+                std::memset(stretch, '~', sizeof stretch);
+                const std::size_t n = platform::render_to(stretch, room, pattern, whole);
+                ASSERT_EQ(std::string_view(stretch, n), std::string_view(general_whole).substr(0, room))
+                    << '"' << text << "\" " << whole << " room " << room;
+                ASSERT_EQ(stretch[n], '~');
             }
         }
     }
@@ -365,13 +383,15 @@ TEST(Format, ShortcutsGiveTheTextOfTheGeneralPath) {
 
 // A pattern of placeholders alone with few decimals is written by the
 // shortest path: at its bounds (values near 0 and 10^9, six and seven
-// decimals, a prefix or suffix) and at halves it gives the general text.
+// decimals, a prefix or suffix) and at halves it gives the general text, for
+// a Double and for a Single.
 TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
     const std::vector<std::string> patterns = {"#########", "######.##", "######.####", "0.000000",
                                                "#.#######", "x#.##",     "#.##x",       "#,###.##"};
-    std::vector<double> values = {
-        1e-300, 0.004999999, 0.005, 0.015, 2.5, 31.15, 1425234.5, 999999999.4, std::nextafter(1e9, 0.0),
-        1e9,    1e9 + 0.5,   -2.5};
+    std::vector<double> values = {1e-300, 0.004999999, 0.005, 0.015, 2.5, 31.15, 1425234.5, 999999999.4,
+                                  std::nextafter(1e9, 0.0), 1e9, 1e9 + 0.5, -2.5,
+                                  // ties of a Single at its seventh digit and at the last decimal
+                                  1048576.5, 1048577.5, 8388607.5, 131072.25, 131072.75, 1.5, 9.5};
     std::mt19937_64 random(41);
     for (int k = 0; k < 2000; ++k) {
         const double half =
@@ -381,8 +401,30 @@ TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
     for (const std::string& text : patterns) {
         const platform::FormatPattern pattern = platform::parse_format(text);
         EXPECT_EQ(pattern.bare, text.find_first_of("x,") == std::string::npos && text != "#.#######") << text;
-        for (double value : values) {
+        auto check = [&](auto value) {
             const std::string general = platform::detail::render_general(pattern, value);
+            char stretch[40];
+            for (std::size_t room : {sizeof stretch - 1, general.size(), general.empty() ? 0 : general.size() - 1}) {
+                std::memset(stretch, '~', sizeof stretch);
+                const std::size_t n = platform::render_to(stretch, room, pattern, value);
+                ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
+                    << '"' << text << "\" " << value << " room " << room;
+                ASSERT_EQ(stretch[n], '~');
+            }
+        };
+        for (double value : values) {
+            check(value);
+            check(static_cast<float>(value));  // a Single, to its 7 digits
+        }
+    }
+    // Whole numbers in integer placeholders, as a Double of their value: 0
+    // (which "#" shows as nothing), every digit count, leading zeros, a text
+    // after them, and a room too small.
+    for (const std::string text : {"#", "##", "###", "000", "0#", "####################0", "####   ", "00 kg"}) {
+        const platform::FormatPattern pattern = platform::parse_format(text);
+        for (int value :
+             {0, 1, 7, 9, 10, 99, 100, 249, 999, 1000, 65535, 999999999, 1000000000, INT_MAX, -1, -250, INT_MIN}) {
+            const std::string general = platform::detail::render_general(pattern, static_cast<double>(value));
             char stretch[40];
             for (std::size_t room : {sizeof stretch - 1, general.size(), general.empty() ? 0 : general.size() - 1}) {
                 std::memset(stretch, '~', sizeof stretch);

@@ -74,6 +74,32 @@ TEST(FixedText, AssignmentCutsOrPadsWithBlanks) {
     EXPECT_EQ(f.view(), "      ");
 }
 
+// has_nul reads whole words: a NUL at every place of fields shorter than a
+// word, of whole words and with a partial last word is found, and a field
+// without one (bytes of every high bit) is not taken for one.
+template <std::size_t N>
+void expect_nul_found_at_every_place() {
+    platform::FixedText<N> field(std::string(N, '\x80'));
+    EXPECT_FALSE(field.has_nul()) << N;
+    for (std::size_t at = 0; at < N; ++at) {
+        std::string bytes(N, '\x01');
+        bytes[at] = '\0';
+        field.set_raw(bytes);
+        EXPECT_TRUE(field.has_nul()) << N << " at " << at;
+    }
+    EXPECT_TRUE(platform::FixedText<N>().has_nul());
+    EXPECT_FALSE(platform::FixedText<N>("").has_nul());  // padded with blanks
+}
+
+TEST(FixedText, HasNulFindsANulAtEveryPlace) {
+    expect_nul_found_at_every_place<1>();
+    expect_nul_found_at_every_place<7>();
+    expect_nul_found_at_every_place<8>();
+    expect_nul_found_at_every_place<15>();
+    expect_nul_found_at_every_place<16>();
+    expect_nul_found_at_every_place<50>();
+}
+
 TEST(RecordFile, RecordsAtTheirOffsetsAndPartialLast) {
     testsupport::TempDir dir;
     dir.write("r.dat", "aaabbbc");

@@ -135,6 +135,21 @@ TEST(Trim, RemovesBlanksOnly) {
     EXPECT_EQ(rtrim(std::string("ab\0 ", 4)), std::string("ab\0", 3));
 }
 
+// rtrim reads eight characters at a time: every length of text and of the
+// blanks after it, with the last character one a word compare could take
+// for a blank (a NUL, a character with the high bit, "!", a tab).
+TEST(Trim, RtrimFindsTheLastOtherCharacterAtEveryPlace) {
+    for (char last : {'a', '\0', '\xa0', '!', '\t'})
+        for (std::size_t text = 0; text <= 20; ++text)
+            for (std::size_t trailing = 0; trailing <= 20; ++trailing) {
+                std::string kept(text, ' ');
+                if (text > 0) kept.back() = last;
+                if (text > 1) kept.front() = 'x';
+                EXPECT_EQ(rtrim_view(kept + std::string(trailing, ' ')), text > 0 ? kept : "")
+                    << int{last} << " " << text << " " << trailing;
+            }
+}
+
 TEST(Mid, TakesCharactersFromAOneBasedPosition) {
     EXPECT_EQ(mid("abcdef", 2, 3), "bcd");
     EXPECT_EQ(mid("abcdef", 5, 10), "ef");
