@@ -381,6 +381,23 @@ TEST(Format, ShortcutsGiveTheTextOfTheGeneralPath) {
     }
 }
 
+// Writes `value` in place through `pattern` into rooms of every size that
+// matters (plenty, exactly its general text's length, one short) and checks
+// each against the general path's text, cut to the room, and that nothing
+// past it is written.
+template <typename Value>
+void expect_in_place_as_general(const std::string& text, const platform::FormatPattern& pattern, Value value,
+                                const std::string& general) {
+    char stretch[40];
+    for (std::size_t room : {sizeof stretch - 1, general.size(), general.empty() ? 0 : general.size() - 1}) {
+        std::memset(stretch, '~', sizeof stretch);
+        const std::size_t n = platform::render_to(stretch, room, pattern, value);
+        ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
+            << '"' << text << "\" " << value << " room " << room;
+        ASSERT_EQ(stretch[n], '~');
+    }
+}
+
 // A pattern of placeholders alone with few decimals is written by the
 // shortest path: at its bounds (values near 0 and 10^9, six and seven
 // decimals, a prefix or suffix) and at halves it gives the general text, for
@@ -402,15 +419,7 @@ TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
         const platform::FormatPattern pattern = platform::parse_format(text);
         EXPECT_EQ(pattern.bare, text.find_first_of("x,") == std::string::npos && text != "#.#######") << text;
         auto check = [&](auto value) {
-            const std::string general = platform::detail::render_general(pattern, value);
-            char stretch[40];
-            for (std::size_t room : {sizeof stretch - 1, general.size(), general.empty() ? 0 : general.size() - 1}) {
-                std::memset(stretch, '~', sizeof stretch);
-                const std::size_t n = platform::render_to(stretch, room, pattern, value);
-                ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
-                    << '"' << text << "\" " << value << " room " << room;
-                ASSERT_EQ(stretch[n], '~');
-            }
+            expect_in_place_as_general(text, pattern, value, platform::detail::render_general(pattern, value));
         };
         for (double value : values) {
             check(value);
@@ -424,15 +433,8 @@ TEST(Format, BarePatternsInPlaceGiveTheTextOfTheGeneralPath) {
         const platform::FormatPattern pattern = platform::parse_format(text);
         for (int value :
              {0, 1, 7, 9, 10, 99, 100, 249, 999, 1000, 65535, 999999999, 1000000000, INT_MAX, -1, -250, INT_MIN}) {
-            const std::string general = platform::detail::render_general(pattern, static_cast<double>(value));
-            char stretch[40];
-            for (std::size_t room : {sizeof stretch - 1, general.size(), general.empty() ? 0 : general.size() - 1}) {
-                std::memset(stretch, '~', sizeof stretch);
-                const std::size_t n = platform::render_to(stretch, room, pattern, value);
-                ASSERT_EQ(std::string_view(stretch, n), std::string_view(general).substr(0, room))
-                    << '"' << text << "\" " << value << " room " << room;
-                ASSERT_EQ(stretch[n], '~');
-            }
+            expect_in_place_as_general(text, pattern, value,
+                                       platform::detail::render_general(pattern, static_cast<double>(value)));
         }
     }
 }
