@@ -23,6 +23,16 @@ struct RecordedDisplay {
     CaptionLine caption_line = [this](std::string_view text) { host.note("caption line " + std::string(text)); };
 };
 
+// What a census run writes besides the tables: its report, error log and
+// display. Each call runs the census over `t` into the same report.
+struct CensusRun {
+    testsupport::TempDir dir;
+    database::ErrorLog log{dir.folder()};
+    RecordedDisplay display;
+    database::ReportBuffer report;
+    void operator()(database::Tables& t) { cmdunittype(report, t, log, display.progress, display.caption_line); }
+};
+
 // Unit u as the first unit of plant p, with its capacity and categories.
 void add_unit(database::Tables& t, int u, int plant, float mw, int boiler, int pm, int so2, const char* name) {
     testsupport::UnitDatabase(t).unit(u, plant, 1, name);
@@ -86,11 +96,8 @@ database::Tables census_fixture() {
 
 TEST(Census, CountsEveryPlantFuelOfAUnitAndItsMercuryOnlyWhereBurned) {
     database::Tables t = census_fixture();
-    testsupport::TempDir dir;
-    database::ErrorLog log(dir.folder());
-    RecordedDisplay display;
-    database::ReportBuffer report;
-    cmdunittype(report, t, log, display.progress, display.caption_line);
+    CensusRun run;
+    run(t);
 
     // Fuel slots in the order met: 203, 102, 204.
     EXPECT_EQ(t.bincount(1, 0, 0, 0, 0), 203);
@@ -118,26 +125,23 @@ TEST(Census, CountsEveryPlantFuelOfAUnitAndItsMercuryOnlyWhereBurned) {
     EXPECT_EQ(t.bincount(3, 1, 1, 4, 4), 5);
     // The bar moves per unit (4 units, 4 / 2 a step), then per fuel slot of
     // the census table and of the bin listing.
-    EXPECT_EQ(display.host.calls_text(),
+    EXPECT_EQ(run.display.host.calls_text(),
               "progress \"calculating unit type data \"\n"
               "progress 0.5\nprogress 1\nprogress 1.5\nprogress 2\n"
               "caption line Preparing text for display \n"
               "progress 2\nprogress 4\nprogress 6\n"
               "progress 3\nprogress 6\nprogress 9\n"
               "progress done\n");
-    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(run.log.lines().empty());
 }
 
 TEST(Census, ReportOfTheSmallFixture) {
     database::Tables t = census_fixture();
-    testsupport::TempDir dir;
-    database::ErrorLog log(dir.folder());
-    RecordedDisplay display;
-    database::ReportBuffer report;
-    cmdunittype(report, t, log, display.progress, display.caption_line);
+    CensusRun run;
+    run(t);
     // Three sections, each closed by the end marker.
     EXPECT_EQ(
-        report.to_text(),
+        run.report.to_text(),
         testsupport::report_text(
             "2B64", testsupport::lines_of(
                         "  Number of units for Fuel Types, Boilers, PM controls, and SO2 controls.\n"
@@ -181,11 +185,8 @@ TEST(Census, ReportOfTheSmallFixture) {
 
 TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
     database::Tables t = census_fixture();
-    testsupport::TempDir dir;
-    database::ErrorLog log(dir.folder());
-    RecordedDisplay display;
-    database::ReportBuffer report;
-    cmdunittype(report, t, log, display.progress, display.caption_line);
+    CensusRun run;
+    run(t);
     // Cell 1 (203, 1, 1, 1) found no row: free row 2 takes it, naming bin 90.
     const database::binindexrec& added = t.binindex(2);
     EXPECT_EQ(added.unitfuel, 203);
@@ -196,14 +197,14 @@ TEST(Census, UnmatchedCellTakesTheFirstFreeRowAndIsListedNextTime) {
     EXPECT_EQ(t.binindex(3).unitfuel, 102);
     EXPECT_EQ(t.binindex(3).unitcode, kNoBin);
     // Section 3 of the first run lists only the matched cell 2.
-    const std::string first = report.to_text();
+    const std::string first = run.report.to_text();
     EXPECT_EQ(first.find("\n1   1   "), std::string::npos);
     EXPECT_NE(first.find("\n2   1   90.811       1.        90.811             7   Bituminous"), std::string::npos);
 
     // The second run lists the cell with bin 90 and its factor 1, as the
     // estimates use them.
     database::ReportBuffer again;
-    cmdunittype(again, t, log, display.progress, display.caption_line);
+    cmdunittype(again, t, run.log, run.display.progress, run.display.caption_line);
     const std::string second = again.to_text();
     EXPECT_NE(second.find("\n1   1   .            1.        .                  90  Bituminous"), std::string::npos);
     EXPECT_EQ(t.binindex(6).unitfuel, 0);  // nothing added the second time
@@ -230,11 +231,8 @@ TEST(Census, LeavesEveryLookupAsItWasBeforeIt) {
     EXPECT_EQ(before[0].bin, kNoBin);
     EXPECT_EQ(before[0].factor, 1);
 
-    testsupport::TempDir dir;
-    database::ErrorLog log(dir.folder());
-    RecordedDisplay display;
-    database::ReportBuffer report;
-    cmdunittype(report, t, log, display.progress, display.caption_line);
+    CensusRun run;
+    run(t);
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         SCOPED_TRACE(rows[i].line);
         const UnitBin after = lookup(rows[i]);
@@ -260,18 +258,15 @@ TEST(Census, ARunLeavesTheTablesAFirstRunWouldLeave) {
     rerun.bincount(40, 20, 15, 10, 0) = 6;  // as a loaded census file leaves them
     rerun.binmercury(40, 20, 15, 10) = 2.5f;
     rerun.bincount(50, 25, 17, 12, 0) = 1;
-    testsupport::TempDir dir;
-    database::ErrorLog log(dir.folder());
-    RecordedDisplay display;
-    database::ReportBuffer report;
-    cmdunittype(report, rerun, log, display.progress, display.caption_line);
+    CensusRun run;
+    run(rerun);
     EXPECT_EQ(rerun.bincount(40, 20, 15, 10, 0), 0);
     changed(rerun);
-    cmdunittype(report, rerun, log, display.progress, display.caption_line);
+    run(rerun);
 
     database::Tables first = census_fixture();
     changed(first);
-    cmdunittype(report, first, log, display.progress, display.caption_line);
+    run(first);
     EXPECT_TRUE(rerun.bincount == first.bincount);
     EXPECT_TRUE(rerun.binmercury == first.binmercury);
     EXPECT_NE(first.bincount(1, 2, 1, 4, 0), 0);  // the change moved a unit
@@ -294,19 +289,16 @@ TEST(Census, NoxTextOfTheBoilerName) {
 
 TEST(Census, WrittenToTheCensusFileAndReadBackAtStartUp) {
     database::Tables t = census_fixture();
-    testsupport::TempDir dir;
-    database::ErrorLog log(dir.folder());
-    RecordedDisplay display;
-    database::ReportBuffer report;
-    cmdunittype(report, t, log, display.progress, display.caption_line);
-    ASSERT_FALSE(database::save_file(database::WorkingFile::binnumber, dir.folder(), t));
+    CensusRun run;
+    run(t);
+    ASSERT_FALSE(database::save_file(database::WorkingFile::binnumber, run.dir.folder(), t));
     // One line per non-empty cell: slot, categories, plane 0, kg. The slot
     // codes stand in the cells with all categories 0.
     const std::string bytes = database::file_bytes(database::WorkingFile::binnumber, t);
     EXPECT_EQ(bytes.substr(0, bytes.find('\n', bytes.find('\n') + 1) + 1), "1,0,0,0,203,0\r\n1,1,1,1,1,0\r\n");
 
     database::Tables loaded;
-    EXPECT_TRUE(database::load_file(database::WorkingFile::binnumber, dir.folder(), loaded).clean());
+    EXPECT_TRUE(database::load_file(database::WorkingFile::binnumber, run.dir.folder(), loaded).clean());
     for (int a = 0; a <= 50; ++a)
         for (int b = 0; b <= 25; ++b)
             for (int c = 0; c <= 17; ++c)
@@ -322,12 +314,9 @@ TEST(Census, WhatTheTablesCannotHoldIsLoggedAndLeftOut) {
     add_unit(t, 5, 2, 50, 30, 1, 1, "H5");   // boiler/NOx category 30 lies outside the census
     add_unit(t, 6, 7, 50, 1, 1, 1, "X6");    // plant 7 has no fuel codes: nothing to count
     add_unit(t, 7, 600, 50, 1, 1, 1, "X7");  // no such plant
-    testsupport::TempDir dir;
-    database::ErrorLog log(dir.folder());
-    RecordedDisplay display;
-    database::ReportBuffer report;
-    cmdunittype(report, t, log, display.progress, display.caption_line);
-    EXPECT_EQ(std::vector<std::string>(log.lines().begin(), log.lines().end()),
+    CensusRun run;
+    run(t);
+    EXPECT_EQ(std::vector<std::string>(run.log.lines().begin(), run.log.lines().end()),
               (std::vector<std::string>{
                   "unit type report: unit 5 has a category outside the census; left out",
                   "unit type report: unit 7 has plant 600, which is not in the plant table; left out"}));
@@ -341,8 +330,8 @@ TEST(Census, WhatTheTablesCannotHoldIsLoggedAndLeftOut) {
             many.plant(p).fuelno[static_cast<std::size_t>(j)] = static_cast<database::Integer>(100 * p + j);
         add_unit(many, p + 2, p, 50, 1, 1, 1, "M");
     }
-    database::ErrorLog many_log(dir.folder());
-    cmdunittype(report, many, many_log, display.progress, display.caption_line);
+    database::ErrorLog many_log(run.dir.folder());
+    cmdunittype(run.report, many, many_log, run.display.progress, run.display.caption_line);
     ASSERT_FALSE(many_log.lines().empty());
     EXPECT_EQ(many_log.lines()[0],
               "unit type report: fuel code 710 of unit 9 finds no free census fuel slot; left out");
