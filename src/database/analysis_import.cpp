@@ -65,7 +65,7 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         if (f[1].find_first_not_of(' ') == std::string_view::npos) continue;
 
         FieldCheck check(f);
-        const auto date = check.date(4);
+        const ExportDate date = check.date_or_zero(4);
         const double col14 = check.unread_number(14);
         const double col16 = check.unread_number(16);
         const double mercury = check.number(17);
@@ -81,8 +81,8 @@ ImportResult processHg(Tables& tables, RegistryState& registry, const std::strin
         const int a = fuels.code(registry, f[10]);
         const int b = fuels.code(registry, f[11]);
         auto& row = tables.meas(n);
-        row.month = static_cast<std::int16_t>(date ? date->month : 0);
-        row.year = static_cast<std::int16_t>(date ? date->year : 0);
+        row.month = static_cast<std::int16_t>(date.month);
+        row.year = static_cast<std::int16_t>(date.year);
         row.plantno = static_cast<std::int16_t>(plants.find(f[2]));
         row.fuel = static_cast<std::int16_t>(100 * std::min(a, b) + std::max(a, b));
         if (row.plantno == 0) log.errorlog({"missing pf code for line ", row_number_text(n), "  in file ", path});

@@ -50,8 +50,7 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
 
         FieldCheck check(f);
         if (f.columns == 0) check.fail("the line holds no field");
-        std::optional<ExportDate> date;
-        if (trim_blanks(f[4]) != "0") date = check.date(4);
+        const ExportDate date = trim_blanks(f[4]) != "0" ? check.date_or_zero(4) : ExportDate{};
         const double tons = check.number(7);
         const double percent = check.number(8);
         const double dry = tons * (100 - percent) / 100;
@@ -77,7 +76,7 @@ FuelUseImportResult processcoal(Tables& tables, RegistryState& registry, const s
             skip("missing unit id " + unit_id() + " at plant " + plant_code());
             continue;
         }
-        const int m = date ? date->month : 0;
+        const int m = date.month;
 
         const int a = fuels.code(registry, f[5]);
         const int b = fuels.code(registry, f[6]);

@@ -107,7 +107,7 @@ bool valid_time(std::string_view s) {
 }  // namespace
 
 std::optional<ExportDate> parse_export_date(std::string_view text) {
-    if (std::optional<ExportDate> quick = quick_export_date(text)) return quick;
+    if (ExportDate quick; quick_export_date(text, quick)) return quick;
     std::string_view date = trim_blanks(text);
     std::size_t blank = date.find(' ');
     if (blank != std::string_view::npos) {

@@ -92,22 +92,25 @@ struct ExportDate {
 [[nodiscard]] std::optional<ExportDate> parse_export_date(std::string_view text);
 
 // The exports' own form, mm/dd/yyyy with a day that the month has, read in
-// line for the date columns of every line; no value for any other text,
-// which parse_export_date reads (and finds no date in when the digits are
-// there and the day is not).
-[[nodiscard]] inline std::optional<ExportDate> quick_export_date(std::string_view text) {
-    if (text.size() != 10 || text[2] != '/' || text[5] != '/') return std::nullopt;
+// line for the date columns of every line into `date`; false for any other
+// text, which parse_export_date reads (and finds no date in when the digits
+// are there and the day is not). The flag and the date come back apart: an
+// optional date built field by field and then copied whole is read back
+// before its parts have reached memory, which stalls the copy.
+[[nodiscard]] inline bool quick_export_date(std::string_view text, ExportDate& date) {
+    if (text.size() != 10 || text[2] != '/' || text[5] != '/') return false;
     auto digit = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i])) - '0'; };
     const unsigned m0 = digit(0), m1 = digit(1), d0 = digit(3), d1 = digit(4);
     const unsigned y0 = digit(6), y1 = digit(7), y2 = digit(8), y3 = digit(9);
     // One test for all eight, with no branch for each.
-    if ((m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9) | (y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9)) return std::nullopt;
+    if ((m0 > 9) | (m1 > 9) | (d0 > 9) | (d1 > 9) | (y0 > 9) | (y1 > 9) | (y2 > 9) | (y3 > 9)) return false;
     const auto year = static_cast<int>(y0 * 1000 + y1 * 100 + y2 * 10 + y3);
     const unsigned month = m0 * 10 + m1, day = d0 * 10 + d1;
     static constexpr unsigned char days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month - 1 >= 12 || day == 0 || day > days[month - 1]) return std::nullopt;
-    if (month == 2 && day == 29 && !((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return std::nullopt;
-    return ExportDate{year, static_cast<int>(month), static_cast<int>(day)};
+    if (month - 1 >= 12 || day == 0 || day > days[month - 1]) return false;
+    if (month == 2 && day == 29 && !((year % 4 == 0 && year % 100 != 0) || year % 400 == 0)) return false;
+    date = ExportDate{year, static_cast<int>(month), static_cast<int>(day)};
+    return true;
 }
 
 // Reads the fields of one split line as the imports read them: a number
@@ -128,13 +131,14 @@ public:
     [[nodiscard]] double unread_number(int column) { return read_number(column, false); }
     // The number rounded half to even, which must lie in low to high.
     [[nodiscard]] int whole(int column, int low, int high);
-    // No value for an empty column or a text that is not a date (noted).
-    [[nodiscard]] std::optional<ExportDate> date(int column) {
-        if (!ok()) return std::nullopt;
+    // The date, all its parts 0 for an empty column or a text that is not a
+    // date (noted).
+    [[nodiscard]] ExportDate date_or_zero(int column) {
+        ExportDate date;
+        if (!ok()) return date;
         const std::string_view field = line_[column];
-        if (field.empty()) return std::nullopt;
-        if (std::optional<ExportDate> quick = quick_export_date(field)) return quick;
-        return read_date(column, field);
+        if (field.empty() || quick_export_date(field, date)) return date;
+        return read_date(column, field).value_or(ExportDate{});
     }
     // Records a problem found by the caller.
     void fail(std::string reason);
@@ -155,8 +159,7 @@ private:
         const std::string_view field = line_[column];
         // An empty column, common in the exports, reads as 0 with no note.
         if (field.empty()) return 0;
-        const std::optional<double> quick = platform::quick_val(field);
-        if (quick && *quick != 0) return *quick;
+        if (double quick = 0; platform::quick_nonzero_val(field, quick)) return quick;
         return read_full_number(column, field, noted);
     }
     double read_full_number(int column, std::string_view field, bool noted);

@@ -103,6 +103,26 @@ int category_code(Tables& t, const RegistryState& state, int group, std::string_
 
 namespace {
 
+#if defined(__SSE2__)
+// For each byte, the places (0 to 7) of its set bits, lowest first, one a
+// byte of `places` with the unused bytes 0, and how many there are.
+struct BitPlaces {
+    std::array<std::uint64_t, 256> places{};
+    std::array<std::uint8_t, 256> count{};
+};
+constexpr BitPlaces bit_places() {
+    BitPlaces t;
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        unsigned n = 0;
+        for (unsigned bit = 0; bit < 8; ++bit)
+            if ((byte >> bit & 1u) != 0) t.places[byte] |= std::uint64_t{bit} << (8 * n++);
+        t.count[byte] = static_cast<std::uint8_t>(n);
+    }
+    return t;
+}
+constexpr BitPlaces kBitPlaces = bit_places();
+#endif
+
 // The column bounds of one line, set as its tabs are found. Only columns 1
 // to 49 are stored (a trailing empty one reads as empty either way); the
 // tabs past them are only counted.
@@ -122,12 +142,40 @@ struct ColumnBounds {
         };
         if (field <= 50 - 16) {
             // Room for all sixteen: no column count to check per tab.
+#if defined(__SSE2__)
+            close_all(at, tabs);
+#else
             for (; tabs != 0; tabs &= tabs - 1) close();
+#endif
         } else {
             for (; tabs != 0 && field < 50; tabs &= tabs - 1) close();
             if (tabs != 0) uncounted_tabs += std::popcount(tabs);
         }
     }
+#if defined(__SSE2__)
+    // The same for a `field` with room for sixteen, with no branch on the
+    // tabs: each byte of the mask writes eight bounds from a table of its
+    // bits' places, the places past its tabs written too and left for the
+    // next tabs or the line's end to overwrite (columns past `stored` are
+    // never read). Tabs are as many in a chunk as the fields are short, so
+    // a loop over them would end at a place no branch foresees.
+    void close_all(std::size_t at, unsigned tabs) {
+        const __m128i zero = _mm_setzero_si128();
+        const auto low = tabs & 0xffu, high = (tabs >> 8) & 0xffu;
+        const int low_count = kBitPlaces.count[low];
+        const int high_count = kBitPlaces.count[high];
+        const __m128i base = _mm_set1_epi32(static_cast<int>(at + 1));
+        auto put = [&](unsigned byte, __m128i from, std::uint32_t* to) {
+            const __m128i places =
+                _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBitPlaces.places[byte])), zero);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_add_epi32(_mm_unpacklo_epi16(places, zero), from));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_add_epi32(_mm_unpackhi_epi16(places, zero), from));
+        };
+        put(low, base, after + field);
+        put(high, _mm_add_epi32(base, _mm_set1_epi32(8)), after + field + low_count);
+        field += low_count + high_count;
+    }
+#endif
     // Closes the column at the tab at byte `at`.
     void close_one(std::size_t at) {
         if (field < 50)

@@ -24,15 +24,13 @@ namespace platform {
 // The full reading of val, which takes every text.
 [[nodiscard]] double full_val(std::string_view text);
 
-// The quick reading of val, in line for the number columns of the exports:
-// an optional sign and at most 19 digits with or without a point, at the
-// start of the text and ended by its end or by a character that ends any
-// number. No value for anything else (a blank, which val skips, an exponent,
-// a radix prefix, more digits), which the full reading takes, nor for digits
-// whose whole number is above 2^53. Up to there the digits as a whole number
-// are exact, and divided by an exact power of ten they give the correctly
-// rounded value, as the full reading gives it.
-[[nodiscard]] inline std::optional<double> quick_val(std::string_view text) {
+namespace quick_val_detail {
+
+// The quick reading into `value`, true where it takes the text; with
+// `nonzero` false for a 0 too. The flag comes from the digits alone, so that
+// a caller's choice of path waits for no division.
+template <bool nonzero>
+inline bool quick_reading(std::string_view text, double& value) {
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                         1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
     const char* p = text.data();
@@ -60,14 +58,41 @@ namespace platform {
     if (p < end) {
         const char c = *p;
         if (c == ' ' || c == '\t' || c == '\n' || c == 'e' || c == 'E' || c == 'd' || c == 'D' || c == '&')
-            return std::nullopt;
+            return false;
     }
-    if (digits == 0) return 0.0;
+    if (digits == 0) {
+        if constexpr (!nonzero) value = 0.0;
+        return !nonzero;
+    }
     // 19 digits cannot overflow the whole number, and 19 decimals at most
     // stay within the exact powers.
-    if (digits > 19 || mantissa > (std::uint64_t{1} << 53)) return std::nullopt;
-    const double value = static_cast<double>(mantissa) / powers[fraction];
-    return negative ? -value : value;
+    if (digits > 19 || mantissa > (std::uint64_t{1} << 53)) return false;
+    if (nonzero && mantissa == 0) return false;
+    const double quotient = static_cast<double>(mantissa) / powers[fraction];
+    value = negative ? -quotient : quotient;
+    return true;
+}
+
+}  // namespace quick_val_detail
+
+// The quick reading of val, in line for the number columns of the exports:
+// an optional sign and at most 19 digits with or without a point, at the
+// start of the text and ended by its end or by a character that ends any
+// number. No value for anything else (a blank, which val skips, an exponent,
+// a radix prefix, more digits), which the full reading takes, nor for digits
+// whose whole number is above 2^53. Up to there the digits as a whole number
+// are exact, and divided by an exact power of ten they give the correctly
+// rounded value, as the full reading gives it.
+[[nodiscard]] inline std::optional<double> quick_val(std::string_view text) {
+    double value = 0;
+    if (!quick_val_detail::quick_reading<false>(text, value)) return std::nullopt;
+    return value;
+}
+
+// The quick reading where it gives a number other than 0 (of either sign),
+// set in `value`; false elsewhere, `value` then left as it was.
+[[nodiscard]] inline bool quick_nonzero_val(std::string_view text, double& value) {
+    return quick_val_detail::quick_reading<true>(text, value);
 }
 
 inline double val(std::string_view text) {

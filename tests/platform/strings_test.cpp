@@ -292,7 +292,8 @@ TEST(Val, PlainDecimalsAreReadCorrectlyRounded) {
 
 // The quick reading gives, bit for bit (the sign of a zero included), what
 // the full reading gives for every text it takes: short texts of digits,
-// signs, points, blanks, exponent marks and radix prefixes.
+// signs, points, blanks, exponent marks and radix prefixes. Its form for
+// the callers that read a 0 another way gives the same, less the zeros.
 TEST(Val, QuickReadingIsTheFullReading) {
     std::mt19937_64 rng(27u);
     constexpr std::string_view alphabet = "0123456789000.-+ eEdD&Hx";
@@ -301,6 +302,11 @@ TEST(Val, QuickReadingIsTheFullReading) {
         std::string text(rng() % 24, ' ');
         for (char& c : text) c = alphabet[rng() % alphabet.size()];
         const std::optional<double> quick = platform::quick_val(text);
+        double nonzero = 0;
+        ASSERT_EQ(platform::quick_nonzero_val(text, nonzero), quick && *quick != 0) << text;
+        if (quick && *quick != 0) {
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(nonzero), std::bit_cast<std::uint64_t>(*quick));
+        }
         if (!quick) continue;
         ++taken;
         SCOPED_TRACE(text);
