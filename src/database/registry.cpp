@@ -3,6 +3,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define QUENTAR_WIDE_SPLIT 1
+#endif
 
 #include <cstring>
 
@@ -203,6 +207,65 @@ unsigned bytes_equal(const char* p, __m128i c) {
 }
 #endif
 
+#if defined(QUENTAR_WIDE_SPLIT)
+// Thirty-two bytes at a time where the processor has the instructions for
+// it (chosen when the program runs): the same column bounds as the sixteen
+// byte steps, in half the steps.
+// The answer is asked once; it is the processor's, not the program's state.
+bool wide_split_available() {
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    }();
+    return available;
+}
+
+// Reads the line at `begin` (`avail` bytes left) in whole 32-byte steps into
+// `columns`, up to its end when a step holds it (then `size` is set and true
+// is given). Gives false with `i` at the first byte left for the narrower
+// steps.
+[[gnu::target("avx2,popcnt")]] bool wide_steps(const char* begin, std::size_t avail, std::size_t& i, std::size_t& size,
+                                               ColumnBounds& columns) {
+    const __m256i tab = _mm256_set1_epi8('\t');
+    const __m256i cr = _mm256_set1_epi8('\r');
+    const __m256i lf = _mm256_set1_epi8('\n');
+    for (; i + 32 <= avail; i += 32) {
+        const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(begin + i));
+        auto tabs = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, tab)));
+        const auto ends = static_cast<unsigned>(
+            _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, cr), _mm256_cmpeq_epi8(bytes, lf))));
+        const auto end = static_cast<unsigned>(std::countr_zero(ends));
+        if (ends != 0) tabs &= (1u << end) - 1;
+        // Each byte of the mask writes eight bounds, as close_all does: the
+        // last byte's end at most at column 49 while the tabs leave the
+        // column count at 42 or below.
+        // (The column count is kept in a local: the bounds are unsigned ints
+        // and may, for all the compiler knows, overlap it.)
+        if (int field = columns.field; field + std::popcount(tabs) <= 42) {
+            const __m256i base = _mm256_set1_epi32(static_cast<int>(i + 1));
+            std::uint32_t* const after = columns.after;
+            for (unsigned k = 0; k < 4; ++k) {
+                const unsigned byte = (tabs >> (8 * k)) & 0xffu;
+                const __m256i places =
+                    _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kBitPlaces.places[byte])));
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(after + field),
+                                    _mm256_add_epi32(places, _mm256_add_epi32(base, _mm256_set1_epi32(8 * k))));
+                field += kBitPlaces.count[byte];
+            }
+            columns.field = field;
+        } else {
+            columns.close_at(i, tabs & 0xffffu);
+            columns.close_at(i + 16, tabs >> 16);
+        }
+        if (ends != 0) {
+            size = i + end;
+            return true;
+        }
+    }
+    return false;
+}
+#endif
+
 }  // namespace
 
 SplitLine splittabs(std::string_view line) {
@@ -247,6 +310,9 @@ bool TabbedLines::next(SplitLine& out) {
     // rest of them (less the bytes already read); a scalar reading only when
     // all the bytes are fewer.
     bool ended = false;
+#if defined(QUENTAR_WIDE_SPLIT)
+    if (wide_split_available()) ended = wide_steps(begin, avail, i, size, columns);
+#endif
     auto chunk = [&](const char* at, unsigned shift) {
         const unsigned tabs = bytes_equal(at, tab) >> shift;
         const unsigned ends = (bytes_equal(at, cr) | bytes_equal(at, lf)) >> shift;
@@ -259,7 +325,7 @@ bool TabbedLines::next(SplitLine& out) {
         size = i + end;
         ended = true;
     };
-    for (; i + 16 <= avail; i += 16) {
+    for (; !ended && i + 16 <= avail; i += 16) {
         chunk(begin + i, 0);
         if (ended) break;
     }

@@ -82,7 +82,9 @@ TEST(Splittabs, MatchesAPlainSplitOnRandomLines) {
 
 // Whole exports of random lines, with CR, LF and CR LF ends, blank lines,
 // a last line with or without its end and exports shorter than the 16-byte
-// steps, split as the line split and splittabs split them.
+// steps, split as the line split and splittabs split them. Where the
+// processor has them, the lines are read in 32-byte steps, and splittabs
+// still takes 16 bytes a step, so the two ways are compared.
 TEST(TabbedLines, SplitsAsTheLineSplitAndSplittabs) {
     std::mt19937 rng(27u);
     constexpr std::string_view alphabet = "\t\t\t\r\nab";
