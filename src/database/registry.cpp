@@ -209,9 +209,8 @@ unsigned bytes_equal(const char* p, __m128i c) {
 
 #if defined(QUENTAR_WIDE_SPLIT)
 // Thirty-two bytes at a time where the processor has the instructions for
-// it (chosen when the program runs): the same column bounds as the sixteen
-// byte steps, in half the steps.
-// The answer is asked once; it is the processor's, not the program's state.
+// it (asked once, when the first line is read): the same column bounds as
+// the sixteen-byte steps, in half the steps.
 bool wide_split_available() {
     static const bool available = [] {
         __builtin_cpu_init();
@@ -236,11 +235,11 @@ bool wide_split_available() {
             _mm256_movemask_epi8(_mm256_or_si256(_mm256_cmpeq_epi8(bytes, cr), _mm256_cmpeq_epi8(bytes, lf))));
         const auto end = static_cast<unsigned>(std::countr_zero(ends));
         if (ends != 0) tabs &= (1u << end) - 1;
-        // Each byte of the mask writes eight bounds, as close_all does: the
-        // last byte's end at most at column 49 while the tabs leave the
-        // column count at 42 or below.
-        // (The column count is kept in a local: the bounds are unsigned ints
-        // and may, for all the compiler knows, overlap it.)
+        // Each byte of the mask writes eight bounds, as close_all does, the
+        // last byte's up to column 49 at most while the tabs leave the
+        // column count at 42 or below. The count is kept in a local: the
+        // bounds are unsigned ints and might, for all the compiler knows,
+        // overlap it.
         if (int field = columns.field; field + std::popcount(tabs) <= 42) {
             const __m256i base = _mm256_set1_epi32(static_cast<int>(i + 1));
             std::uint32_t* const after = columns.after;

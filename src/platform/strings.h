@@ -27,8 +27,10 @@ namespace platform {
 namespace quick_val_detail {
 
 // The quick reading into `value`, true where it takes the text; with
-// `nonzero` false for a 0 too. The flag comes from the digits alone, so that
-// a caller's choice of path waits for no division.
+// `nonzero` false for a 0 too, told from the digits rather than from the
+// quotient. The value comes back apart from the flag: an optional handed
+// back through memory is stored in parts and read back whole at once,
+// which stalls the read.
 template <bool nonzero>
 inline bool quick_reading(std::string_view text, double& value) {
     static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
