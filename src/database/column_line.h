@@ -124,6 +124,11 @@ void add(ReportBuffer& report, const ColumnLine& line);
 // Appends it as a plain line (ReportBuffer::add_plain_line): for lines whose
 // fields hold data, which is never read as a directive.
 void add_plain(ReportBuffer& report, const ColumnLine& line);
+// The same for a writer that knows the line's length without its trailing
+// blanks: its first `length` characters are stored as they stand.
+inline void add_plain(ReportBuffer& report, const ColumnLine& line, std::size_t length) {
+    report.add_trimmed_line(std::string_view(line.text()).substr(0, length));
+}
 
 // Appends a label followed by a field of `width` columns, with each entry
 // put at its column of the field (column 1 follows the label's last

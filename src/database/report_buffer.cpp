@@ -90,13 +90,9 @@ void ReportBuffer::addline(std::string_view line) {
     addline(copy);
 }
 
-void ReportBuffer::add_plain_line(std::string_view line) {
-    ++linecount;
-    if (linecount < 1) return;
-    const auto i = static_cast<std::size_t>(linecount);
-    if (i >= reportlines.size()) reportlines.resize(i + 1);
-    reportlines[i].assign(platform::rtrim_view(line));
-}
+void ReportBuffer::add_plain_line(std::string_view line) { add_trimmed_line(platform::rtrim_view(line)); }
+
+void ReportBuffer::grow_to(std::size_t i) { reportlines.resize(i + 1); }
 
 void ReportBuffer::addlines(std::initializer_list<std::string_view> lines) {
     for (std::string_view line : lines) addline(line);

@@ -76,6 +76,15 @@ struct ReportBuffer {
     // reading it for a page break, the end marker or a column directive: a
     // field's text (a plant or unit name) is never taken for one.
     void add_plain_line(std::string_view line);
+    // The same for a plain line that its writer has already cut after its
+    // last character other than a blank: it is stored as it stands.
+    void add_trimmed_line(std::string_view line) {
+        ++linecount;
+        if (linecount < 1) return;
+        const auto i = static_cast<std::size_t>(linecount);
+        if (i >= reportlines.size()) grow_to(i);
+        reportlines[i].assign(line);
+    }
     // Appends each line in turn, as addline does.
     void addlines(std::initializer_list<std::string_view> lines);
 
@@ -103,6 +112,10 @@ struct ReportBuffer {
     // Lines 0 to linecount, each followed by a line feed: the whole buffer
     // as text, for comparing reports.
     [[nodiscard]] std::string to_text() const;
+
+private:
+    // Adds empty lines up to line i.
+    void grow_to(std::size_t i);
 };
 
 }  // namespace database

@@ -66,6 +66,29 @@ void put_tab(database::ColumnLine& line, int column, const platform::FormatPatte
     line.put(column, "\t").put_number(column + 1, pattern, value);
 }
 
+// Appends the line, whose last text, `kept`, ends in no blank and was put
+// at `column` with every earlier text ending before it: the line ends where
+// that text does, unless the text is empty or cut at the line's end, when
+// its end is looked for.
+void add_ending_with(database::ReportBuffer& report, const database::ColumnLine& line, int column,
+                     std::string_view kept) {
+    const std::size_t length = static_cast<std::size_t>(column - 1) + kept.size();
+    if (!kept.empty() && length <= line.text().size())
+        add_plain(report, line, length);
+    else
+        add_plain(report, line);
+}
+
+// The same for a last text put after a tab at `column`: the line ends with
+// the tab where the text is empty.
+void add_ending_after_tab(database::ReportBuffer& report, const database::ColumnLine& line, int column,
+                          std::string_view kept) {
+    if (kept.empty())
+        add_plain(report, line, static_cast<std::size_t>(column));
+    else
+        add_ending_with(report, line, column + 1, kept);
+}
+
 std::string category_name(const database::Tables& t, int category, int group) {
     return field_text(emfactor_row(t.emfactor, category, group).efname);
 }
@@ -87,6 +110,8 @@ struct ReportTexts {
     std::vector<std::string> boiler, pm, so2;
     std::vector<std::string_view> nox;            // by boiler/NOx category
     std::vector<std::string> fuel;                // by census fuel slot, empty for a free one
+    std::vector<std::string_view> fuel_kept;      // the same without trailing blanks
+    std::vector<std::string_view> so2_kept;       // the SO2 names without trailing blanks
     std::vector<int> code;                        // by census fuel slot, 0 for a free one
     std::vector<std::string> indexes, few_units;  // of 0 to kFewUnits
 
@@ -97,6 +122,7 @@ struct ReportTexts {
         }
         for (int c = 0; c <= kPmCategories; ++c) pm.push_back(category_name(t, c, kPmGroup));
         for (int c = 0; c <= kSo2Categories; ++c) so2.push_back(category_name(t, c, kSo2Group));
+        for (const std::string& name : so2) so2_kept.push_back(platform::rtrim_view(name));
         for (int k = 0; k <= kFuelSlots; ++k) {
             code.push_back(t.bincount(k, 0, 0, 0, 0));
             fuel.push_back(code.back() == 0 ? std::string() : database::fuelname(t, code.back()));
@@ -105,6 +131,7 @@ struct ReportTexts {
                 slot_by_code[static_cast<std::size_t>(code.back())] == 0)
                 slot_by_code[static_cast<std::size_t>(code.back())] = static_cast<std::int8_t>(k);
         }
+        for (const std::string& name : fuel) fuel_kept.push_back(platform::rtrim_view(name));
         for (int v = 0; v <= kFewUnits; ++v) {
             indexes.push_back(rendered(index, v));
             few_units.push_back(rendered(units, v));
@@ -286,8 +313,12 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         put_tab(line, 8, text.tons, use);
         const int p = t.idunit(unit).plantno;
         if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 20, t.idplant(p).name);
-        put_tab(line, 50, t.idunit(unit).unitname);
-        add_plain(report, line);
+        const auto& name = t.idunit(unit).unitname;
+        put_tab(line, 50, name);
+        if (name.has_nul())
+            add_plain(report, line);
+        else
+            add_ending_after_tab(report, line, 50, platform::rtrim_view(name.view()));
     }
     report.addline(std::string(61, '='));
     report.addline("");
@@ -336,7 +367,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         put_tab(line, 143, index(c.boiler));
         put_tab(line, 146, index(c.pm));
         put_tab(line, 149, index(c.so2));
-        add_plain(report, line);
+        add_ending_after_tab(report, line, 149, index(c.so2));
     }
 
     report.addline("Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
@@ -346,7 +377,7 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
     report.addline("#");
 }
 
-void section_units(database::ReportBuffer& report, const database::Tables& t, const ReportTexts& text) {
+[[gnu::noinline]] void section_units(database::ReportBuffer& report, const database::Tables& t, const ReportTexts& text) {
     report.addline("A listing of units by unit type codes");
     database::ColumnLine heads(120);
     heads.put(2, "ID");
@@ -372,11 +403,14 @@ void section_units(database::ReportBuffer& report, const database::Tables& t, co
             line.put(2, SignBlank(number));
             put_tab(line, 10, t.idunit(u).unitname);
             if (decltype(t.idplant)::in_bounds(p)) put_tab(line, 25, t.idplant(p).name);
-            if (k)
-                put_tab(line, 70, text.fuel[static_cast<std::size_t>(*k)]);
-            else
+            if (k) {
+                const std::string_view fuel = text.fuel_kept[static_cast<std::size_t>(*k)];
+                put_tab(line, 70, fuel);
+                add_ending_after_tab(report, line, 70, fuel);
+            } else {
                 put_tab(line, 70, database::fuelname(t, code));
-            add_plain(report, line);
+                add_plain(report, line);
+            }
         }
     }
     report.addline("#");
@@ -455,7 +489,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);
         line.put(115, text.pm[static_cast<std::size_t>(c.pm)]);
         line.put(130, text.so2[static_cast<std::size_t>(c.so2)]);
-        add_plain(report, line);
+        add_ending_with(report, line, 130, text.so2_kept[static_cast<std::size_t>(c.so2)]);
         emissions += static_cast<double>(kg * emf);
         coal_mercury += kg;
     }
