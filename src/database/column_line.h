@@ -93,8 +93,19 @@ public:
     // nothing is written). A Single is written to its 7 digits, as format
     // writes it; a whole number as a Double of its value.
     template <class N>
-        requires std::floating_point<N> || std::same_as<N, int>
+        requires std::floating_point<N>
     int put_number(int column, const platform::FormatPattern& pattern, N value) {
+        return put_with(column,
+                        [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
+    }
+    // A count in its pattern (render_count_to), written inline.
+    int put_number(int column, const platform::FormatPattern& pattern, int value) {
+        if (column >= 1 && static_cast<std::size_t>(column) <= text_.size()) {
+            const std::size_t at = static_cast<std::size_t>(column - 1);
+            if (std::size_t written = 0;
+                platform::render_count_to(text_.data() + at, text_.size() - at, pattern, value, written))
+                return column + static_cast<int>(written);
+        }
         return put_with(column,
                         [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
     }

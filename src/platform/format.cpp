@@ -438,6 +438,7 @@ FormatPattern parse_format(std::string_view p) {
     while (i < n) literal(f.suffix);
     f.bare =
         f.prefix.empty() && f.suffix.empty() && !f.exponent && !f.grouping && f.decimals <= 6 && f.integer_zeros <= 20;
+    f.counts = f.prefix.empty() && !f.point && !f.exponent && !f.grouping && !f.percent && f.integer_zeros <= 20;
     return f;
 }
 
@@ -505,21 +506,7 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, float 
     return render_in_place(at, room, f, value);
 }
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, int value) {
-    // A count or number in integer placeholders ("###", "000", "####   "):
-    // its digits, with zeros in front up to the "0" placeholders (none for 0
-    // without one), and the text after them.
-    if (value >= 0 && f.has_number && f.prefix.empty() && !f.point && !f.exponent && !f.grouping && !f.percent &&
-        f.integer_zeros <= 20) {
-        auto v = static_cast<std::uint32_t>(value);
-        const int count = digit_count(v);
-        const std::size_t length = static_cast<std::size_t>(std::max(count, f.integer_zeros));
-        if (length + f.suffix.size() <= room) {
-            char* end = put_low_digits(at + length, v, count);
-            while (end > at) *--end = '0';
-            if (!f.suffix.empty()) std::memcpy(at + length, f.suffix.data(), f.suffix.size());
-            return length + f.suffix.size();
-        }
-    }
+    if (std::size_t written = 0; render_count_to(at, room, f, value, written)) return written;
     // Its magnitude (below 2^31) times 10^9 fits the 64 bits of the
     // whole-number path, which it takes without rounding.
     if (f.has_number && !f.exponent && !f.grouping && !f.percent && f.decimals <= 9 && f.integer_zeros <= 20) {

@@ -40,8 +40,12 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "platform/digits.h"
 
 namespace platform {
 
@@ -64,6 +68,9 @@ struct FormatPattern {
     // A number alone: no literal text, exponent or grouping, at most six
     // decimals and twenty zeros.
     bool bare = false;
+    // Integer placeholders alone, at most twenty zeros, with any literal text
+    // after them and none before: a count's pattern ("###", "000", "####   ").
+    bool counts = false;
 };
 
 // Never fails: every text is a pattern by the grammar above.
@@ -82,6 +89,23 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& pattern, 
 // The same for a whole number, which needs no rounding: the text a Double of
 // its value gives.
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& pattern, int value);
+// render_to for a whole number not below 0 in a count's pattern, where it
+// fits: its digits, with zeros in front up to the "0" placeholders (none
+// for 0 without one), and the text after them. False, with nothing
+// written, for any other pattern, value or room. Inline, as the reports
+// write many counts.
+inline bool render_count_to(char* at, std::size_t room, const FormatPattern& f, int value, std::size_t& written) {
+    if (value < 0 || !f.counts) return false;
+    auto v = static_cast<std::uint32_t>(value);
+    const int count = digit_count(v);
+    const std::size_t length = static_cast<std::size_t>(count > f.integer_zeros ? count : f.integer_zeros);
+    if (length + f.suffix.size() > room) return false;
+    char* end = put_low_digits(at + length, v, count);
+    while (end > at) *--end = '0';
+    if (!f.suffix.empty()) std::memcpy(at + length, f.suffix.data(), f.suffix.size());
+    written = length + f.suffix.size();
+    return true;
+}
 [[nodiscard]] std::string render(const FormatPattern& pattern, float value);
 
 // The text by the general digit path alone, which the shortcuts above (the
