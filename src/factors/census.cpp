@@ -294,9 +294,26 @@ std::vector<Cell> listed_cells(std::vector<Cell> counted) {
     return counted;
 }
 
+// The text of a number in a pattern, kept to be written again.
+class NumberText {
+public:
+    template <class N>
+    NumberText(const platform::FormatPattern& pattern, N value)
+        : size_(platform::render_to(chars_.data(), chars_.size(), pattern, value)) {}
+    // False where the text may have been cut.
+    [[nodiscard]] bool whole() const { return size_ < chars_.size(); }
+    operator std::string_view() const { return {chars_.data(), size_}; }  // NOLINT: used as its text
+
+private:
+    std::array<char, 48> chars_;
+    std::size_t size_;
+};
+
+// The census table, with the mercury of each listed cell in the kg pattern,
+// in the order of the cells, as the bin listing shows it again.
 void section_census(database::ReportBuffer& report, database::Tables& t, platform::Progress& progress,
                     const CaptionLine& caption_line, const Totals& totals, const ReportTexts& text,
-                    const std::vector<Cell>& cells) {
+                    const std::vector<Cell>& cells, std::vector<NumberText>& cell_kg) {
     report.addline("FUEL TYPE SUMMARY OF COAL USE");
     for (int c = 1; c <= kLastFuelCode; ++c) {
         const float use = totals.fuel_use[static_cast<std::size_t>(c)];
@@ -354,7 +371,11 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         line.reset(152);
         line.put_number(1, text.cell_number, number);
         put_tab(line, 5, SignBlank(planes[0]));
-        put_tab(line, 12, text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2));
+        cell_kg.emplace_back(text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2));
+        if (cell_kg.back().whole())
+            put_tab(line, 12, cell_kg.back());
+        else
+            put_tab(line, 12, text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2));
         put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
         put_tab(line, 62, text.boiler[static_cast<std::size_t>(c.boiler)]);
         put_tab(line, 82, text.pm[static_cast<std::size_t>(c.pm)]);
@@ -436,7 +457,8 @@ private:
 };
 
 void section_bins(database::ReportBuffer& report, database::Tables& t, database::ErrorLog& log,
-                  platform::Progress& progress, const ReportTexts& text, const std::vector<Cell>& cells) {
+                  platform::Progress& progress, const ReportTexts& text, const std::vector<Cell>& cells,
+                  const std::vector<NumberText>& cell_kg) {
     database::ColumnLine heads(120);
     heads.put(2, "Number");
     heads.put(8, " kg Hg in");
@@ -481,7 +503,10 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         line.reset(140);
         line.put_number(1, text.units, n);
         line.put(4, SignBlank(std::as_const(t.bincount)(c.slot, c.boiler, c.pm, c.so2, 0)));
-        line.put_number(9, text.kg, kg);
+        if (const NumberText& kg_text = cell_kg[static_cast<std::size_t>(n - 1)]; kg_text.whole())
+            line.put(9, kg_text);
+        else
+            line.put_number(9, text.kg, kg);
         line.put_number(22, text.emf, emf);
         line.put_number(32, text.kg, kg * emf);
         line.put(50, SignBlank(bin));
@@ -528,9 +553,11 @@ void cmdunittype(database::ReportBuffer& report, database::Tables& tables, datab
     Totals totals;
     const std::vector<Cell> cells = listed_cells(count_units(tables, log, progress, totals));
     const ReportTexts text(tables);
-    section_census(report, tables, progress, caption_line, totals, text, cells);
+    std::vector<NumberText> cell_kg;
+    cell_kg.reserve(cells.size());
+    section_census(report, tables, progress, caption_line, totals, text, cells, cell_kg);
     section_units(report, tables, text);
-    section_bins(report, tables, log, progress, text, cells);
+    section_bins(report, tables, log, progress, text, cells, cell_kg);
     progress.done();
 }
 
