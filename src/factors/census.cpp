@@ -114,6 +114,10 @@ struct ReportTexts {
     std::vector<std::string_view> so2_kept;       // the SO2 names without trailing blanks
     std::vector<int> code;                        // by census fuel slot, 0 for a free one
     std::vector<std::string> indexes, few_units;  // of 0 to kFewUnits
+    // The same in fields of the width they have room for on a line of the
+    // census table (blanks after them), each written in one fixed copy.
+    std::vector<platform::FixedText<2>> index_fields;
+    std::vector<platform::FixedText<3>> few_unit_fields;
 
     explicit ReportTexts(const database::Tables& t) {
         for (int c = 0; c <= kBoilerCategories; ++c) {
@@ -135,6 +139,8 @@ struct ReportTexts {
         for (int v = 0; v <= kFewUnits; ++v) {
             indexes.push_back(rendered(index, v));
             few_units.push_back(rendered(units, v));
+            index_fields.emplace_back().assign(indexes.back());
+            few_unit_fields.emplace_back().assign(few_units.back());
         }
     }
 
@@ -363,11 +369,13 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         auto put_units = [&](int column, int plane) {
             const int n = planes[plane];
             if (n >= 0 && n <= kFewUnits)
-                put_tab(line, column, text.few_units[static_cast<std::size_t>(n)]);
+                line.put_after_tab(column, text.few_unit_fields[static_cast<std::size_t>(n)]);
             else
                 put_tab(line, column, text.units, n);
         };
-        auto index = [&](int v) { return std::string_view(text.indexes[static_cast<std::size_t>(v)]); };
+        auto index = [&](int v) -> const platform::FixedText<2>& {
+            return text.index_fields[static_cast<std::size_t>(v)];
+        };
         line.reset(152);
         line.put_number(1, text.cell_number, number);
         put_tab(line, 5, SignBlank(planes[0]));
@@ -384,11 +392,11 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         put_units(125, 3);
         put_units(130, 2);
         put_units(135, 1);
-        put_tab(line, 140, index(c.slot));
-        put_tab(line, 143, index(c.boiler));
-        put_tab(line, 146, index(c.pm));
-        put_tab(line, 149, index(c.so2));
-        add_ending_after_tab(report, line, 149, index(c.so2));
+        line.put_after_tab(140, index(c.slot));
+        line.put_after_tab(143, index(c.boiler));
+        line.put_after_tab(146, index(c.pm));
+        line.put_after_tab(149, index(c.so2));
+        add_ending_after_tab(report, line, 149, text.indexes[static_cast<std::size_t>(c.so2)]);
     }
 
     report.addline("Total coal burned " + platform::format(totals.coal, "###########") + " short tons (dry)");
