@@ -89,9 +89,6 @@ void add_ending_after_tab(database::ReportBuffer& report, const database::Column
         add_ending_with(report, line, column + 1, kept);
 }
 
-std::string category_name(const database::Tables& t, int category, int group) {
-    return field_text(emfactor_row(t.emfactor, category, group).efname);
-}
 
 // The numbers whose texts a run renders once: every census index (a fuel
 // slot or category) and nearly every unit count lies in 0 to 50.
@@ -107,7 +104,9 @@ struct ReportTexts {
     platform::FormatPattern emf = platform::parse_format("#.####");
     platform::FormatPattern tons = platform::parse_format("###########");
     platform::FormatPattern unit_number = platform::parse_format("####   ");
-    std::vector<std::string> boiler, pm, so2;
+    // The category names: views of their fields in the tables, or of a copy
+    // in `named` with the NULs of a field never written as blanks.
+    std::vector<std::string_view> boiler, pm, so2;
     std::vector<std::string_view> nox;            // by boiler/NOx category
     std::vector<std::string> fuel;                // by census fuel slot, empty for a free one
     std::vector<std::string_view> fuel_kept;      // the same without trailing blanks
@@ -120,13 +119,21 @@ struct ReportTexts {
     std::vector<platform::FixedText<3>> few_unit_fields;
 
     explicit ReportTexts(const database::Tables& t) {
+        // Reserved, so that the views of the copies stay good.
+        named.reserve(kBoilerCategories + kPmCategories + kSo2Categories + 3);
+        auto category_name = [&](int category, int group) -> std::string_view {
+            // The row as emfactor_row gives it, read in place.
+            const database::emfactorrec* row = t.emfactor.find(category, group);
+            if (row != nullptr && !row->efname.has_nul()) return row->efname.view();
+            return named.emplace_back(field_text(emfactor_row(t.emfactor, category, group).efname));
+        };
         for (int c = 0; c <= kBoilerCategories; ++c) {
-            boiler.push_back(category_name(t, c, kBoilerGroup));
+            boiler.push_back(category_name(c, kBoilerGroup));
             nox.push_back(nox_text(boiler.back()));
         }
-        for (int c = 0; c <= kPmCategories; ++c) pm.push_back(category_name(t, c, kPmGroup));
-        for (int c = 0; c <= kSo2Categories; ++c) so2.push_back(category_name(t, c, kSo2Group));
-        for (const std::string& name : so2) so2_kept.push_back(platform::rtrim_view(name));
+        for (int c = 0; c <= kPmCategories; ++c) pm.push_back(category_name(c, kPmGroup));
+        for (int c = 0; c <= kSo2Categories; ++c) so2.push_back(category_name(c, kSo2Group));
+        for (std::string_view name : so2) so2_kept.push_back(platform::rtrim_view(name));
         for (int k = 0; k <= kFuelSlots; ++k) {
             code.push_back(t.bincount(k, 0, 0, 0, 0));
             fuel.push_back(code.back() == 0 ? std::string() : database::fuelname(t, code.back()));
@@ -157,6 +164,7 @@ struct ReportTexts {
     }
 
 private:
+    std::vector<std::string> named;
     static_assert(kFuelSlots <= INT8_MAX);
     // The first slot holding each code 0 to kLastFuelCode, 0 for none.
     std::array<std::int8_t, kLastFuelCode + 1> slot_by_code{};
