@@ -89,7 +89,6 @@ void add_ending_after_tab(database::ReportBuffer& report, const database::Column
         add_ending_with(report, line, column + 1, kept);
 }
 
-
 // The numbers whose texts a run renders once: every census index (a fuel
 // slot or category) and nearly every unit count lies in 0 to 50.
 constexpr int kFewUnits = kFuelSlots;
@@ -414,7 +413,9 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
     report.addline("#");
 }
 
-[[gnu::noinline]] void section_units(database::ReportBuffer& report, const database::Tables& t, const ReportTexts& text) {
+// Kept out of cmdunittype, where inlined its loop was compiled into more steps.
+[[gnu::noinline]] void section_units(database::ReportBuffer& report, const database::Tables& t,
+                                     const ReportTexts& text) {
     report.addline("A listing of units by unit type codes");
     database::ColumnLine heads(120);
     heads.put(2, "ID");

@@ -156,6 +156,23 @@ TEST(ReportBuffer, TitleBlockOfAFullPageStillPages) {
     EXPECT_EQ(b.pagelines(3), (PageLines{33, 33}));
 }
 
+// A writer's plain lines hold field texts: none is read as a directive or
+// the end marker. A trimmed line is stored as given, over a longer one.
+TEST(ReportBuffer, PlainLinesAreStoredWithoutReadingTheirText) {
+    ReportBuffer b;
+    b.start_untitled();
+    b.add_plain_line("Tab(5)x @NEW PAGE \t   ");
+    b.add_trimmed_line("#");
+    b.add_trimmed_line("a longer third line");
+    b.linecount = 2;
+    b.add_trimmed_line("3rd");
+    EXPECT_EQ(b.to_text(), "\nTab(5)x @NEW PAGE \t\n#\n3rd\n");
+    b.linecount = -1;
+    b.add_trimmed_line("lost");
+    EXPECT_EQ(b.line(0), "");
+    EXPECT_EQ(b.linecount, 0);
+}
+
 TEST(ReportBuffer, NeverOverwritesTheIndexFromBelowLineOne) {
     ReportBuffer b;
     b.start_titled(1);
