@@ -260,9 +260,10 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
             continue;
         }
         const int cls = capacity_class(unit.mw);
-        std::array<const database::unitcoalrec*, 13> months{};
-        for (int month = 1; month <= database::kMonths; ++month)
-            months[static_cast<std::size_t>(month)] = &t.unitcoal(u, month);
+        // Months 1 to 12 of the unit lie side by side, the last index of the
+        // table varying fastest.
+        const database::unitcoalrec* months = &std::as_const(t.unitcoal)(u, 1);
+        (void)std::as_const(t.unitcoal)(u, database::kMonths);  // its bounds checked
         const auto& fuelno = t.plant(*p).fuelno;
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int code = fuelno[static_cast<std::size_t>(j)];
@@ -276,7 +277,7 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
             float& mercury = t.binmercury(*k, b, m, s);
             for (std::size_t f = 1; f <= 4; ++f)
                 for (std::size_t month = 1; month <= database::kMonths; ++month) {
-                    const database::unitcoalrec& use = *months[month];
+                    const database::unitcoalrec& use = months[month - 1];
                     if (use.fuel[f] != code) continue;
                     const double kg = kKgPerTonPpm * use.burn[f] * use.conc[f];
                     mercury = static_cast<float>(mercury + kg);
