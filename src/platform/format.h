@@ -94,7 +94,8 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& pattern, 
 // for 0 without one), and the text after them. False, with nothing
 // written, for any other pattern, value or room. Inline, as the reports
 // write many counts.
-inline bool render_count_to(char* at, std::size_t room, const FormatPattern& f, int value, std::size_t& written) {
+[[gnu::always_inline]] inline bool render_count_to(char* at, std::size_t room, const FormatPattern& f, int value,
+                                                   std::size_t& written) {
     if (value < 0 || !f.counts) return false;
     auto v = static_cast<std::uint32_t>(value);
     const int count = digit_count(v);
