@@ -95,6 +95,14 @@ public:
     template <class N>
         requires std::floating_point<N>
     int put_number(int column, const platform::FormatPattern& pattern, N value) {
+        if constexpr (std::same_as<N, float>) {
+            if (column >= 1 && static_cast<std::size_t>(column) <= text_.size()) {
+                const std::size_t at = static_cast<std::size_t>(column - 1);
+                if (std::size_t written = 0;
+                    platform::render_single_to(text_.data() + at, text_.size() - at, pattern, value, written))
+                    return column + static_cast<int>(written);
+            }
+        }
         return put_with(column,
                         [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
     }
