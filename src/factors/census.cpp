@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <concepts>
@@ -323,6 +324,32 @@ private:
     std::size_t size_;
 };
 
+// The texts of the bins' emission factors, each rendered once: the bin
+// listing shows a bin's factor for every cell it holds. A text is kept with
+// the factor it shows and given again only for the same factor.
+class FactorTexts {
+public:
+    explicit FactorTexts(const platform::FormatPattern& pattern) : pattern_(pattern), texts_(database::kBinRows + 1) {}
+
+    // The text of the factor of the bin, or none where it may have been cut
+    // or the bin lies outside the rows.
+    [[nodiscard]] const NumberText* of(int bin, float factor) {
+        if (bin < 0 || bin > database::kBinRows) return nullptr;
+        std::optional<Kept>& kept = texts_[static_cast<std::size_t>(bin)];
+        const auto bits = std::bit_cast<std::uint32_t>(factor);
+        if (!kept || kept->bits != bits) kept.emplace(Kept{bits, NumberText(pattern_, factor)});
+        return kept->text.whole() ? &kept->text : nullptr;
+    }
+
+private:
+    struct Kept {
+        std::uint32_t bits;
+        NumberText text;
+    };
+    const platform::FormatPattern& pattern_;
+    std::vector<std::optional<Kept>> texts_;
+};
+
 // The census table, with the mercury of each listed cell in the kg pattern,
 // in the order of the cells, as the bin listing shows it again.
 void section_census(database::ReportBuffer& report, database::Tables& t, platform::Progress& progress,
@@ -496,6 +523,7 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
     double emissions = 0;
     int n = 0;
     database::ColumnLine line(140);  // reused by every line of the section
+    FactorTexts factor_texts(text.emf);
     int shown_slot = 0;
     for (const Cell& c : cells) {
         if (c.slot != shown_slot) {
@@ -525,7 +553,10 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
             line.put(9, kg_text);
         else
             line.put_number(9, text.kg, kg);
-        line.put_number(22, text.emf, emf);
+        if (const NumberText* emf_text = factor_texts.of(bin, emf))
+            line.put(22, *emf_text);
+        else
+            line.put_number(22, text.emf, emf);
         line.put_number(32, text.kg, kg * emf);
         line.put(50, SignBlank(bin));
         line.put(55, text.fuel[static_cast<std::size_t>(c.slot)]);
