@@ -209,6 +209,28 @@ std::optional<int> take_slot(CountTable& count, int code) {
     return std::nullopt;
 }
 
+// take_slot with the slot each code 0 to kLastFuelCode has taken kept: a
+// slot once holding a code keeps it, and every slot before it is taken by
+// another code, so take_slot would give that slot again.
+class SlotTaker {
+public:
+    explicit SlotTaker(CountTable& count) : count_(count) {}
+
+    [[nodiscard]] std::optional<int> take(int code) {
+        if (code < 0 || code > kLastFuelCode) return take_slot(count_, code);
+        std::int8_t& kept = kept_[static_cast<std::size_t>(code)];
+        if (kept != 0) return kept;
+        const std::optional<int> k = take_slot(count_, code);
+        if (k) kept = static_cast<std::int8_t>(*k);
+        return k;
+    }
+
+private:
+    static_assert(kFuelSlots <= INT8_MAX);
+    CountTable& count_;
+    std::array<std::int8_t, kLastFuelCode + 1> kept_{};
+};
+
 bool in_census(int b, int m, int s) {
     return b >= 0 && b <= kBoilerCategories && m >= 0 && m <= kPmCategories && s >= 0 && s <= kSo2Categories;
 }
@@ -248,6 +270,7 @@ std::optional<int> plant_of(const database::Tables& t, int u, database::ErrorLog
 std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, platform::Progress& progress,
                               Totals& totals) {
     std::vector<Cell> counted;
+    SlotTaker slots(t.bincount);
     const int units = t.unit_count();
     const long step = std::lround(units / 100.0 + 2);
     for (int u = 1; u <= units; ++u) {
@@ -269,7 +292,7 @@ std::vector<Cell> count_units(database::Tables& t, database::ErrorLog& log, plat
         for (int j = 1; j <= database::kPlantFuelSlots; ++j) {
             const int code = fuelno[static_cast<std::size_t>(j)];
             if (code <= 0) continue;
-            const std::optional<int> k = take_slot(t.bincount, code);
+            const std::optional<int> k = slots.take(code);
             if (!k) {
                 log.errorlog("unit type report: fuel code" + sign_blank(code) + " of unit" + sign_blank(u) +
                              " finds no free census fuel slot; left out");
