@@ -125,13 +125,13 @@ private:
             spans_[i].size = line.size();
             return;
         }
-        if (i >= spans_.size() || used_ + line.size() > text_.size() || holds(line)) return store_slowly(i, line);
+        // A text of the buffer itself lies before used_, clear of the copy.
+        if (i >= spans_.size() || used_ + line.size() > text_.size()) return store_slowly(i, line);
         std::memcpy(text_.data() + used_, line.data(), line.size());
         spans_[i] = Span{used_, line.size()};
         used_ += line.size();
     }
-    // The same where the lines or the storage must grow first, or the line is
-    // a text of the buffer itself.
+    // The same where the lines or the storage must grow first.
     void store_slowly(std::size_t i, std::string_view line);
     [[nodiscard]] bool holds(std::string_view line) const {
         return !line.empty() && line.data() >= text_.data() && line.data() < text_.data() + text_.size();
