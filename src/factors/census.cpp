@@ -104,9 +104,10 @@ struct ReportTexts {
     platform::FormatPattern emf = platform::parse_format("#.####");
     platform::FormatPattern tons = platform::parse_format("###########");
     platform::FormatPattern unit_number = platform::parse_format("####   ");
-    // The category names: views of their fields in the tables, or of a copy
-    // in `named` with the NULs of a field never written as blanks.
-    std::vector<std::string_view> boiler, pm, so2;
+    // The category names: their fields in the tables, or a copy in `named`
+    // with the NULs of a field never written as blanks.
+    using Name = platform::FixedText<25>;
+    std::vector<const Name*> boiler_field, pm_field, so2_field;
     std::vector<std::string_view> nox;            // by boiler/NOx category
     std::vector<std::string> fuel;                // by census fuel slot, empty for a free one
     std::vector<std::string_view> fuel_kept;      // the same without trailing blanks
@@ -121,19 +122,19 @@ struct ReportTexts {
     explicit ReportTexts(const database::Tables& t) {
         // Reserved, so that the views of the copies stay good.
         named.reserve(kBoilerCategories + kPmCategories + kSo2Categories + 3);
-        auto category_name = [&](int category, int group) -> std::string_view {
+        auto category_name = [&](int category, int group) -> const Name* {
             // The row as emfactor_row gives it, read in place.
             const database::emfactorrec* row = t.emfactor.find(category, group);
-            if (row != nullptr && !row->efname.has_nul()) return row->efname.view();
-            return named.emplace_back(field_text(emfactor_row(t.emfactor, category, group).efname));
+            if (row != nullptr && !row->efname.has_nul()) return &row->efname;
+            return &named.emplace_back(field_text(emfactor_row(t.emfactor, category, group).efname));
         };
         for (int c = 0; c <= kBoilerCategories; ++c) {
-            boiler.push_back(category_name(c, kBoilerGroup));
-            nox.push_back(nox_text(boiler.back()));
+            boiler_field.push_back(category_name(c, kBoilerGroup));
+            nox.push_back(nox_text(boiler_field.back()->view()));
         }
-        for (int c = 0; c <= kPmCategories; ++c) pm.push_back(category_name(c, kPmGroup));
-        for (int c = 0; c <= kSo2Categories; ++c) so2.push_back(category_name(c, kSo2Group));
-        for (std::string_view name : so2) so2_kept.push_back(platform::rtrim_view(name));
+        for (int c = 0; c <= kPmCategories; ++c) pm_field.push_back(category_name(c, kPmGroup));
+        for (int c = 0; c <= kSo2Categories; ++c) so2_field.push_back(category_name(c, kSo2Group));
+        for (const Name* name : so2_field) so2_kept.push_back(platform::rtrim_view(name->view()));
         for (int k = 0; k <= kFuelSlots; ++k) {
             code.push_back(t.bincount(k, 0, 0, 0, 0));
             fuel.push_back(code.back() == 0 ? std::string() : database::fuelname(t, code.back()));
@@ -164,7 +165,7 @@ struct ReportTexts {
     }
 
 private:
-    std::vector<std::string> named;
+    std::vector<Name> named;
     static_assert(kFuelSlots <= INT8_MAX);
     // The first slot holding each code 0 to kLastFuelCode, 0 for none.
     std::array<std::int8_t, kLastFuelCode + 1> slot_by_code{};
@@ -443,9 +444,9 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
         else
             put_tab(line, 12, text.kg, std::as_const(t.binmercury)(c.slot, c.boiler, c.pm, c.so2));
         put_tab(line, 22, text.fuel[static_cast<std::size_t>(c.slot)]);
-        put_tab(line, 62, text.boiler[static_cast<std::size_t>(c.boiler)]);
-        put_tab(line, 82, text.pm[static_cast<std::size_t>(c.pm)]);
-        put_tab(line, 102, text.so2[static_cast<std::size_t>(c.so2)]);
+        line.put_after_tab(62, *text.boiler_field[static_cast<std::size_t>(c.boiler)]);
+        line.put_after_tab(82, *text.pm_field[static_cast<std::size_t>(c.pm)]);
+        line.put_after_tab(102, *text.so2_field[static_cast<std::size_t>(c.so2)]);
         put_tab(line, 115, text.nox[static_cast<std::size_t>(c.boiler)]);
         put_units(125, 3);
         put_units(130, 2);
@@ -583,9 +584,9 @@ void section_bins(database::ReportBuffer& report, database::Tables& t, database:
         line.put_number(32, text.kg, kg * emf);
         line.put(50, SignBlank(bin));
         line.put(55, text.fuel[static_cast<std::size_t>(c.slot)]);
-        line.put(95, text.boiler[static_cast<std::size_t>(c.boiler)]);
-        line.put(115, text.pm[static_cast<std::size_t>(c.pm)]);
-        line.put(130, text.so2[static_cast<std::size_t>(c.so2)]);
+        line.put(95, *text.boiler_field[static_cast<std::size_t>(c.boiler)]);
+        line.put(115, *text.pm_field[static_cast<std::size_t>(c.pm)]);
+        line.put(130, *text.so2_field[static_cast<std::size_t>(c.so2)]);
         add_ending_with(report, line, 130, text.so2_kept[static_cast<std::size_t>(c.so2)]);
         emissions += static_cast<double>(kg * emf);
         coal_mercury += kg;
