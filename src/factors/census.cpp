@@ -380,9 +380,16 @@ void section_census(database::ReportBuffer& report, database::Tables& t, platfor
                     const CaptionLine& caption_line, const Totals& totals, const ReportTexts& text,
                     const std::vector<Cell>& cells, std::vector<NumberText>& cell_kg) {
     report.addline("FUEL TYPE SUMMARY OF COAL USE");
+    std::string row;  // reused by every line of the summary
     for (int c = 1; c <= kLastFuelCode; ++c) {
         const float use = totals.fuel_use[static_cast<std::size_t>(c)];
-        if (use > 0) report.addline(platform::format(c, "####   ") + "\t" + platform::str(use));
+        if (use <= 0) continue;
+        // A code and a number's text: never a page break, end marker or column directive.
+        row.clear();
+        platform::render_append(row, text.unit_number, static_cast<double>(c));
+        row += '\t';
+        row += platform::str(use);
+        report.add_plain_line(row);
     }
     report.addline("BITUNINIOUS COAL USE BY UNIT");
     database::ColumnLine line(152);  // reused by every line of the section
