@@ -55,6 +55,13 @@ public:
         return *this;
     }
 
+    // The same for one character (a tab between fields).
+    ColumnLine& put(int column, char c) {
+        if (column >= 1 && static_cast<std::size_t>(column) <= text_.size())
+            text_[static_cast<std::size_t>(column - 1)] = c;
+        return *this;
+    }
+
     // The same for a fixed field, all its characters as they stand: a
     // field that fits takes a copy of its fixed width.
     template <std::size_t N>

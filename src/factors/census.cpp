@@ -64,7 +64,7 @@ inline void put_tab(database::ColumnLine& line, int column, const platform::Fixe
 // A tab at the column and the number after it, written in place.
 template <class N>
 void put_tab(database::ColumnLine& line, int column, const platform::FormatPattern& pattern, N value) {
-    line.put(column, "\t").put_number(column + 1, pattern, value);
+    line.put(column, '\t').put_number(column + 1, pattern, value);
 }
 
 // Appends the line, whose last text, `kept`, ends in no blank and was put
