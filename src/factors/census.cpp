@@ -94,9 +94,10 @@ void add_ending_after_tab(database::ReportBuffer& report, const database::Column
 // slot or category) and nearly every unit count lies in 0 to 50.
 constexpr int kFewUnits = kFuelSlots;
 
-// The patterns, category names and fuel names of the report, taken once per
-// run rather than once per line.
-struct ReportTexts {
+// The patterns of the report and the texts of the numbers 0 to kFewUnits in
+// the patterns of the indexes and unit counts, which are the same for every
+// run: made once.
+struct FixedTexts {
     platform::FormatPattern cell_number = platform::parse_format("000");
     platform::FormatPattern kg = platform::parse_format("########.###");
     platform::FormatPattern units = platform::parse_format("###");
@@ -104,20 +105,55 @@ struct ReportTexts {
     platform::FormatPattern emf = platform::parse_format("#.####");
     platform::FormatPattern tons = platform::parse_format("###########");
     platform::FormatPattern unit_number = platform::parse_format("####   ");
-    // The category names: their fields in the tables, or a copy in `named`
-    // with the NULs of a field never written as blanks.
-    using Name = platform::FixedText<25>;
-    std::vector<const Name*> boiler_field, pm_field, so2_field;
-    std::vector<std::string_view> nox;            // by boiler/NOx category
-    std::vector<std::string> fuel;                // by census fuel slot, empty for a free one
-    std::vector<std::string_view> fuel_kept;      // the same without trailing blanks
-    std::vector<std::string_view> so2_kept;       // the SO2 names without trailing blanks
-    std::vector<int> code;                        // by census fuel slot, 0 for a free one
     std::vector<std::string> indexes, few_units;  // of 0 to kFewUnits
     // The same in fields of the width they have room for on a line of the
     // census table (blanks after them), each written in one fixed copy.
     std::vector<platform::FixedText<2>> index_fields;
     std::vector<platform::FixedText<3>> few_unit_fields;
+
+    FixedTexts() {
+        for (int v = 0; v <= kFewUnits; ++v) {
+            indexes.push_back(rendered(index, v));
+            few_units.push_back(rendered(units, v));
+            index_fields.emplace_back().assign(indexes.back());
+            few_unit_fields.emplace_back().assign(few_units.back());
+        }
+    }
+
+    static const FixedTexts& kept() {
+        static const FixedTexts texts;
+        return texts;
+    }
+
+private:
+    static std::string rendered(const platform::FormatPattern& pattern, int v) {
+        std::array<char, 32> text;
+        return std::string(text.data(), platform::render_to(text.data(), text.size(), pattern, v));
+    }
+};
+
+// The texts of a run: the fixed ones, and the category and fuel names taken
+// once per run rather than once per line.
+struct ReportTexts {
+    const FixedTexts& fixed = FixedTexts::kept();
+    const platform::FormatPattern& cell_number = fixed.cell_number;
+    const platform::FormatPattern& kg = fixed.kg;
+    const platform::FormatPattern& units = fixed.units;
+    const platform::FormatPattern& emf = fixed.emf;
+    const platform::FormatPattern& tons = fixed.tons;
+    const platform::FormatPattern& unit_number = fixed.unit_number;
+    const std::vector<std::string>& indexes = fixed.indexes;
+    const std::vector<platform::FixedText<2>>& index_fields = fixed.index_fields;
+    const std::vector<platform::FixedText<3>>& few_unit_fields = fixed.few_unit_fields;
+    // The category names: their fields in the tables, or a copy in `named`
+    // with the NULs of a field never written as blanks.
+    using Name = platform::FixedText<25>;
+    std::vector<const Name*> boiler_field, pm_field, so2_field;
+    std::vector<std::string_view> nox;        // by boiler/NOx category
+    std::vector<std::string> fuel;            // by census fuel slot, empty for a free one
+    std::vector<std::string_view> fuel_kept;  // the same without trailing blanks
+    std::vector<std::string_view> so2_kept;   // the SO2 names without trailing blanks
+    std::vector<int> code;                    // by census fuel slot, 0 for a free one
 
     explicit ReportTexts(const database::Tables& t) {
         // Reserved, so that the views of the copies stay good.
@@ -144,12 +180,6 @@ struct ReportTexts {
                 slot_by_code[static_cast<std::size_t>(code.back())] = static_cast<std::int8_t>(k);
         }
         for (const std::string& name : fuel) fuel_kept.push_back(platform::rtrim_view(name));
-        for (int v = 0; v <= kFewUnits; ++v) {
-            indexes.push_back(rendered(index, v));
-            few_units.push_back(rendered(units, v));
-            index_fields.emplace_back().assign(indexes.back());
-            few_unit_fields.emplace_back().assign(few_units.back());
-        }
     }
 
     // The census slot of a code: the first of slots 1 to 50 that holds it.
@@ -169,11 +199,6 @@ private:
     static_assert(kFuelSlots <= INT8_MAX);
     // The first slot holding each code 0 to kLastFuelCode, 0 for none.
     std::array<std::int8_t, kLastFuelCode + 1> slot_by_code{};
-
-    static std::string rendered(const platform::FormatPattern& pattern, int v) {
-        std::array<char, 32> text;
-        return std::string(text.data(), platform::render_to(text.data(), text.size(), pattern, v));
-    }
 };
 
 // The text str gives a whole number (a blank or "-" before the digits),
