@@ -32,6 +32,8 @@ private:
     // Gives the load's tables and buffer their pages (joined first when the
     // application ends, before the tables go).
     std::jthread pages_;
+    // Gives the heap's growth its pages during the start.
+    std::jthread heap_pages_;
 };
 
 }  // namespace app

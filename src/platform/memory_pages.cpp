@@ -1,10 +1,12 @@
 #include "platform/memory_pages.h"
 
 #include <sys/mman.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <thread>
 
 namespace platform {
 
@@ -23,6 +25,33 @@ void populate_pages(std::span<const std::byte> bytes, std::stop_token stop) {
     }
 #else
     (void)bytes;
+    (void)stop;
+#endif
+}
+
+// The heap's end is asked of the system itself: a break of 0 moves nothing
+// and returns where the break is, which any thread may ask at any time. A
+// growth is only given its pages, never written, so the allocator may hand
+// them out meanwhile; a heap that shrinks meanwhile ends populate_pages
+// early, which is all it does.
+void populate_heap_growth(std::chrono::microseconds interval, std::chrono::milliseconds quiet, std::stop_token stop) {
+#if defined(SYS_brk) && defined(MADV_POPULATE_WRITE)
+    auto heap_end = [] { return static_cast<std::uintptr_t>(::syscall(SYS_brk, 0)); };
+    std::uintptr_t seen = heap_end();
+    if (seen == 0) return;
+    auto last_growth = std::chrono::steady_clock::now();
+    while (!stop.stop_requested() && std::chrono::steady_clock::now() - last_growth < quiet) {
+        std::this_thread::sleep_for(interval);
+        std::uintptr_t end = heap_end();
+        if (end > seen) {
+            populate_pages(std::span<const std::byte>(reinterpret_cast<const std::byte*>(seen), end - seen), stop);
+            last_growth = std::chrono::steady_clock::now();
+        }
+        seen = end;
+    }
+#else
+    (void)interval;
+    (void)quiet;
     (void)stop;
 #endif
 }

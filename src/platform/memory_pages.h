@@ -1,6 +1,7 @@
 #pragma once
 // Giving memory its pages before it is first written.
 
+#include <chrono>
 #include <cstddef>
 #include <span>
 #include <stop_token>
@@ -14,5 +15,13 @@ namespace platform {
 // up for long; it ends early once `stop` is requested. Where the system
 // cannot do this, nothing happens.
 void populate_pages(std::span<const std::byte> bytes, std::stop_token stop = {});
+
+// Follows the heap while it grows, giving each growth its pages as
+// populate_pages does, often before the program first writes them: every
+// `interval` it looks where the heap ends. It ends once `stop` is requested
+// or the heap has not grown for `quiet`. It changes no byte and no setting
+// of the allocator. Where the system cannot do this, it ends at once.
+void populate_heap_growth(std::chrono::microseconds interval, std::chrono::milliseconds quiet,
+                          std::stop_token stop = {});
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/processor.h"
+
 namespace qtfront {
 namespace {
 
@@ -29,7 +31,12 @@ void start_reading_font_configuration() {
     std::lock_guard<std::mutex> lock(r.guard);
     if (r.started) return;
     r.started = true;
-    r.thread = std::jthread([] { FcInit(); });
+    // The reading takes longer than the toolkit's own start, which would
+    // otherwise share its processor with it and wait.
+    r.thread = std::jthread([starter = platform::current_processor()] {
+        platform::avoid_processor(starter);
+        FcInit();
+    });
 }
 
 void wait_for_font_configuration() {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <exception>
 
+#include "platform/processor.h"
 #include "qt/encoding.h"
 #include "qt/font_configuration.h"
 #include "qt/form_window.h"
@@ -35,7 +36,8 @@ double screen_dpi() {
 Frontend::Frontend() : twips_(screen_dpi()) {
     QApplication::setQuitOnLastWindowClosed(false);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-        font_set_ = std::jthread([] {
+        font_set_ = std::jthread([starter = platform::current_processor()] {
+            platform::avoid_processor(starter);
             QImageReader::supportedImageFormats();
             wait_for_font_configuration();
             QFontDatabase::families();

@@ -7,6 +7,8 @@
 #include <memory>
 #include <span>
 #include <stop_token>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,24 @@ TEST(MemoryPages, PopulatingChangesNoByte) {
 
     for (std::size_t i = 0; i < size; ++i) ASSERT_EQ(written[i], static_cast<std::byte>(i * 7 + 1)) << i;
     for (std::size_t i = 0; i < fresh_size; ++i) ASSERT_EQ(fresh.get()[i], std::byte{0}) << i;
+}
+
+// Following the heap while the program writes to its growth keeps every
+// byte, and the follower ends by itself once the heap stops growing.
+TEST(MemoryPages, FollowingTheHeapChangesNoByte) {
+    std::jthread follower([](std::stop_token stop) {
+        platform::populate_heap_growth(std::chrono::microseconds(10), std::chrono::milliseconds(50), stop);
+    });
+    std::vector<std::unique_ptr<unsigned char[]>> blocks;
+    constexpr std::size_t block = 1000;  // small enough to come from the heap
+    for (std::size_t b = 0; b < 8000; ++b) {
+        blocks.emplace_back(new unsigned char[block]);
+        for (std::size_t i = 0; i < block; ++i) blocks.back()[i] = static_cast<unsigned char>(b * 31 + i);
+    }
+    follower.join();
+    for (std::size_t b = 0; b < blocks.size(); ++b)
+        for (std::size_t i = 0; i < block; ++i)
+            ASSERT_EQ(blocks[b][i], static_cast<unsigned char>(b * 31 + i)) << b << " " << i;
 }
 
 }  // namespace
