@@ -55,6 +55,13 @@ public:
         return *this;
     }
 
+    // The same for one character (a tab between fields).
+    ColumnLine& put(int column, char c) {
+        if (column >= 1 && static_cast<std::size_t>(column) <= text_.size())
+            text_[static_cast<std::size_t>(column - 1)] = c;
+        return *this;
+    }
+
     // The same for a fixed field, all its characters as they stand: a
     // field that fits takes a copy of its fixed width.
     template <std::size_t N>
@@ -93,8 +100,27 @@ public:
     // nothing is written). A Single is written to its 7 digits, as format
     // writes it; a whole number as a Double of its value.
     template <class N>
-        requires std::floating_point<N> || std::same_as<N, int>
+        requires std::floating_point<N>
     int put_number(int column, const platform::FormatPattern& pattern, N value) {
+        if constexpr (std::same_as<N, float>) {
+            if (column >= 1 && static_cast<std::size_t>(column) <= text_.size()) {
+                const std::size_t at = static_cast<std::size_t>(column - 1);
+                if (std::size_t written = 0;
+                    platform::render_single_to(text_.data() + at, text_.size() - at, pattern, value, written))
+                    return column + static_cast<int>(written);
+            }
+        }
+        return put_with(column,
+                        [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
+    }
+    // A count in its pattern (render_count_to), written inline.
+    int put_number(int column, const platform::FormatPattern& pattern, int value) {
+        if (column >= 1 && static_cast<std::size_t>(column) <= text_.size()) {
+            const std::size_t at = static_cast<std::size_t>(column - 1);
+            if (std::size_t written = 0;
+                platform::render_count_to(text_.data() + at, text_.size() - at, pattern, value, written))
+                return column + static_cast<int>(written);
+        }
         return put_with(column,
                         [&](char* at, std::size_t room) { return platform::render_to(at, room, pattern, value); });
     }
@@ -124,6 +150,11 @@ void add(ReportBuffer& report, const ColumnLine& line);
 // Appends it as a plain line (ReportBuffer::add_plain_line): for lines whose
 // fields hold data, which is never read as a directive.
 void add_plain(ReportBuffer& report, const ColumnLine& line);
+// The same for a writer that knows the line's length without its trailing
+// blanks: its first `length` characters are stored as they stand.
+inline void add_plain(ReportBuffer& report, const ColumnLine& line, std::size_t length) {
+    report.add_trimmed_line(std::string_view(line.text()).substr(0, length));
+}
 
 // Appends a label followed by a field of `width` columns, with each entry
 // put at its column of the field (column 1 follows the label's last

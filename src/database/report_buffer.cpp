@@ -40,7 +40,9 @@ void expand_column_directive(std::string& line) {
 }  // namespace
 
 void ReportBuffer::erase() {
-    for (std::string& line : reportlines) line.clear();
+    index_.clear();
+    std::fill(spans_.begin(), spans_.end(), Span{});
+    used_ = 0;
 }
 
 void ReportBuffer::start_untitled() {
@@ -55,7 +57,7 @@ void ReportBuffer::start_after_empty_line() {
 
 void ReportBuffer::start_titled(int title_lines) {
     start_untitled();
-    if (title_lines > 0) reportlines[0] = std::string(1, entry_char(title_lines));
+    if (title_lines > 0) index_.assign(1, entry_char(title_lines));
 }
 
 void ReportBuffer::start_with_title_block(int title_lines) {
@@ -66,7 +68,7 @@ void ReportBuffer::start_with_title_block(int title_lines) {
 void ReportBuffer::addline(std::string& line) {
     if (line.find("@NEW PAGE") != std::string::npos) {
         ++linecount;
-        if (linecount >= 1) set_line(linecount, line);
+        if (linecount >= 1) store(static_cast<std::size_t>(linecount), line);
         pagemark(linecount);
         return;
     }
@@ -76,7 +78,7 @@ void ReportBuffer::addline(std::string& line) {
     }
     ++linecount;
     expand_column_directive(line);
-    if (linecount >= 1) set_line(linecount, std::string(platform::rtrim_view(line)));
+    if (linecount >= 1) store(static_cast<std::size_t>(linecount), platform::rtrim_view(line));
 }
 
 void ReportBuffer::addline(std::string_view line) {
@@ -90,12 +92,18 @@ void ReportBuffer::addline(std::string_view line) {
     addline(copy);
 }
 
-void ReportBuffer::add_plain_line(std::string_view line) {
-    ++linecount;
-    if (linecount < 1) return;
-    const auto i = static_cast<std::size_t>(linecount);
-    if (i >= reportlines.size()) reportlines.resize(i + 1);
-    reportlines[i].assign(platform::rtrim_view(line));
+void ReportBuffer::add_plain_line(std::string_view line) { add_trimmed_line(platform::rtrim_view(line)); }
+
+void ReportBuffer::store_slowly(std::size_t i, std::string_view line) {
+    if (holds(line)) {
+        const std::string copy(line);  // the storage may move
+        return store_slowly(i, copy);
+    }
+    if (i >= spans_.size()) spans_.resize(i + 1);
+    if (used_ + line.size() > text_.size()) text_.resize(std::max(2 * text_.size(), used_ + line.size() + 4096));
+    if (!line.empty()) std::memcpy(text_.data() + used_, line.data(), line.size());
+    spans_[i] = Span{used_, line.size()};
+    used_ += line.size();
 }
 
 void ReportBuffer::addlines(std::initializer_list<std::string_view> lines) {
@@ -103,7 +111,7 @@ void ReportBuffer::addlines(std::initializer_list<std::string_view> lines) {
 }
 
 void ReportBuffer::pagemark(int count) {
-    std::string& index = reportlines[0];
+    std::string& index = index_;
     if (index.empty()) index.push_back(entry_char(0));  // no title lines
     int h = entry_value(index[0]);
     int used = 0;
@@ -120,32 +128,29 @@ void ReportBuffer::pagemark(int count) {
 
 std::optional<PageLines> ReportBuffer::pagelines(int page) const {
     if (page < 1 || page > page_count()) return std::nullopt;
-    const std::string& index = reportlines[0];
+    const std::string& index = index_;
     int first = 1;
     for (int i = 0; i < page; ++i) first += entry_value(index[static_cast<std::size_t>(i)]);
     return PageLines{first, first - 1 + entry_value(index[static_cast<std::size_t>(page)])};
 }
 
-int ReportBuffer::title_lines() const { return reportlines[0].empty() ? 0 : entry_value(reportlines[0][0]); }
+int ReportBuffer::title_lines() const { return index_.empty() ? 0 : entry_value(index_[0]); }
 
-int ReportBuffer::page_count() const {
-    return reportlines[0].empty() ? 0 : static_cast<int>(reportlines[0].size()) - 1;
-}
+int ReportBuffer::page_count() const { return index_.empty() ? 0 : static_cast<int>(index_.size()) - 1; }
 
 std::string_view ReportBuffer::line(int k) const {
-    if (k < 0 || static_cast<std::size_t>(k) >= reportlines.size()) return {};
-    return reportlines[static_cast<std::size_t>(k)];
+    if (k == 0) return index_;
+    if (k < 0 || static_cast<std::size_t>(k) >= spans_.size()) return {};
+    const Span& span = spans_[static_cast<std::size_t>(k)];
+    return std::string_view(text_).substr(span.at, span.size);
 }
 
 void ReportBuffer::set_line(int k, std::string text) {
     if (k < 0) return;
-    auto i = static_cast<std::size_t>(k);
-    if (i >= reportlines.size()) reportlines.resize(i + 1);
-    // Into the line's own storage where it has room, which a reused buffer keeps.
-    if (reportlines[i].capacity() >= text.size())
-        reportlines[i].assign(text);
+    if (k == 0)
+        index_ = std::move(text);
     else
-        reportlines[i] = std::move(text);
+        store(static_cast<std::size_t>(k), text);
 }
 
 std::string ReportBuffer::to_text() const {

@@ -9,6 +9,8 @@
 // pages in order, page 1 starting at line H + 1. So "3KK;" means 3 title
 // lines and pages of 27, 27 and 11 lines, covering lines 4 to 68.
 
+#include <cstddef>
+#include <cstring>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -25,15 +27,12 @@ struct PageLines {
 };
 
 struct ReportBuffer {
-    // Element 0 is the page index, element k is line k. The buffer grows
-    // with the report: there is no line limit.
-    std::vector<std::string> reportlines = std::vector<std::string>(1);
     // The number of the last line written. Erasing the lines leaves it; a
     // writer may lower it to take back lines, which the next ones overwrite.
     int linecount = 0;
 
     // Makes every line empty, the page index included; linecount stays. The
-    // lines keep their storage, so the next report of a reused buffer
+    // buffer keeps its storage, so the next report of a reused buffer
     // stores its lines without allocating again.
     void erase();
     // The ways a report opens. Each replaces the report the buffer held: every
@@ -76,6 +75,12 @@ struct ReportBuffer {
     // reading it for a page break, the end marker or a column directive: a
     // field's text (a plant or unit name) is never taken for one.
     void add_plain_line(std::string_view line);
+    // The same for a plain line that its writer has already cut after its
+    // last character other than a blank: it is stored as it stands.
+    void add_trimmed_line(std::string_view line) {
+        ++linecount;
+        if (linecount >= 1) store(static_cast<std::size_t>(linecount), line);
+    }
     // Appends each line in turn, as addline does.
     void addlines(std::initializer_list<std::string_view> lines);
 
@@ -94,7 +99,8 @@ struct ReportBuffer {
     // The length of the page index less one (0 when it is empty).
     [[nodiscard]] int page_count() const;
 
-    // Line k, or an empty text for a line never written or outside the buffer.
+    // Line k, or an empty text for a line never written or outside the
+    // buffer. The text is good until the next line is stored.
     [[nodiscard]] std::string_view line(int k) const;
     // Stores a line directly by number (a title line, a reserved block);
     // line 0 sets the page index. Negative numbers are ignored.
@@ -103,6 +109,43 @@ struct ReportBuffer {
     // Lines 0 to linecount, each followed by a line feed: the whole buffer
     // as text, for comparing reports.
     [[nodiscard]] std::string to_text() const;
+
+private:
+    // Where line k's text lies in `text_`.
+    struct Span {
+        std::size_t at = 0;
+        std::size_t size = 0;
+    };
+
+    // Stores line i (1 or more): over its old text where the new one fits,
+    // otherwise after the last text stored, at the end of the used storage.
+    void store(std::size_t i, std::string_view line) {
+        if (i < spans_.size() && line.size() <= spans_[i].size) {
+            if (!line.empty()) std::memmove(text_.data() + spans_[i].at, line.data(), line.size());
+            spans_[i].size = line.size();
+            return;
+        }
+        // A text of the buffer itself lies before used_, clear of the copy.
+        if (i >= spans_.size() || used_ + line.size() > text_.size()) return store_slowly(i, line);
+        std::memcpy(text_.data() + used_, line.data(), line.size());
+        spans_[i] = Span{used_, line.size()};
+        used_ += line.size();
+    }
+    // The same where the lines or the storage must grow first.
+    void store_slowly(std::size_t i, std::string_view line);
+    [[nodiscard]] bool holds(std::string_view line) const {
+        return !line.empty() && line.data() >= text_.data() && line.data() < text_.data() + text_.size();
+    }
+
+    // The page index.
+    std::string index_;
+    // Every line's text, one after another, in storage used up to `used_`
+    // and grown as it fills; a line stored again over a longer text of its
+    // own takes its place. Element k of spans_ is line k (element 0 unused):
+    // the buffer grows with the report, there is no line limit.
+    std::string text_;
+    std::size_t used_ = 0;
+    std::vector<Span> spans_ = std::vector<Span>(1);
 };
 
 }  // namespace database

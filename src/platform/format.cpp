@@ -19,6 +19,14 @@ namespace platform {
 
 namespace {
 
+using detail::digit_count;
+using detail::kPowers;
+using detail::kTens;
+using detail::put_whole;
+using detail::single_rounded_whole;
+using detail::whole_text;
+using detail::WholeText;
+
 bool is_placeholder(char c) { return c == '#' || c == '0'; }
 
 // A magnitude as significant digits: value = d[0].d[1]d[2]... x 10^exp.
@@ -43,33 +51,8 @@ __extension__ typedef unsigned __int128 Wide;
 // mantissa times a power of ten, shifted down by the binary exponent. It
 // applies to normal values below 2^53 that need at most 22 decimals for
 // their digits, which covers the numbers of the reports; false otherwise.
-constexpr std::uint64_t kPowers[] = {1ULL,
-                                     10ULL,
-                                     100ULL,
-                                     1000ULL,
-                                     10000ULL,
-                                     100000ULL,
-                                     1000000ULL,
-                                     10000000ULL,
-                                     100000000ULL,
-                                     1000000000ULL,
-                                     10000000000ULL,
-                                     100000000000ULL,
-                                     1000000000000ULL,
-                                     10000000000000ULL,
-                                     100000000000000ULL,
-                                     1000000000000000ULL,
-                                     10000000000000000ULL,
-                                     100000000000000000ULL,
-                                     1000000000000000000ULL,
-                                     10000000000000000000ULL};
-
-// The same powers as doubles, which hold them exactly.
-constexpr double kTens[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                            1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19};
-
-// The same as a whole number q of `significant` digits and the decimal
-// exponent e of its first digit: magnitude = q x 10^(e - significant + 1).
+// It gives a whole number q of `significant` digits and the decimal exponent
+// e of its first digit: magnitude = q x 10^(e - significant + 1).
 bool exact_scaled(double magnitude, int significant, std::uint64_t& digits, int& exponent) {
     if (!(magnitude >= std::numeric_limits<double>::min()) || significant < 1 || significant > 17) return false;
     // magnitude = mantissa x 2^-shift exactly, and 2^(binary_exp - 1) <= magnitude.
@@ -130,28 +113,6 @@ bool exact_digits(double magnitude, int significant, Digits& out) {
 // scaled to its last decimal rounds as its nearest whole number (see
 // rounded_whole).
 constexpr double half_margin(int significant) { return significant >= 15 ? 1e-14 : 6e-7; }
-
-// The number of decimal digits of v, none for 0.
-int digit_count(std::uint64_t v) {
-    const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
-    return guess + (v >= kPowers[guess] ? 1 : 0);
-}
-
-// A Single's value scaled to its last decimal, at least 1 and below 10^7,
-// rounded as the general path rounds it: to 7 significant digits, a half to
-// even, then a half away from zero at the last decimal. A Single's 24-bit
-// mantissa times 5^12 fits a Double's 53 bits, so the value scaled by up to
-// 10^6 and then to its 7 digits (by up to 10^6 more) is exact, and so are
-// both roundings.
-[[gnu::always_inline]] inline std::uint64_t single_rounded_whole(double scaled) {
-    const int k = 7 - digit_count(static_cast<std::uint64_t>(scaled));  // digits below the last decimal
-    const double seven = scaled * kTens[k];
-    auto digits = static_cast<std::uint64_t>(seven);
-    const double rest = seven - static_cast<double>(digits);
-    if (rest > 0.5 || (rest == 0.5 && (digits & 1) != 0)) ++digits;
-    if (k == 0) return digits;
-    return (digits + 5 * kPowers[k - 1]) / kPowers[k];
-}
 
 // The three steps of the whole-number path below are always inlined into
 // the two writers that take it: a call each would cost about as much as
@@ -235,49 +196,6 @@ char* put_exponent(char* at, const FormatPattern& f, int x) {
     for (int k = count; k < f.exponent_zeros; ++k) *at++ = '0';
     for (const char* c = buf; c < res.ptr; ++c) *at++ = *c;
     return at;
-}
-
-// The text of a whole number of the pattern's last decimal places (the value
-// rounded_whole gives): the minus sign, the zeros in front, the integer
-// digits, the point and the decimals. The last `decimals` digits of the
-// number are the fraction (with zeros in front where it has fewer), the rest
-// the integer part, which is empty for a value below one; the decimals'
-// trailing zeros are dropped down to the last "0" placeholder. Its length is
-// known before it is written, so that a writer can see whether it fits.
-struct WholeText {
-    std::uint64_t number = 0;  // without the trailing zeros dropped
-    bool sign = false;
-    int pad = 0;
-    int integer_len = 0;
-    int fraction_len = 0;
-    std::size_t length = 0;
-};
-
-[[gnu::always_inline]] inline WholeText whole_text(const FormatPattern& f, std::uint64_t whole_number, bool negative) {
-    WholeText t;
-    t.sign = negative && whole_number != 0;
-    const int count = digit_count(whole_number);
-    t.integer_len = count > f.decimals ? count - f.decimals : 0;
-    t.pad = t.integer_len < f.integer_zeros ? f.integer_zeros - t.integer_len : 0;
-    t.fraction_len = f.decimals;
-    while (t.fraction_len > f.min_decimals && whole_number % 10 == 0) {
-        whole_number /= 10;
-        --t.fraction_len;
-    }
-    t.number = whole_number;
-    t.length = static_cast<std::size_t>((t.sign ? 1 : 0) + t.pad + t.integer_len + (f.point ? 1 : 0) + t.fraction_len);
-    return t;
-}
-
-// Writes the text at `at`, which has room for it, from its last digit
-// backward, so that no digit is read back.
-[[gnu::always_inline]] inline void put_whole(char* at, const FormatPattern& f, const WholeText& t) {
-    std::uint64_t v = t.number;
-    char* end = put_digits(at + t.length, v, t.fraction_len);
-    if (f.point) *--end = '.';
-    end = put_digits(end, v, t.integer_len);
-    for (int k = 0; k < t.pad; ++k) *--end = '0';
-    if (t.sign) *--end = '-';
 }
 
 // A number on the whole-number path is written in place at the end of
@@ -438,6 +356,7 @@ FormatPattern parse_format(std::string_view p) {
     while (i < n) literal(f.suffix);
     f.bare =
         f.prefix.empty() && f.suffix.empty() && !f.exponent && !f.grouping && f.decimals <= 6 && f.integer_zeros <= 20;
+    f.counts = f.prefix.empty() && !f.point && !f.exponent && !f.grouping && !f.percent && f.integer_zeros <= 20;
     return f;
 }
 
@@ -505,21 +424,7 @@ std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, float 
     return render_in_place(at, room, f, value);
 }
 std::size_t render_to(char* at, std::size_t room, const FormatPattern& f, int value) {
-    // A count or number in integer placeholders ("###", "000", "####   "):
-    // its digits, with zeros in front up to the "0" placeholders (none for 0
-    // without one), and the text after them.
-    if (value >= 0 && f.has_number && f.prefix.empty() && !f.point && !f.exponent && !f.grouping && !f.percent &&
-        f.integer_zeros <= 20) {
-        auto v = static_cast<std::uint32_t>(value);
-        const int count = digit_count(v);
-        const std::size_t length = static_cast<std::size_t>(std::max(count, f.integer_zeros));
-        if (length + f.suffix.size() <= room) {
-            char* end = put_low_digits(at + length, v, count);
-            while (end > at) *--end = '0';
-            if (!f.suffix.empty()) std::memcpy(at + length, f.suffix.data(), f.suffix.size());
-            return length + f.suffix.size();
-        }
-    }
+    if (std::size_t written = 0; render_count_to(at, room, f, value, written)) return written;
     // Its magnitude (below 2^31) times 10^9 fits the 64 bits of the
     // whole-number path, which it takes without rounding.
     if (f.has_number && !f.exponent && !f.grouping && !f.percent && f.decimals <= 9 && f.integer_zeros <= 20) {

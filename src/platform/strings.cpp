@@ -165,6 +165,14 @@ std::string_view rtrim_view(std::string_view s) {
             if (const std::uint64_t other = word ^ blanks; other != 0)
                 return s.substr(0, n - static_cast<std::size_t>(std::countl_zero(other) / 8));
         }
+        // Fewer than eight characters left in a text of eight or more: the
+        // first eight, whose characters from n on are the blanks just passed.
+        if (n > 0 && s.size() >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, s.data(), 8);
+            const std::uint64_t other = word ^ blanks;
+            return s.substr(0, other == 0 ? 0 : 8 - static_cast<std::size_t>(std::countl_zero(other) / 8));
+        }
     }
     while (n > 0 && s[n - 1] == ' ') --n;
     return s.substr(0, n);

@@ -156,6 +156,41 @@ TEST(ReportBuffer, TitleBlockOfAFullPageStillPages) {
     EXPECT_EQ(b.pagelines(3), (PageLines{33, 33}));
 }
 
+// A writer's plain lines hold field texts: none is read as a directive or
+// the end marker. A trimmed line is stored as given, over a longer one.
+TEST(ReportBuffer, PlainLinesAreStoredWithoutReadingTheirText) {
+    ReportBuffer b;
+    b.start_untitled();
+    b.add_plain_line("Tab(5)x @NEW PAGE \t   ");
+    b.add_trimmed_line("#");
+    b.add_trimmed_line("a longer third line");
+    b.linecount = 2;
+    b.add_trimmed_line("3rd");
+    EXPECT_EQ(b.to_text(), "\nTab(5)x @NEW PAGE \t\n#\n3rd\n");
+    b.linecount = -1;
+    b.add_trimmed_line("lost");
+    EXPECT_EQ(b.line(0), "");
+    EXPECT_EQ(b.linecount, 0);
+}
+
+// The lines share one block of storage, which grows as it fills: a line
+// copied from the buffer itself is read before the storage moves, and a
+// line stored again over a shorter one leaves its neighbours whole.
+TEST(ReportBuffer, ALineCopiedFromTheBufferItselfSurvivesItsGrowth) {
+    ReportBuffer b;
+    b.start_untitled();
+    const std::string long_line(3000, 'x');
+    b.addline(long_line);
+    b.addline("second");
+    for (int i = 0; i < 6; ++i) b.addline(b.line(1));  // past the first storage
+    b.set_line(2, std::string(b.line(1)));
+    EXPECT_EQ(b.line(8), long_line);
+    EXPECT_EQ(b.line(2), long_line);
+    EXPECT_EQ(b.line(1), long_line);
+    EXPECT_EQ(b.line(3), long_line);
+    EXPECT_EQ(b.linecount, 8);
+}
+
 TEST(ReportBuffer, NeverOverwritesTheIndexFromBelowLineOne) {
     ReportBuffer b;
     b.start_titled(1);

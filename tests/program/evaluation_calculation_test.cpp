@@ -622,7 +622,7 @@ TEST(EvaluationReport, OneBinKeepsOneFactorThroughTheRun) {
     EXPECT_EQ(w.p.tables.binindex(5).efactor, .5f);
     EXPECT_EQ(w.f.Label3[1].caption + " | " + w.f.Label3[2].caption, ".0272 | .0272");
     EXPECT_EQ(w.f.Label26[0].caption, "0.5  (50.0%)");
-    const auto& lines = w.p.report.reportlines;
+    const std::vector<std::string> lines = testsupport::buffer_lines(w.p.report, 0, w.p.report.linecount);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "   Current estimated emission modification factor is                 .25 (outlet/inlet)."),
               lines.end());
@@ -637,7 +637,7 @@ TEST(EvaluationReport, AClosestMatchListsTheTopFiveBins) {
     EXPECT_EQ(w.p.report.linecount, 0);
     w.p.options.reportflag = 1;
     w.calculate({.fuel = fuel205});
-    const auto& lines = w.p.report.reportlines;
+    const std::vector<std::string> lines = testsupport::buffer_lines(w.p.report, 0, w.p.report.linecount);
     auto at =
         std::find(lines.begin(), lines.end(), " ________Evaluation of top 5 bin assignment matches_________________");
     ASSERT_NE(at, lines.end());
@@ -662,11 +662,11 @@ TEST(EvaluationReport, TheCombinedFuelsTableSumsTheSlots) {
     w.p.report.start_untitled();
     w.p.options.reportflag = 1;
     w.calculate({.fuel3 = fuel203, .ppm3 = ".2"});
-    const auto& lines = w.p.report.reportlines;
+    const std::vector<std::string> lines = testsupport::buffer_lines(w.p.report, 0, w.p.report.linecount);
     auto section = std::find(lines.begin(), lines.end(), "5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS");
     ASSERT_NE(section, lines.end());
     std::vector<std::string> headings;
-    for (auto it = section; it != lines.begin() + w.p.report.linecount + 1; ++it)
+    for (auto it = section; it != lines.end(); ++it)
         if (it->rfind("    5.", 0) == 0) headings.push_back(*it);
     EXPECT_EQ(headings, (std::vector<std::string>{
                             "    5.1. Speciated comparison of current and proposed controls for fuel 1",

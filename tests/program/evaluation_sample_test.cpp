@@ -9,6 +9,7 @@
 #include "platform/strings.h"
 #include "program/startup.h"
 #include "program_folder.h"
+#include "support/report_text.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ TEST(EvaluationOnTheSample, TenPlantsRunToTheirEndWithOnlyTheBinWarnings) {
             p.options.reportflag = 1;
             evaluation::calculates(p.evaluation_context);
             p.options.reportflag = 0;
-            const auto& lines = p.report.reportlines;
-            const auto end = lines.begin() + std::min<std::ptrdiff_t>(p.report.linecount + 1, std::ssize(lines));
+            const std::vector<std::string> lines = testsupport::buffer_lines(p.report, 0, p.report.linecount);
+            const auto end = lines.end();
             EXPECT_NE(std::find(lines.begin(), end, "5.0  SUMMARY OF THE ESTIMATED EFFECTIVENESS OF THE CONTROLS"), end)
                 << "unit " << unit;
             check(unit, "report run", owed);

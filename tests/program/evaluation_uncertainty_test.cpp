@@ -99,7 +99,7 @@ struct Uncertainty : programtest::EvaluationStart {
         p.options.reportflag = 1;
         evaluation::calculates(c);
         p.options.reportflag = 0;
-        return {p.report.reportlines.begin() + 1, p.report.reportlines.begin() + p.report.linecount + 1};
+        return testsupport::buffer_lines(p.report, 1, p.report.linecount);
     }
 
     int randomizes() const {

@@ -136,10 +136,9 @@ TEST(ExecutiveSummary, NoMercuryInTheFuels) {
     s.f.Label3[0].caption = ".";
     s.p.evaluation.unitfactor = 2.2046f;
     s.run();
-    const std::vector<std::string>& lines = s.p.report.reportlines;
-    EXPECT_EQ(lines[17], "The total mercury in the fuels is . lb/yr.");
-    EXPECT_EQ(lines[21], "                                      (lb/yr)");
-    EXPECT_EQ(lines[27], "System Percent Control");
+    EXPECT_EQ(s.p.report.line(17), "The total mercury in the fuels is . lb/yr.");
+    EXPECT_EQ(s.p.report.line(21), "                                      (lb/yr)");
+    EXPECT_EQ(s.p.report.line(27), "System Percent Control");
 }
 
 // The summary goes only into a block kept free for it and only in the

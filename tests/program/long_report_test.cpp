@@ -301,7 +301,7 @@ TEST(LongReport, TheSummaryOfFourFuelsLeavesSectionOneWhole) {
         EXPECT_EQ(b.line(std::max(row.last, 70) + 1), "@NEW PAGE");
         EXPECT_EQ(b.line(std::max(row.last, 70) + 2), "1.0 UNIT CHARACTERIZATION DATA PROVIDED BY THE PLANT");
         // The first three screen pages hold the title block and the summary.
-        EXPECT_EQ(b.reportlines[0].substr(0, 4), row.last == 71 ? "2LL>" : "2LL=");
+        EXPECT_EQ(b.line(0).substr(0, 4), row.last == 71 ? "2LL>" : "2LL=");
         EXPECT_EQ(b.line(b.linecount - 1), "that have similar controls.");
         EXPECT_EQ(r.f.Label12.caption, "Y");
     }

@@ -85,7 +85,7 @@ TEST(TestDataReports, AfterTheViewersExitTheTotalRemovalReportFollowsTheEmptiedL
     for (int k = 1; k <= kept; ++k) ASSERT_EQ(s.p.report.line(k), "") << k;
     EXPECT_EQ(s.p.report.line(kept + 1), std::string(61, '='));
     // No title lines are left: pages of 30 from line 1 to the last.
-    const std::string& index = s.p.report.reportlines[0];
+    const std::string index(s.p.report.line(0));
     ASSERT_FALSE(index.empty());
     EXPECT_EQ(index[0], '0');
     int paged = 0;

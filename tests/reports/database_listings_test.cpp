@@ -72,7 +72,7 @@ TEST(SupportingFiles, WholeTextWithItsPageIndex) {
     ReportRun run;
     cmdsupport(run.report);
     expect_golden(run.report.to_text(), "supporting_files.txt", "reports");
-    EXPECT_EQ(run.report.reportlines[0], "0NNND");  // pages close at lines 30, 60, 90 and 110
+    EXPECT_EQ(run.report.line(0), "0NNND");  // pages close at lines 30, 60, 90 and 110
     EXPECT_EQ(run.report.linecount, 110);
     EXPECT_EQ(run.report.line(110), "@NEW PAGE");
     // The same text whatever the database holds.

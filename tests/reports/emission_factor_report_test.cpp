@@ -28,7 +28,7 @@ std::vector<std::string> summary(const database::ReportBuffer& report) {
 // The lines that the page index covers: its title lines and every page.
 int paged_lines(const database::ReportBuffer& report) {
     int n = 0;
-    for (char c : report.reportlines[0]) n += c - '0';
+    for (char c : report.line(0)) n += c - '0';
     return n;
 }
 
@@ -103,7 +103,7 @@ TEST(Cmdemissfactorrept, OpensWithItsTitlesAndOrdersItsBlocks) {
     cmdemissfactorrept(report, {*t, 1}, 100, tallies);
     const std::vector<std::string> all = lines(report);
     ASSERT_GT(all.size(), 6u);
-    EXPECT_EQ(report.reportlines[0][0], '2');
+    EXPECT_EQ(report.line(0)[0], '2');
     EXPECT_EQ(std::vector<std::string>(all.begin(), all.begin() + 5),
               (std::vector<std::string>{"  Estimate of Emission Modification Factors for Units ", "",
                                         " Control performance based upon geometric mean of data set.", "",

@@ -40,7 +40,7 @@ struct Summary : testing::Test {
 
 TEST_F(Summary, ABoilerBlockListsItsTestedFuelsWithTotalsThatAddUpToOne) {
     cmdefsummary(report, *t);
-    EXPECT_EQ(report.reportlines[0][0], '2');
+    EXPECT_EQ(report.line(0)[0], '2');
     // Stored directly as a title line, so its trailing blank stays.
     EXPECT_EQ(report.line(1), "  Estimate of Emission Modification Factors for Units and Fuel Type ");
     EXPECT_EQ(report.line(2), "");
@@ -129,7 +129,7 @@ _________________________________
     EXPECT_EQ(part3[4], " LIGNITE FROM THE NORTHERN FIELDS      1");
     EXPECT_EQ(part3[11], rule90);
     EXPECT_EQ(part3[12], " Total                                 3");
-    EXPECT_EQ(report.reportlines[0].size(), static_cast<std::size_t>(report.page_count() + 1));
+    EXPECT_EQ(report.line(0).size(), static_cast<std::size_t>(report.page_count() + 1));
 }
 
 TEST_F(Summary, TotalsOfTestedRowsWhoseFactorsAreAllZeroAreBlank) {

@@ -34,7 +34,7 @@ struct SampleTables {
 // The lines that the page index covers: its title lines and every page.
 int paged_lines(const database::ReportBuffer& report) {
     int n = 0;
-    for (char c : report.reportlines[0]) n += c - '0';
+    for (char c : report.line(0)) n += c - '0';
     return n;
 }
 

@@ -22,7 +22,7 @@ estimatetest::SampleRun& sample() {
 
 // The lines the page index covers: the title lines and every closed page.
 int covered(const database::ReportBuffer& report) {
-    const std::string& index = report.reportlines[0];
+    const std::string index(report.line(0));
     return std::accumulate(index.begin(), index.end(), 0, [](int sum, char c) { return sum + (c - '0'); });
 }
 

@@ -97,7 +97,7 @@ _________________________________________
     // 24 sections of eight lines and the nine lines of its own, from line 1
     // on with no title lines.
     EXPECT_EQ(report.linecount, 24 * 8 + 9);
-    EXPECT_EQ(report.reportlines[0], "0NNNNNNE");
+    EXPECT_EQ(report.line(0), "0NNNNNNE");
     EXPECT_EQ(tallies.mbcount, 0);
 }
 

@@ -28,7 +28,7 @@ TEST(UnitSpecifications, AppendedWritesNoTitleAndClosesNoPage) {
     EXPECT_EQ(run.report.line(1), "before");
     EXPECT_EQ(run.report.line(2), "");
     EXPECT_EQ(run.report.line(3), " The unit owner data____________________________");
-    EXPECT_EQ(run.report.reportlines[0], "");  // no page mark
+    EXPECT_EQ(run.report.line(0), "");  // no page mark
 }
 
 TEST(UnitSpecifications, NoSelectionListsUnitOne) {

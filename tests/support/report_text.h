@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "database/report_buffer.h"
+
 namespace testsupport {
 
 // The page index (line 0), then lines 1 to the last, each ended by a line
@@ -32,6 +34,13 @@ namespace testsupport {
         out.emplace_back(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     }
+    return out;
+}
+
+// Lines `first` to `last` of a report buffer.
+[[nodiscard]] inline std::vector<std::string> buffer_lines(const database::ReportBuffer& report, int first, int last) {
+    std::vector<std::string> out;
+    for (int k = first; k <= last; ++k) out.emplace_back(report.line(k));
     return out;
 }
 
