@@ -362,15 +362,16 @@ std::vector<Cell> listed_cells(std::vector<Cell> counted) {
 class NumberText {
 public:
     template <class N>
-    NumberText(const platform::FormatPattern& pattern, N value)
-        : size_(platform::render_to(chars_.data(), chars_.size(), pattern, value)) {}
+    NumberText(const platform::FormatPattern& pattern, N value) {
+        size_ = platform::render_to(chars_.data(), chars_.size(), pattern, value);
+    }
     // False where the text may have been cut.
     [[nodiscard]] bool whole() const { return size_ < chars_.size(); }
     operator std::string_view() const { return {chars_.data(), size_}; }  // NOLINT: used as its text
 
 private:
     std::array<char, 48> chars_;
-    std::size_t size_;
+    std::size_t size_ = 0;
 };
 
 // The texts of the bins' emission factors, each rendered once: the bin
