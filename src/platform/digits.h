@@ -3,7 +3,6 @@
 // two at a time: for the writers that put numbers straight into a line.
 
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -19,13 +18,6 @@ inline constexpr std::array<char, 200> kDigitPairs = [] {
     }
     return pairs;
 }();
-
-// The number of decimal digits of v below 2^32, none for 0.
-inline int digit_count(std::uint32_t v) {
-    static constexpr std::uint32_t tens[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-    const int guess = (std::bit_width(v) * 1233) >> 12;  // bits x log10(2), at most one short
-    return guess + (guess < 10 && v >= tens[guess] ? 1 : 0);
-}
 
 // Writes the n lowest digits of v, zeros in front where it has fewer, ending
 // at `end`; gives their start and leaves the digits above them in v.

@@ -212,7 +212,7 @@ struct WholeText {
                                                    std::size_t& written) {
     if (value < 0 || !f.counts) return false;
     auto v = static_cast<std::uint32_t>(value);
-    const int count = digit_count(v);
+    const int count = detail::digit_count(v);
     const std::size_t length = static_cast<std::size_t>(count > f.integer_zeros ? count : f.integer_zeros);
     if (length + f.suffix.size() > room) return false;
     char* end = put_low_digits(at + length, v, count);
